@@ -1,0 +1,19 @@
+# Every library the engine uses, gathered in one interface target.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED COMPONENTS serialization regex)
+
+pkg_check_modules(QDEP REQUIRED IMPORTED_TARGET
+  sdl2 epoxy glm libpng libjpeg zlib ogg vorbis vorbisfile vorbisenc
+  freetype2 fontconfig
+  libavformat libavcodec libswscale libswresample libavutil
+  sqlite3)
+
+add_library(quelmar_deps INTERFACE)
+target_link_libraries(quelmar_deps INTERFACE
+  PkgConfig::QDEP Boost::serialization Boost::regex Threads::Threads ${CMAKE_DL_LIBS})
+# The libraries' headers are not ours: keep their warnings out of our -Werror build.
+get_target_property(qdep_includes PkgConfig::QDEP INTERFACE_INCLUDE_DIRECTORIES)
+if(qdep_includes)
+  target_include_directories(quelmar_deps SYSTEM INTERFACE ${qdep_includes})
+endif()

@@ -1,0 +1,1 @@
+set(QUELMAR_WARNINGS -Wall -Wextra -Werror)

@@ -1,0 +1,48 @@
+#include "engine/core/debug/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/debug/DebugManager.h"
+
+namespace Debug {
+namespace {
+
+std::mutex g_observerLock;
+std::function<void(const std::string&)> g_observer;
+
+}  // namespace
+
+void LogText(const std::string& text) {
+    {
+        std::lock_guard lock(g_observerLock);
+        if (g_observer) g_observer(text);
+    }
+    if (DebugManager::instance != nullptr) DebugManager::instance->Output(text);
+}
+
+void Log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+    LogText(text);
+}
+
+void SetLogObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard lock(g_observerLock);
+    g_observer = std::move(observer);
+}
+
+}  // namespace Debug

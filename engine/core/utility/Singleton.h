@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Utility {
+
+// Base of every manager. The constructor publishes the new object through `instance` and the
+// destructor withdraws it; other code reads the pointer directly.
+template <typename T>
+class Singleton {
+public:
+    static inline T* instance = nullptr;
+
+    Singleton() { instance = static_cast<T*>(this); }
+    virtual ~Singleton() { instance = nullptr; }
+
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+};
+
+}  // namespace Utility

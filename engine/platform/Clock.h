@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Platform {
+
+// The program's millisecond clock: unsigned 32 bits counting from program start, wrapping at 2^32.
+// Take every difference in unsigned 32-bit arithmetic. Tests may replace the source.
+class Clock {
+public:
+    static uint32_t Now();
+
+    // Replaces the time source (tests); an empty function restores the steady clock.
+    static void SetSource(std::function<uint32_t()> source);
+};
+
+// A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`.
+class ManualClock {
+public:
+    explicit ManualClock(uint32_t start = 0);
+    ~ManualClock();
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    void Set(uint32_t now) { m_now = now; }
+    void Advance(uint32_t ms) { m_now += ms; }
+    uint32_t Now() const { return m_now; }
+
+private:
+    uint32_t m_now;
+};
+
+}  // namespace Platform

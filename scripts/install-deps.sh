@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds and runs with, only those that are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libepoxy-dev libglm-dev libgl-dev libegl-dev
+  libgl1-mesa-dri libegl-mesa0 mesa-utils
+  libpng-dev libjpeg-dev zlib1g-dev
+  libogg-dev libvorbis-dev
+  libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fontconfig
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libboost-serialization-dev libboost-regex-dev libboost-dev
+  libsqlite3-dev sqlite3
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libimgui-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,40 @@
+#include "engine/platform/Cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace Cp932 = Platform::Cp932;
+
+TEST(Cp932, TrailBytesThatLookLikeAsciiAreNotMatched) {
+    // "表" and "ソ" end in 0x5C, "ロ" in 0x8D, "ャ" in 0x83 0x83; none of them holds a real '\'.
+    const std::string text = "表\\ソ";
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_EQ(Cp932::FindAnyOf(text, "\\"), 2u);
+    EXPECT_EQ(Cp932::ReplaceByte(text, '\\', '/'), "表/ソ");
+    EXPECT_EQ(Cp932::CharCount(text), 3u);
+}
+
+TEST(Cp932, CaseChangesOnlySingleByteLetters) {
+    // "Ａ" (0x82 0x60) and "ア" (0x83 0x41) have trail bytes in the ASCII letter range.
+    EXPECT_EQ(Cp932::ToLowerAscii("ABCアＡ"), "abcアＡ");
+    EXPECT_EQ(Cp932::ToUpperAscii("abcアＡ"), "ABCアＡ");
+}
+
+TEST(Cp932, FindStepsOverDoubleByteCharacters) {
+    // The trail byte of "ア" is 'A': a byte-wise search would find "A" inside it.
+    EXPECT_EQ(Cp932::Find("アA", "A"), 2u);
+    EXPECT_EQ(Cp932::Find("アア", "A"), std::string::npos);
+    EXPECT_EQ(Cp932::ReplaceAll("ア\\nア\\n", "\\n", "<br>"), "ア<br>ア<br>");
+}
+
+TEST(Cp932, PreviousCharFindsTheBoundary) {
+    const std::string text = "aソb";
+    EXPECT_EQ(Cp932::PreviousChar(text, 3), 1u);
+    EXPECT_EQ(Cp932::PreviousChar(text, 4), 3u);
+    EXPECT_EQ(Cp932::PreviousChar(text, 0), 0u);
+}
+
+TEST(Cp932, LeadByteCutOffAtTheEndCountsAsOneByte) {
+    const std::string text = "a\x83";
+    EXPECT_EQ(Cp932::CharLength(text, 1), 1u);
+    EXPECT_EQ(Cp932::CharCount(text), 2u);
+}
