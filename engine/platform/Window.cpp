@@ -1,0 +1,92 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace Platform {
+
+Window::~Window() { Destroy(); }
+
+Window::Window(Window&& other) noexcept : m_window(std::exchange(other.m_window, nullptr)) {}
+
+Window& Window::operator=(Window&& other) noexcept {
+    if (this != &other) {
+        Destroy();
+        m_window = std::exchange(other.m_window, nullptr);
+    }
+    return *this;
+}
+
+bool Window::Create(const Options& options, std::string* error) {
+    Destroy();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error != nullptr) *error = SDL_GetError();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+    m_window = SDL_CreateWindow(options.titleUtf8.c_str(), position, position, options.clientWidth,
+                                options.clientHeight, flags);
+    if (m_window == nullptr) {
+        if (error != nullptr) *error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Window::Destroy() {
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+    }
+}
+
+void Window::SetTitleUtf8(const std::string& title) {
+    if (m_window != nullptr) SDL_SetWindowTitle(m_window, title.c_str());
+}
+
+void Window::Show() {
+    if (m_window != nullptr) SDL_ShowWindow(m_window);
+}
+
+void Window::Raise() {
+    if (m_window == nullptr) return;
+    SDL_RestoreWindow(m_window);
+    SDL_ShowWindow(m_window);
+    SDL_RaiseWindow(m_window);
+}
+
+bool Window::SetFullscreenDesktop(bool on) {
+    if (m_window == nullptr) return false;
+    return SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool Window::IsFullscreen() const {
+    return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetClientSize(int width, int height) {
+    if (m_window != nullptr) SDL_SetWindowSize(m_window, width, height);
+}
+
+void Window::GetClientSize(int* width, int* height) const {
+    int w = 0;
+    int h = 0;
+    if (m_window != nullptr) SDL_GetWindowSize(m_window, &w, &h);
+    if (width != nullptr) *width = w;
+    if (height != nullptr) *height = h;
+}
+
+void Window::GetDrawableSize(int* width, int* height) const {
+    int w = 0;
+    int h = 0;
+    if (m_window != nullptr) SDL_GL_GetDrawableSize(m_window, &w, &h);
+    if (width != nullptr) *width = w;
+    if (height != nullptr) *height = h;
+}
+
+uint32_t Window::Id() const { return m_window != nullptr ? SDL_GetWindowID(m_window) : 0; }
+
+}  // namespace Platform
