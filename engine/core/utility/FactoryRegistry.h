@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/utility/RegistrationKind.h"
+
+namespace Utility {
+
+// The factories of one kind of registered class (`Product` is the kind's base: a scene, a script
+// command or an effect). Registering keeps the factory in this process's table and writes the name
+// with its table index to the kind's registration file; the kind's manager reads the file back at
+// start into a name -> factory map.
+template <typename Product>
+class FactoryRegistry {
+public:
+    using Factory = Product* (*)();
+
+    explicit FactoryRegistry(std::string label, std::string nativeFolder = {})
+        : m_kind(std::move(label), std::move(nativeFolder)) {}
+
+    int Register(const std::string& name, Factory factory) {
+        m_factories.push_back(factory);
+        return m_kind.Add(name);
+    }
+
+    // The kind's map, built from its file and the file deleted (first registration of a name wins).
+    std::map<std::string, Factory> TakeFactories() {
+        std::map<std::string, Factory> factories;
+        for (const auto& [name, index] : m_kind.TakeIndexes()) factories.emplace(name, m_factories[index]);
+        return factories;
+    }
+
+    // Every name registered in this process, in registration order.
+    const std::vector<std::string>& Names() const { return m_kind.Names(); }
+    const std::string& FilePath() const { return m_kind.FilePath(); }
+
+private:
+    RegistrationKind m_kind;
+    std::vector<Factory> m_factories;
+};
+
+}  // namespace Utility
