@@ -17,10 +17,6 @@ int EffectRegistrar(const std::string& name, Utility::FactoryRegistry<Effect>::F
 // One line per registered class, at namespace scope in the class's source file:
 //     const Effects::EffectRegistration<MyEffect> kRegistration("MyEffect");
 template <typename T>
-struct EffectRegistration {
-    explicit EffectRegistration(const char* name) {
-        EffectRegistrar(name, []() -> Effect* { return new T(); });
-    }
-};
+using EffectRegistration = Utility::StaticRegistration<Effect, &EffectRegistry, T>;
 
 }  // namespace Effects

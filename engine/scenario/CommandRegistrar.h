@@ -15,12 +15,8 @@ Utility::FactoryRegistry<ScriptCommand>& CommandRegistry();
 int CommandRegistrar(const std::string& name, Utility::FactoryRegistry<ScriptCommand>::Factory factory);
 
 // One line per registered class, at namespace scope in the class's source file:
-//     const Scenario::CommandRegistration<MyCommand> kRegistration("MyCommand");
+//     const Scenario::CommandRegistration<MyCommand> kRegistration("mycommand");
 template <typename T>
-struct CommandRegistration {
-    explicit CommandRegistration(const char* name) {
-        CommandRegistrar(name, []() -> ScriptCommand* { return new T(); });
-    }
-};
+using CommandRegistration = Utility::StaticRegistration<ScriptCommand, &CommandRegistry, T>;
 
 }  // namespace Scenario

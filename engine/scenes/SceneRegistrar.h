@@ -17,10 +17,6 @@ int SceneRegistrar(const std::string& name, Utility::FactoryRegistry<Scene>::Fac
 // One line per registered class, at namespace scope in the class's source file:
 //     const Scenes::SceneRegistration<MyScene> kRegistration("MyScene");
 template <typename T>
-struct SceneRegistration {
-    explicit SceneRegistration(const char* name) {
-        SceneRegistrar(name, []() -> Scene* { return new T(); });
-    }
-};
+using SceneRegistration = Utility::StaticRegistration<Scene, &SceneRegistry, T>;
 
 }  // namespace Scenes

@@ -41,4 +41,13 @@ private:
     std::vector<Factory> m_factories;
 };
 
+// The static object behind the one-line registration of a class `T` of a kind: constructing it
+// registers `T`'s factory under the name with the kind's registry.
+template <typename Product, FactoryRegistry<Product>& (*Registry)(), typename T>
+struct StaticRegistration {
+    explicit StaticRegistration(const char* name) {
+        Registry().Register(name, []() -> Product* { return new T(); });
+    }
+};
+
 }  // namespace Utility
