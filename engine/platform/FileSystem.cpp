@@ -205,6 +205,10 @@ bool ReadWholeFile(const std::string& nativePath, std::vector<unsigned char>& da
 bool WriteWholeFile(const std::string& nativePath, const unsigned char* data, size_t size) {
     const int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
+    if (::fchmod(fd, 0600) != 0) {  // an older file keeps its mode through O_TRUNC
+        ::close(fd);
+        return false;
+    }
     size_t done = 0;
     while (done < size) {
         const ssize_t put = ::write(fd, data + done, size - done);
