@@ -1,0 +1,137 @@
+#include "engine/core/sqlite/Connection.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/debug/Log.h"
+
+namespace SQLite {
+
+namespace {
+
+std::string SavepointName(int level) { return "quelmar_level_" + std::to_string(level); }
+
+}  // namespace
+
+Connection::~Connection() { Close(); }
+
+int Connection::Open(const char* path) {
+    if (path == nullptr) return 0;
+    Close();
+    if (sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) return 1;
+    Debug::Log("%s", sqlite3_errmsg(m_handle));
+    return 0;
+}
+
+int Connection::OpenExisting(const char* path, bool readOnly) {
+    if (path == nullptr) return 0;
+    Close();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path, &m_handle, flags, nullptr) == SQLITE_OK) return 1;
+    Debug::Log("%s", sqlite3_errmsg(m_handle));
+    // The library hands back a handle even on failure; keep none, so that nothing is used half-open.
+    sqlite3_close(m_handle);
+    m_handle = nullptr;
+    return 0;
+}
+
+void Connection::Close() {
+    m_depth = 0;
+    m_failed = false;
+    if (m_handle == nullptr) return;
+    if (sqlite3_close(m_handle) == SQLITE_BUSY) {
+        FinalizeAll();
+        sqlite3_close(m_handle);
+    }
+    m_handle = nullptr;
+}
+
+void Connection::FinalizeAll() {
+    if (m_handle == nullptr) return;
+    while (sqlite3_stmt* statement = sqlite3_next_stmt(m_handle, nullptr)) {
+        if (sqlite3_finalize(statement) != SQLITE_OK) Debug::Log("sqlite3 statement finalize error");
+    }
+}
+
+void Connection::MarkFailed() {
+    if (m_depth > 0) m_failed = true;
+}
+
+bool Connection::ExecuteLevel(const std::string& sql) {
+    return sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Connection::Begin() {
+    if (m_handle == nullptr) return;
+    if (m_depth == 0) {
+        m_failed = false;
+        ExecuteLevel("BEGIN;");
+    } else if (sqlite3_get_autocommit(m_handle)) {
+        // The library already ended the transaction after a hard failure: nothing left to nest in.
+        m_failed = true;
+    } else {
+        if (!ExecuteLevel("SAVEPOINT " + SavepointName(m_depth) + ";")) m_failed = true;
+    }
+    ++m_depth;
+}
+
+int Connection::Commit() {
+    if (m_handle == nullptr) return 0;
+    if (m_depth <= 1) {
+        const bool outer = m_depth == 1;
+        m_depth = 0;
+        const bool failed = outer && m_failed;
+        m_failed = false;
+        if (sqlite3_get_autocommit(m_handle)) return 0;
+        if (failed) {
+            ExecuteLevel("ROLLBACK;");
+            return 0;
+        }
+        if (ExecuteLevel("COMMIT;")) return 1;
+        ExecuteLevel("ROLLBACK;");
+        return 0;
+    }
+    --m_depth;
+    if (sqlite3_get_autocommit(m_handle)) {
+        m_failed = true;
+        return 0;
+    }
+    if (ExecuteLevel("RELEASE " + SavepointName(m_depth) + ";")) return 1;
+    m_failed = true;
+    return 0;
+}
+
+int Connection::Rollback() {
+    if (m_handle == nullptr) return 0;
+    if (m_depth <= 1) {
+        m_depth = 0;
+        m_failed = false;
+        if (sqlite3_get_autocommit(m_handle)) return 0;
+        return ExecuteLevel("ROLLBACK;") ? 1 : 0;
+    }
+    --m_depth;
+    m_failed = true;
+    if (sqlite3_get_autocommit(m_handle)) return 0;
+    const std::string name = SavepointName(m_depth);
+    return ExecuteLevel("ROLLBACK TO " + name + "; RELEASE " + name + ";") ? 1 : 0;
+}
+
+bool Connection::InTransaction(const std::function<bool()>& write) {
+    if (m_handle == nullptr) return false;
+    Begin();
+    if (write()) return Commit() == 1;
+    Rollback();
+    return false;
+}
+
+bool Connection::Execute(const char* sql) {
+    if (m_handle == nullptr || sql == nullptr) return false;
+    if (ExecuteLevel(sql)) return true;
+    MarkFailed();
+    return false;
+}
+
+std::string Connection::ErrorMessage() const {
+    return m_handle == nullptr ? std::string() : std::string(sqlite3_errmsg(m_handle));
+}
+
+}  // namespace SQLite

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct sqlite3;
+
+namespace SQLite {
+
+// One SQLite database connection. Writers bracket their statements with Begin and Commit/Rollback;
+// when a transaction is already open (a whole slot save wraps its tables' writes), Begin opens a
+// savepoint instead, so every writer keeps its own all-or-nothing step while the outer caller still
+// decides whether anything lands. A failure inside a nested step marks the outer transaction failed.
+class Connection {
+public:
+    Connection() = default;
+    virtual ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens `path` (UTF-8) for reading and writing, creating it when missing. 0 for a null path.
+    int Open(const char* path);
+    // Opens an existing file only: read-only, or read-write without creating it.
+    int OpenExisting(const char* path, bool readOnly);
+    // Closes the handle, finalizing statements left open; nothing when closed.
+    void Close();
+    // Finalizes every statement still open on the connection.
+    void FinalizeAll();
+
+    bool IsOpen() const { return m_handle != nullptr; }
+    sqlite3* Handle() const { return m_handle; }
+
+    // "BEGIN;" at the outermost level, a savepoint inside an open transaction.
+    void Begin();
+    // Ends the innermost level: "COMMIT;" or a savepoint release. 1 on success, 0 on failure or closed.
+    // An outermost commit after a failed nested step rolls back instead and gives 0.
+    int Commit();
+    // Undoes the innermost level. 1 on success, 0 on failure or when closed.
+    int Rollback();
+    // How many Begin calls are still open.
+    int TransactionDepth() const { return m_depth; }
+    // True once a nested step of the open transaction failed (it rolled back or could not run).
+    bool TransactionFailed() const { return m_failed; }
+    // Writers and statements report a failure of their own so that an enclosing transaction fails too.
+    void MarkFailed();
+
+    // The writers' idiom: Begin, run `write`, then Commit when it returned true and Rollback when it
+    // did not. True when the rows landed (at this level).
+    bool InTransaction(const std::function<bool()>& write);
+
+    // Runs a statement of fixed text (no parameters). True on success; skipped (false) when closed.
+    bool Execute(const char* sql);
+
+    // The library's message for the last failure on this connection.
+    std::string ErrorMessage() const;
+
+private:
+    bool ExecuteLevel(const std::string& sql);
+
+    sqlite3* m_handle = nullptr;
+    int m_depth = 0;
+    bool m_failed = false;
+};
+
+}  // namespace SQLite

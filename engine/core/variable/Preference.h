@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/utility/Singleton.h"
+
+namespace SQLite {
+class Connection;
+}
+
+namespace Variable {
+
+// The player's options and the numbers of the last manual and quick saves, kept in the save
+// database's "systemdata" row and the per-character voice switches in "charactervoicedata".
+class Preference : public Utility::Singleton<Preference> {
+public:
+    struct CharacterVoice {
+        std::string name;  // one voice name, or several joined by "&"
+        int play = 1;      // 1 plays that character's voices, 0 mutes them
+    };
+
+    Preference();
+    ~Preference() override;
+
+    // The fourteen options back to their defaults; switches, slot numbers and flags stay.
+    void Reset();
+    void Load(SQLite::Connection& saveDataBase);
+    bool Save(SQLite::Connection& saveDataBase);
+    void LoadCharacterVoices(SQLite::Connection& saveDataBase);
+    bool SaveCharacterVoices(SQLite::Connection& saveDataBase);
+    // The switch's name, or empty outside the list.
+    std::string GetCharacterVoiceName(int index) const;
+    // The volume fraction of a sound category (0 BGM, 1 sound effects, 2 voices) from its step.
+    double GetCategoryFraction(int category) const;
+
+    int messagespeed;
+    int automodespeed;
+    int skipmode;
+    int jumpmode;
+    int selectstop;
+    int fullscreen;
+    int heroinefacevisible;
+    int cursorautomode;
+    int designcursor;
+    int screenfade;
+    int bgmvolume;
+    int sevolume;
+    int voicevolume;
+    std::vector<CharacterVoice*> characterVoices;  // owned
+    int japaneseFont = 0;  // 1 when a "メイリオ" face is installed (set by the start step's font check)
+    int voicebgmcontrol;
+    int lastsaveid = 0;
+    int lastquicksaveid = 0;
+    int outsideStory = 1;
+
+private:
+    void ClampIndexes();
+    void DeleteCharacterVoices();
+};
+
+}  // namespace Variable
