@@ -6,22 +6,11 @@
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/SystemVariableManager.h"
-#include "engine/platform/Cp932.h"
+#include "engine/core/utility/StringUtility.h"
 
 namespace Variable {
 
 namespace {
-
-const char kPhotoWord[] = "フォト";
-
-// The system variable a photo flag mirrors into: "S" right after the first photo word.
-std::string PhotoSystemVariableName(const std::string& name) {
-    const size_t at = Platform::Cp932::Find(name, kPhotoWord);
-    if (at == std::string::npos) return std::string();
-    std::string mirrored = name;
-    mirrored.insert(at + sizeof(kPhotoWord) - 1, "S");
-    return mirrored;
-}
 
 void ReadRows(SQLite::PreparedStatement& statement, VariableCollector<int>& variables) {
     while (statement.Step()) {
@@ -45,7 +34,7 @@ void VariableManager::Initialize(SQLite::Connection& gameDataBase) {
 
 void VariableManager::SetValue(const std::string& name, int value) {
     m_variables.Change(name, value);
-    const std::string mirrored = PhotoSystemVariableName(name);
+    const std::string mirrored = Utility::GetPhotoSystemVariableName(name);
     if (!mirrored.empty() && SystemVariableManager::instance != nullptr)
         SystemVariableManager::instance->SetValue(mirrored, value);
 }
