@@ -1,5 +1,7 @@
 #include "engine/core/io/ScrambleBuffer.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
@@ -9,7 +11,15 @@ namespace IO {
 void ScrambleBuffer(unsigned char* buffer, size_t length) {
     // Whole 8-byte words and then the tail: together that is every byte, but only from 8 bytes on.
     if (buffer == nullptr || length < 8) return;
-    for (size_t i = 0; i < length; ++i) buffer[i] ^= kScrambleMask;
+    constexpr uint64_t wordMask = 0x0101010101010101ull * kScrambleMask;
+    const size_t words = length / 8;
+    for (size_t i = 0; i < words; ++i) {
+        uint64_t word;
+        std::memcpy(&word, buffer + i * 8, 8);
+        word ^= wordMask;
+        std::memcpy(buffer + i * 8, &word, 8);
+    }
+    for (size_t i = words * 8; i < length; ++i) buffer[i] ^= kScrambleMask;
 }
 
 void RestoreScrambledCopy(const std::string& path) {
