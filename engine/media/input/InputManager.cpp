@@ -1,0 +1,153 @@
+#include "engine/media/input/InputManager.h"
+
+#include <cstring>
+
+#include "engine/core/debug/Log.h"
+#include "engine/platform/InputDevices.h"
+
+namespace Input {
+namespace {
+
+constexpr int kKeyCount = 256;
+
+bool IsDown(uint8_t state) { return (state & 0x80) != 0; }
+
+struct Letterbox {
+    float s;  // back buffer per game pixel
+    float t;  // game pixel per back-buffer pixel
+    int mx;
+    int my;
+};
+
+Letterbox LetterboxOf(const DisplayGeometry& display) {
+    const float s = static_cast<float>(display.backBufferWidth) / static_cast<float>(display.gameWidth);
+    const float t = static_cast<float>(display.gameWidth) / static_cast<float>(display.backBufferWidth);
+    const int mx = (display.backBufferWidth - static_cast<int>(static_cast<float>(display.gameWidth) * s)) / 2;
+    const int my = (display.backBufferHeight - static_cast<int>(static_cast<float>(display.gameHeight) * s)) / 2;
+    return {s, t, mx, my};
+}
+
+bool MapsThroughLetterbox(const DisplayGeometry& display) {
+    return !display.windowed && display.gameWidth > 0 && display.backBufferWidth > 0;
+}
+
+}  // namespace
+
+Point BackBufferToGame(const DisplayGeometry& display, Point pointer) {
+    if (!MapsThroughLetterbox(display)) return pointer;
+    const Letterbox box = LetterboxOf(display);
+    return {static_cast<int32_t>(static_cast<float>(pointer.x - box.mx) * box.t),
+            static_cast<int32_t>(box.t * static_cast<float>(pointer.y - box.my))};
+}
+
+Point GameToBackBuffer(const DisplayGeometry& display, Point game) {
+    if (!MapsThroughLetterbox(display)) return game;
+    const Letterbox box = LetterboxOf(display);
+    return {static_cast<int32_t>(box.s * static_cast<float>(game.x) + static_cast<float>(box.mx)),
+            static_cast<int32_t>(box.s * static_cast<float>(game.y) + static_cast<float>(box.my))};
+}
+
+InputManager::InputManager() = default;
+
+InputManager::~InputManager() = default;
+
+bool InputManager::Initialize(Platform::Window& mainWindow) {
+    return Initialize(Platform::CreateSdlInputDevices(mainWindow));
+}
+
+bool InputManager::Initialize(std::unique_ptr<Platform::InputDevices> devices) {
+    m_devices = std::move(devices);
+    m_hasKeyboard = false;
+    m_hasMouse = false;
+    if (!m_devices) {
+        Debug::Log("InputManager: create DirectInput8 failed.\n");
+        return false;
+    }
+    if (!CreateKeyboard()) return false;
+    return CreateMouse();
+}
+
+bool InputManager::CreateKeyboard() {
+    m_hasKeyboard = m_devices->CreateKeyboard();
+    if (!m_hasKeyboard) Debug::Log("InputManager: create keyboard device failed.\n");
+    return m_hasKeyboard;
+}
+
+bool InputManager::CreateMouse() {
+    m_hasMouse = m_devices->CreateMouse();
+    if (!m_hasMouse) Debug::Log("InputManager: create mouse device failed.\n");
+    return m_hasMouse;
+}
+
+void InputManager::Update() {
+    Poll();
+    DispatchKeys();
+    DispatchMouse();
+}
+
+void InputManager::Poll() {
+    if (m_hasKeyboard) {
+        // While the window is in the background the keys are not ours: keep the state, but make sure the
+        // last good frame's edges are not handed out again on every frame.
+        std::memcpy(m_previousKeys, m_currentKeys, kKeyCount);
+        if (m_devices->AcquireKeyboard()) m_devices->ReadKeyboard(m_currentKeys);
+    }
+    if (m_hasMouse) {
+        std::memcpy(m_previousButtons, m_currentButtons, sizeof m_currentButtons);
+        m_previousPosition = m_currentPosition;
+        m_wheelDelta = 0;
+        if (m_devices->AcquireMouse()) {
+            Platform::InputDevices::MouseState state;
+            m_devices->ReadMouse(&state);
+            std::memset(m_currentButtons, 0, sizeof m_currentButtons);
+            for (int button = 0; button < 3; ++button) m_currentButtons[button] = state.buttons[button];
+            m_wheelDelta = state.wheel;
+            m_currentPosition = GetCursorPosition();
+        }
+    }
+}
+
+void InputManager::DispatchKeys() {
+    for (int code = 0; code < kKeyCount; ++code) {
+        const bool was = IsDown(m_previousKeys[code]);
+        const bool is = IsDown(m_currentKeys[code]);
+        if (!was && is) {
+            for (size_t i = 0; i < m_keyboardListeners.size(); ++i) m_keyboardListeners[i]->OnKeyDown(code);
+        } else if (was && !is) {
+            for (size_t i = 0; i < m_keyboardListeners.size(); ++i) m_keyboardListeners[i]->OnKeyUp(code);
+        }
+    }
+}
+
+void InputManager::DispatchMouse() {
+    const Point point = m_currentPosition;
+    auto each = [this](auto call) {
+        for (size_t i = 0; i < m_mouseListeners.size(); ++i) call(m_mouseListeners[i]);
+    };
+    const bool leftWas = IsDown(m_previousButtons[0]), leftIs = IsDown(m_currentButtons[0]);
+    if (!leftWas && leftIs) each([&](IMouseListener* l) { l->OnLeftButtonDown(point); });
+    if (leftWas && !leftIs) each([&](IMouseListener* l) { l->OnLeftButtonUp(point); });
+    const bool rightWas = IsDown(m_previousButtons[1]), rightIs = IsDown(m_currentButtons[1]);
+    if (!rightWas && rightIs) each([&](IMouseListener* l) { l->OnRightButtonDown(point); });
+    if (rightWas && !rightIs) each([&](IMouseListener* l) { l->OnRightButtonUp(point); });
+    if (m_currentPosition != m_previousPosition) each([&](IMouseListener* l) { l->OnMouseMove(point); });
+    if (m_wheelDelta != 0) {
+        const int delta = m_wheelDelta;
+        each([&](IMouseListener* l) { l->OnWheel(delta); });
+    }
+}
+
+Point InputManager::GetCursorPosition() const {
+    if (!m_devices) return {};
+    Point pointer;
+    m_devices->GetPointer(&pointer.x, &pointer.y);
+    return BackBufferToGame(m_display, pointer);
+}
+
+void InputManager::SetCursorPosition(const Point& point) {
+    if (!m_devices) return;
+    const Point target = GameToBackBuffer(m_display, point);
+    m_devices->SetPointer(target.x, target.y);
+}
+
+}  // namespace Input

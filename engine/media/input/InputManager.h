@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/utility/Singleton.h"
+#include "engine/media/input/IKeyboardListener.h"
+#include "engine/media/input/IMouseListener.h"
+#include "engine/media/input/Point.h"
+
+namespace Platform {
+class InputDevices;
+class Window;
+}  // namespace Platform
+
+namespace Input {
+
+// Where the game picture lies on the back buffer: one to one in a window; in full screen scaled to the
+// screen width and centred, so one factor serves both axes.
+struct DisplayGeometry {
+    bool windowed = true;
+    int backBufferWidth = 0;
+    int backBufferHeight = 0;
+    int gameWidth = 0;
+    int gameHeight = 0;
+};
+
+// Full-screen pointer mapping between back-buffer pixels and game pixels (windowed: unchanged).
+Point BackBufferToGame(const DisplayGeometry& display, Point pointer);
+Point GameToBackBuffer(const DisplayGeometry& display, Point game);
+
+// Reads the keyboard and the mouse once per frame and turns the change since the last frame into
+// events for the two listener lists.
+class InputManager : public Utility::Singleton<InputManager> {
+public:
+    InputManager();
+    ~InputManager() override;
+
+    // Opens the keyboard and mouse of the main window. True only when both devices were made.
+    bool Initialize(Platform::Window& mainWindow);
+    // The same with devices the caller supplies (tests, or another backend).
+    bool Initialize(std::unique_ptr<Platform::InputDevices> devices);
+
+    // Once per frame before the scene manager's update: Poll, DispatchKeys, DispatchMouse.
+    void Update();
+
+    // The pointer in game coordinates.
+    Point GetCursorPosition() const;
+    // Moves the system pointer to a point in game coordinates.
+    void SetCursorPosition(const Point& point);
+
+    // Where the game picture is shown; kept up to date by the drawing side when the mode changes.
+    void SetDisplayGeometry(const DisplayGeometry& display) { m_display = display; }
+    const DisplayGeometry& GetDisplayGeometry() const { return m_display; }
+
+    // Wheel value read in the last poll (the tips box clears it when it closes).
+    int m_wheelDelta = 0;
+
+    // 1 while input is open for this frame; consumers of a click test it and clear it.
+    int m_bAcceptInput = 1;
+    // Not owned. Add a listener only when absent (AddListener) and remove every occurrence
+    // (RemoveListener); never change a list from inside its own dispatch.
+    std::vector<IMouseListener*> m_mouseListeners;
+    std::vector<IKeyboardListener*> m_keyboardListeners;
+
+private:
+    bool CreateKeyboard();
+    bool CreateMouse();
+    void Poll();
+    void DispatchKeys();
+    void DispatchMouse();
+
+    std::unique_ptr<Platform::InputDevices> m_devices;
+    bool m_hasKeyboard = false;
+    bool m_hasMouse = false;
+    DisplayGeometry m_display;
+    Point m_previousPosition;
+    Point m_currentPosition;
+    uint8_t m_previousKeys[256] = {};
+    uint8_t m_currentKeys[256] = {};
+    uint8_t m_previousButtons[4] = {};
+    uint8_t m_currentButtons[4] = {};
+};
+
+// Appends `listener` unless the list holds it already.
+template <typename Listener>
+void AddListener(std::vector<Listener*>& list, Listener* listener) {
+    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end())
+        list.push_back(listener);
+}
+
+// Removes every occurrence of `listener`.
+template <typename Listener>
+void RemoveListener(std::vector<Listener*>& list, Listener* listener) {
+    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+}
+
+}  // namespace Input
