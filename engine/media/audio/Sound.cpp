@@ -1,0 +1,394 @@
+#include "engine/media/audio/Sound.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/debug/Log.h"
+#include "engine/core/io/FileSettings.h"
+#include "engine/media/audio/OggMemoryFileMediator.h"
+#include "engine/platform/FileSystem.h"
+
+namespace Audio {
+namespace {
+
+constexpr int kChunkBytes = 10240;
+// Decoding moves to the worker once more than this much of the buffer being filled is written.
+constexpr uint32_t kCallerDecodeMs = 1000;
+
+// A comment value read as a decimal integer, as "%d" reads it; false when it holds none.
+bool ReadCommentNumber(const char* text, long long& value) {
+    return text != nullptr && std::sscanf(text, "%lld", &value) == 1;
+}
+
+}  // namespace
+
+Sound::Sound(int kind) : m_kind(kind) {}
+
+Sound::~Sound() { Close(); }
+
+bool Sound::Open(Platform::AudioMixer* mixer, const std::string& path, bool ignoreLoopPoints) {
+    std::lock_guard guard(m_lock);
+    if (m_buffer || mixer == nullptr) return false;
+    const std::string native = Platform::FileSystem::ResolveLoose(Platform::FileSystem::NativePath(path));
+    if (native.empty()) return false;
+    if (ov_fopen(native.c_str(), &m_decoder) != 0) return false;
+    m_decoderOpen = true;
+    return OpenDecoder(mixer, ignoreLoopPoints);
+}
+
+bool Sound::OpenFromMemory(Platform::AudioMixer* mixer, OggMemoryFileMediator* mediator, bool ignoreLoopPoints) {
+    std::unique_ptr<OggMemoryFileMediator> owned(mediator);
+    std::lock_guard guard(m_lock);
+    if (m_buffer || mixer == nullptr || mediator == nullptr) return false;
+    // On failure the decoder leaves its data source open: the mediator is still ours to delete.
+    if (ov_open_callbacks(mediator, &m_decoder, nullptr, 0, OggMemoryFileMediator::Callbacks()) < 0) return false;
+    m_mediator = owned.release();
+    m_decoderOpen = true;
+    return OpenDecoder(mixer, ignoreLoopPoints);
+}
+
+bool Sound::OpenDecoder(Platform::AudioMixer* mixer, bool ignoreLoopPoints) {
+    m_stopWorkers = 0;
+    const vorbis_info* info = ov_info(&m_decoder, -1);
+    const ogg_int64_t frames = ov_pcm_total(&m_decoder, -1);
+    if (info == nullptr || info->channels <= 0 || info->channels > 8 || info->rate <= 0 || frames <= 0) {
+        ReleaseDecoder();
+        return false;
+    }
+    m_format.channels = info->channels;
+    m_format.sampleRate = static_cast<int>(info->rate);
+    m_fillingLoopPart = 0;
+
+    // Sized from the sample count, so the last frames are never cut off by rounding the play time.
+    const uint32_t blockAlign = m_format.BlockAlign();
+    const uint64_t totalBytes = static_cast<uint64_t>(frames) * blockAlign;
+    if (totalBytes > UINT32_MAX) {
+        ReleaseDecoder();
+        return false;
+    }
+    m_introBytes = 0;
+    m_loopEndBytes = 0;
+    if (!ignoreLoopPoints) ReadLoopPoints(blockAlign, static_cast<uint64_t>(frames));
+
+    m_writePosition = 0;
+    const bool looped = m_loopEndBytes != 0;
+    m_buffer = mixer->CreateBuffer(m_format, looped ? m_introBytes : static_cast<uint32_t>(totalBytes));
+    if (!m_buffer) {
+        ReleaseDecoder();
+        return false;
+    }
+    if (looped) {
+        m_loopBuffer = mixer->CreateBuffer(m_format, m_loopEndBytes - m_introBytes);
+        if (!m_loopBuffer) {
+            m_buffer.reset();
+            ReleaseDecoder();
+            return false;
+        }
+        m_stopEvent = std::make_unique<Platform::AutoResetEvent>();
+        Platform::AutoResetEvent* event = m_stopEvent.get();
+        m_buffer->SetStopNotification([event] { event->Signal(); });
+        m_buffer->SetSuccessor(m_loopBuffer.get());
+        m_loopWorker = std::thread(&Sound::LoopWorker, this);
+    }
+
+    const uint32_t bytesPerMs = BytesPerMsLocked();
+    for (;;) {
+        if (DecodeChunk() == Chunk::End) break;
+        if (m_writePosition / bytesPerMs > kCallerDecodeMs) {
+            m_decoding = true;
+            m_decodeWorker = std::thread(&Sound::DecodeWorker, this);
+            break;
+        }
+    }
+    m_state = Loaded;
+    return true;
+}
+
+void Sound::ReadLoopPoints(uint32_t blockAlign, uint64_t totalFrames) {
+    vorbis_comment* comments = ov_comment(&m_decoder, -1);
+    if (comments == nullptr) return;
+    long long start = 0;
+    long long length = 0;
+    if (!ReadCommentNumber(vorbis_comment_query(comments, "LOOPSTART", 0), start)) return;
+    if (!ReadCommentNumber(vorbis_comment_query(comments, "LOOPLENGTH", 0), length)) return;
+    // Loop points must lie inside the stream, with an intro and a loop part of at least one frame
+    // each; anything else plays as a sound without loop points.
+    if (start <= 0 || length <= 0 || static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
+        Debug::Log("loop points outside the stream ignored (LOOPSTART=%lld LOOPLENGTH=%lld, %" PRIu64 " samples)",
+                   start, length, totalFrames);
+        return;
+    }
+    m_introBytes = static_cast<uint32_t>(start) * blockAlign;
+    m_loopEndBytes = m_introBytes + static_cast<uint32_t>(length) * blockAlign;
+}
+
+Sound::Chunk Sound::DecodeChunk() {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer || !m_decoderOpen) return Chunk::End;
+    char scratch[kChunkBytes] = {};
+    long read;
+    int bitstream = 0;
+    // A hole in the data is skipped; any other error ends the stream like its end does.
+    do {
+        read = ov_read(&m_decoder, scratch, kChunkBytes, 0, 2, 1, &bitstream);
+    } while (read == OV_HOLE);
+    if (read <= 0) return Chunk::End;
+    const uint32_t n = static_cast<uint32_t>(read);
+
+    if (m_loopEndBytes == 0) {
+        m_buffer->Write(m_writePosition, scratch, n);
+        m_writePosition += n;
+    } else if (m_fillingLoopPart == 0) {
+        const uint32_t overflow = m_writePosition + n >= m_introBytes ? m_writePosition + n - m_introBytes : 0;
+        if (m_buffer->Write(m_writePosition, scratch, n - overflow) > 0) m_writePosition += n;
+        if (overflow > 0) {
+            Platform::SoundBuffer* target = m_loopBuffer ? m_loopBuffer.get() : m_buffer.get();
+            target->Write(0, scratch + (n - overflow), overflow);
+            m_writePosition = overflow;
+            m_fillingLoopPart = 1;
+        }
+    } else {
+        Platform::SoundBuffer* target = m_loopBuffer ? m_loopBuffer.get() : m_buffer.get();
+        target->Write(m_writePosition, scratch, n);
+        m_writePosition += n;
+    }
+    return Chunk::GoOn;
+}
+
+void Sound::DecodeWorker() {
+    while (m_stopWorkers.load() == 0) {
+        if (DecodeChunk() == Chunk::End) break;
+    }
+    m_decoding = false;
+}
+
+void Sound::LoopWorker() {
+    for (;;) {
+        m_stopEvent->Wait();
+        std::lock_guard guard(m_lock);
+        if (m_stopWorkers.load() != 0 || m_loopEndBytes == 0) {
+            m_state = SwitchRefused;
+            return;
+        }
+        // A stop by request leaves the intro in place, so that a later play can still reach the loop.
+        if (m_loopBuffer && m_state != Stopped) SwitchToLoopBuffer();
+    }
+}
+
+void Sound::SwitchToLoopBuffer() {
+    const int volume = m_buffer->GetVolume();
+    const int pan = m_buffer->GetPan();
+    std::unique_ptr<Platform::SoundBuffer> intro = std::move(m_buffer);
+    m_buffer = std::move(m_loopBuffer);
+    m_buffer->SetVolume(volume);
+    m_buffer->SetPan(pan);
+    // The mixer has usually started the loop already, at the intro's last sample; this keeps it going.
+    if (m_state != Paused) m_buffer->Play(true);
+    intro->SetSuccessor(nullptr);
+    intro->Stop();
+}
+
+void Sound::Close() {
+    std::thread decodeWorker;
+    std::thread loopWorker;
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_buffer) return;
+        Stop();
+        m_stopWorkers = 1;
+        decodeWorker = std::move(m_decodeWorker);
+        loopWorker = std::move(m_loopWorker);
+    }
+    // The workers take the sound's lock; wait for them without it. The decode worker finishes at most
+    // the chunk it is in.
+    if (decodeWorker.joinable()) decodeWorker.join();
+    if (loopWorker.joinable()) {
+        m_stopEvent->Signal();
+        loopWorker.join();
+    }
+    std::lock_guard guard(m_lock);
+    m_stopEvent.reset();
+    m_loopBuffer.reset();
+    m_buffer.reset();
+    ReleaseDecoder();
+    m_state = Closed;
+}
+
+void Sound::ReleaseDecoder() {
+    if (m_decoderOpen) ov_clear(&m_decoder);  // closes the file, or deletes the mediator
+    m_decoderOpen = false;
+    m_mediator = nullptr;
+}
+
+void Sound::Stop() {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return;
+    m_paused = 0;
+    m_buffer->Stop();
+    Rewind();
+    m_state = Stopped;
+}
+
+void Sound::Play(bool looping) {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return;
+    m_paused = 0;
+    m_buffer->Play(looping);
+    m_state = Playing;
+}
+
+void Sound::Pause() {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return;
+    m_paused = 1;
+    m_buffer->Stop();
+    // The mixer may have started the loop already while the switch is still pending.
+    if (m_loopBuffer) m_loopBuffer->Stop();
+    m_state = Paused;
+}
+
+void Sound::Rewind() {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return;
+    m_buffer->SetCurrentPosition(0);
+    // A loop part the mixer started while its switch is pending goes back to waiting.
+    if (m_loopBuffer) {
+        m_loopBuffer->Stop();
+        m_loopBuffer->SetCurrentPosition(0);
+    }
+}
+
+void Sound::SetVolume(int level) {
+    std::lock_guard guard(m_lock);
+    if (m_buffer) m_buffer->SetVolume(level);
+}
+
+int Sound::GetVolume() const {
+    std::lock_guard guard(m_lock);
+    return m_buffer ? m_buffer->GetVolume() : 0;
+}
+
+uint32_t Sound::BytesPerMsLocked() const {
+    const uint32_t bytesPerMs = m_format.BytesPerSecond() / 1000;
+    return bytesPerMs == 0 ? 1 : bytesPerMs;
+}
+
+unsigned Sound::GetPositionMs() const {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return 0;
+    uint32_t position = m_buffer->GetCurrentPosition();
+    if (m_loopEndBytes != 0 && !m_loopBuffer) position += m_introBytes;
+    return position / BytesPerMsLocked();
+}
+
+bool Sound::IsStopped() const {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer) return false;
+    if (m_finished) return true;
+    // Waiting for the loop counts as playing, unless the sound was stopped by request in its intro.
+    if (m_loopEndBytes != 0 && m_loopBuffer) return m_state == Stopped;
+    return !m_buffer->IsPlaying();
+}
+
+float Sound::GetLengthMs() const {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer || !m_decoderOpen) return 0.0f;
+    return static_cast<float>(ov_time_total(const_cast<OggVorbis_File*>(&m_decoder), -1) * 1000.0);
+}
+
+uint16_t Sound::GetLevel() const {
+    std::lock_guard guard(m_lock);
+    if (!m_buffer || m_format.channels <= 0) return 0;
+    const uint32_t cursor = m_buffer->GetCurrentPosition();
+    std::vector<int16_t> block(static_cast<size_t>(m_format.channels));
+    if (!m_buffer->Read(cursor, block.data(), m_format.BlockAlign())) return 0;
+    int sum = 0;
+    for (int16_t sample : block) sum += std::abs(static_cast<int>(sample));
+    return static_cast<uint16_t>(sum / m_format.channels);
+}
+
+bool Sound::IsOpen() const {
+    std::lock_guard guard(m_lock);
+    return m_buffer != nullptr;
+}
+
+bool Sound::HasLoopPoints() const {
+    std::lock_guard guard(m_lock);
+    return m_loopEndBytes != 0;
+}
+
+bool Sound::IsWaitingForLoop() const {
+    std::lock_guard guard(m_lock);
+    return m_loopEndBytes != 0 && m_loopBuffer != nullptr;
+}
+
+bool Sound::HasDecodeWorker() const {
+    std::lock_guard guard(m_lock);
+    return m_decodeWorker.joinable();
+}
+
+bool Sound::IsDecoding() const { return m_decoding.load(); }
+
+uint32_t Sound::IntroBytes() const {
+    std::lock_guard guard(m_lock);
+    return m_introBytes;
+}
+
+uint32_t Sound::LoopEndBytes() const {
+    std::lock_guard guard(m_lock);
+    return m_loopEndBytes;
+}
+
+uint32_t Sound::BufferBytes() const {
+    std::lock_guard guard(m_lock);
+    return m_buffer ? m_buffer->Size() : 0;
+}
+
+uint32_t Sound::BytesPerMs() const {
+    std::lock_guard guard(m_lock);
+    return BytesPerMsLocked();
+}
+
+int Sound::GetState() const {
+    std::lock_guard guard(m_lock);
+    return m_state;
+}
+
+void Sound::SetState(int state) {
+    std::lock_guard guard(m_lock);
+    m_state = state;
+}
+
+bool Sound::IsPaused() const {
+    std::lock_guard guard(m_lock);
+    return m_paused != 0;
+}
+
+bool Sound::GetReleaseWhenStopped() const {
+    std::lock_guard guard(m_lock);
+    return m_releaseWhenStopped != 0;
+}
+
+void Sound::SetReleaseWhenStopped(bool release) {
+    std::lock_guard guard(m_lock);
+    m_releaseWhenStopped = release ? 1 : 0;
+}
+
+void Sound::SetFinished() {
+    std::lock_guard guard(m_lock);
+    m_finished = 1;
+}
+
+int Sound::GetLoopRequested() const {
+    std::lock_guard guard(m_lock);
+    return m_loopRequested;
+}
+
+void Sound::SetLoopRequested(int loop) {
+    std::lock_guard guard(m_lock);
+    m_loopRequested = loop;
+}
+
+}  // namespace Audio

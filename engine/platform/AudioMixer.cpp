@@ -1,0 +1,139 @@
+#include "engine/platform/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+AudioMixer::AudioMixer(int outputRate) : m_outputRate(outputRate > 0 ? outputRate : 48000) {}
+
+AudioMixer::~AudioMixer() { CloseDevice(); }
+
+float AudioMixer::LevelToGain(int level) {
+    return std::pow(10.0f, static_cast<float>(std::clamp(level, -10000, 10000)) / 2000.0f);
+}
+
+bool AudioMixer::OpenDevice(std::string* error) {
+    if (m_device != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = OutputRate();
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutputChannels;
+    want.samples = 1024;
+    want.callback = &AudioMixer::DeviceCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    {
+        std::lock_guard guard(m_lock);
+        m_outputRate = have.freq;
+    }
+    m_device = device;
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void AudioMixer::CloseDevice() {
+    if (m_device == 0) return;
+    // Returns once the audio thread has left the callback for good.
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<SoundBuffer> AudioMixer::CreateBuffer(const PcmFormat& format, uint32_t bytes) {
+    if (format.channels <= 0 || format.sampleRate <= 0 || bytes < format.BlockAlign()) return nullptr;
+    std::unique_ptr<SoundBuffer> buffer(new SoundBuffer(*this, format, bytes));
+    std::lock_guard guard(m_lock);
+    m_buffers.push_back(buffer.get());
+    return buffer;
+}
+
+void AudioMixer::DeviceCallback(void* mixer, uint8_t* stream, int length) {
+    static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), length / (kOutputChannels * 2));
+}
+
+void AudioMixer::StopLocked(SoundBuffer& buffer) {
+    buffer.m_playing = false;
+    if (buffer.m_stopNotification) buffer.m_stopNotification();
+}
+
+void AudioMixer::Mix(int16_t* out, int frames) {
+    if (frames <= 0) return;
+    std::lock_guard guard(m_lock);
+    m_accumulator.assign(static_cast<size_t>(frames) * kOutputChannels, 0.0f);
+    // A successor started during this pass has been mixed from that point on already.
+    for (SoundBuffer* buffer : m_buffers) buffer->m_mixedThisPass = false;
+    for (SoundBuffer* buffer : m_buffers)
+        if (buffer->m_playing && !buffer->m_mixedThisPass) MixBuffer(*buffer, m_accumulator.data(), frames);
+    for (size_t i = 0; i < m_accumulator.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lrint(std::clamp(m_accumulator[i], -32768.0f, 32767.0f)));
+}
+
+void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) {
+    buffer.m_mixedThisPass = true;
+    const uint32_t count = buffer.Frames();
+    const uint64_t end = static_cast<uint64_t>(count) << 32;
+    const uint64_t step = (static_cast<uint64_t>(buffer.m_format.sampleRate) << 32) / static_cast<uint64_t>(m_outputRate);
+    const int16_t* data = buffer.m_data.data();
+    const bool stereo = buffer.m_format.channels >= 2;
+    const int channels = buffer.m_format.channels;
+    const float gainLeft = buffer.m_gainLeft;
+    const float gainRight = buffer.m_gainRight;
+    uint64_t position = buffer.m_position;
+
+    for (int i = 0; i <= frames; ++i) {
+        if (position >= end) {
+            if (buffer.m_looping) {
+                position %= end;
+            } else {
+                // Played out: the cursor rests at the end, and the successor, if any, takes over here.
+                buffer.m_position = end;
+                StopLocked(buffer);
+                SoundBuffer* next = buffer.m_successor;
+                if (next && !next->m_playing) {
+                    next->m_volume = buffer.m_volume;
+                    next->m_pan = buffer.m_pan;
+                    next->m_gainLeft = buffer.m_gainLeft;
+                    next->m_gainRight = buffer.m_gainRight;
+                    next->m_playing = true;
+                    next->m_looping = true;
+                    next->m_position += position - end;
+                    MixBuffer(*next, accumulator + static_cast<ptrdiff_t>(i) * kOutputChannels, frames - i);
+                }
+                return;
+            }
+        }
+        if (i == frames) break;
+        const uint32_t index = static_cast<uint32_t>(position >> 32);
+        const float fraction = static_cast<float>(position & 0xffffffffu) * (1.0f / 4294967296.0f);
+        const int16_t* a = data + static_cast<size_t>(index) * channels;
+        // The last frame leans towards what plays next: the loop's start, the successor's, or itself.
+        const int16_t* b = a;
+        if (index + 1 < count)
+            b = a + channels;
+        else if (buffer.m_looping)
+            b = data;
+        else if (buffer.m_successor && buffer.m_successor->m_format.channels == channels)
+            b = buffer.m_successor->m_data.data();
+        const float left = a[0] + (b[0] - a[0]) * fraction;
+        const float right = stereo ? a[1] + (b[1] - a[1]) * fraction : left;
+        accumulator[2 * i] += left * gainLeft;
+        accumulator[2 * i + 1] += right * gainRight;
+        position += step;
+    }
+    buffer.m_position = position;
+}
+
+}  // namespace Platform
