@@ -31,6 +31,15 @@ int FileLoader::Open(const std::string& path) {
     return (!native.empty() && m_disk.Open(native)) ? 1 : 0;
 }
 
+bool FileLoader::ReadAll(const std::string& path, std::vector<unsigned char>& data) {
+    FileLoader loader;
+    if (loader.Open(path) == 0) return false;
+    std::vector<unsigned char> bytes(loader.GetLength());
+    if (loader.Read(bytes.data(), bytes.size()) != bytes.size()) return false;
+    data.swap(bytes);
+    return true;
+}
+
 void FileLoader::Close() {
     m_memory.reset();
     m_disk.Close();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/io/MemFile.h"
 #include "engine/platform/InputFile.h"
@@ -22,6 +23,10 @@ public:
 
     // 1 opened, 0 failed. Closes any open file first.
     int Open(const std::string& path);
+
+    // The whole resource at `path`, from the archive or the loose file as Open chooses (images, sounds,
+    // frame lists). False, `data` unchanged, when it cannot be opened or read whole.
+    static bool ReadAll(const std::string& path, std::vector<unsigned char>& data);
     void Close();
     bool IsOpen() const { return m_memory != nullptr || m_disk.IsOpen(); }
 

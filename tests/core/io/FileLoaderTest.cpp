@@ -118,6 +118,21 @@ TEST_P(FileLoaderTest, FindsNamesInAnyAsciiCase) {
     EXPECT_FALSE(loader.IsOpen());
 }
 
+TEST_P(FileLoaderTest, ReadsWholeResources) {
+    const std::string image = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(1000, '\x5C');
+    Put("Object/表.png", image);
+    Put("Object/empty.png", "");
+    Finish();
+    std::vector<unsigned char> data{1};
+    ASSERT_TRUE(IO::FileLoader::ReadAll(Path("Object/表.PNG"), data));
+    EXPECT_EQ(std::string(data.begin(), data.end()), image);
+    ASSERT_TRUE(IO::FileLoader::ReadAll(Path("Object/empty.png"), data));
+    EXPECT_TRUE(data.empty());
+    data = {7};
+    EXPECT_FALSE(IO::FileLoader::ReadAll(Path("Object/none.png"), data));
+    EXPECT_EQ(data, std::vector<unsigned char>{7});
+}
+
 INSTANTIATE_TEST_SUITE_P(LooseAndPacked, FileLoaderTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Pack" + std::to_string(info.param); });
 
