@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -42,7 +43,8 @@ public:
                 inLeft -= drop;
                 iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
                 if (out.size() - written < replacement.size()) out.resize(out.size() * 2 + replacement.size());
-                out.replace(written, replacement.size(), replacement);
+                // A plain copy: GCC 12's -Wrestrict misreads replace() here in optimised builds.
+                std::copy(replacement.begin(), replacement.end(), out.begin() + static_cast<std::ptrdiff_t>(written));
                 written += replacement.size();
             }
         }
