@@ -18,7 +18,9 @@ void FPSManager::Start(int fps, uint32_t now) {
     m_timekeeper.m_secondStart = now;
 }
 
-int FPSManager::Wait() { return Wait(Platform::Clock::Now()); }
+int FPSManager::Wait() {
+    return Wait(Platform::Clock::Now());
+}
 
 int FPSManager::Wait(uint32_t now) {
     const float elapsed = static_cast<float>(now - m_timekeeper.m_gateTime);
@@ -31,7 +33,9 @@ int FPSManager::Wait(uint32_t now) {
     return 1;
 }
 
-int FPSManager::CountFrame() { return CountFrame(Platform::Clock::Now()); }
+int FPSManager::CountFrame() {
+    return CountFrame(Platform::Clock::Now());
+}
 
 int FPSManager::CountFrame(uint32_t now) {
     const float elapsed = static_cast<float>(now - m_timekeeper.m_gateTime);

@@ -1,10 +1,9 @@
-#include "engine/core/times/FPSManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/times/FPSManager.h"
 #include "engine/platform/Clock.h"
 
 namespace {
@@ -50,10 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A long stall still moves at most two periods per frame.
         GateCase{"NeverSkipsMoreThanTwoPeriods", 50, 0, {{1000, 1, 40}, {1000, 1, 80}}},
         // The clock wraps at 2^32; the unsigned difference keeps the gate going.
-        GateCase{"AcrossTheClockWrap",
-                 60,
-                 0xFFFFFFF0u,
-                 {{0xFFFFFFFFu, 0, 0xFFFFFFF0u}, {0x00000001u, 1, 0x00000000u}, {0x00000011u, 1, 0x00000010u}}},
+        GateCase{
+            "AcrossTheClockWrap",
+            60,
+            0xFFFFFFF0u,
+            {{0xFFFFFFFFu, 0, 0xFFFFFFF0u}, {0x00000001u, 1, 0x00000000u}, {0x00000011u, 1, 0x00000010u}}},
         // After days of running the gate still steps exactly; a float sum would round it past the clock.
         GateCase{"FarIntoTheRun",
                  60,

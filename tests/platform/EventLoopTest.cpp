@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+struct RecordingHandler : Platform::EventHandler {
+    Platform::EventLoop* loop = nullptr;
+    int closes = 0;
+    int idles = 0;
+    int activations = 0;
+    std::vector<Platform::RawMessage> messages;
+    uint32_t wait = 0;
+
+    void OnCloseRequest() override {
+        ++closes;
+        loop->Quit();
+    }
+    void OnDeactivateApp() override {}
+    void OnActivate() override { ++activations; }
+    void OnRawMessage(const Platform::RawMessage& message) override { messages.push_back(message); }
+    void OnIdle() override { ++idles; }
+    uint32_t IdleWaitMilliseconds() override { return wait; }
+};
+
+class EventLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(m_window.Create({.titleUtf8 = "loop", .visible = false}, &error)) << error;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void PushWindowEvent(uint32_t windowId, uint8_t kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = kind;
+        SDL_PushEvent(&event);
+    }
+    void PushText(uint32_t windowId, const char* utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = windowId;
+        std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    }
+
+    Platform::Window m_window;
+};
+
+TEST_F(EventLoopTest, TheCloseBoxOfTheMainWindowIsACloseRequest) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    handler.wait = 5;
+    PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_CLOSE);  // another window's close box
+    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_CLOSE);
+    loop.Run(handler);
+    EXPECT_EQ(handler.closes, 1);
+    EXPECT_FALSE(loop.IsRunning());
+}
+
+TEST_F(EventLoopTest, IdleWorkRunsWhenNoEventIsWaiting) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    loop.RunOnce(handler);
+    loop.RunOnce(handler);
+    EXPECT_EQ(handler.idles, 2);
+    EXPECT_EQ(handler.closes, 0);
+}
+
+TEST_F(EventLoopTest, TypedTextReachesTheHandlerAsCharacterMessages) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    PushText(m_window.Id(), "a\xE3\x81\x82");
+    PushText(m_window.Id() + 100, "z");  // typed into another window
+    loop.RunOnce(handler);
+    ASSERT_EQ(handler.messages.size(), 3u);
+    EXPECT_EQ(handler.messages[0].wParam, static_cast<uintptr_t>('a'));
+    EXPECT_EQ(handler.messages[1].wParam, 0x82u);
+    EXPECT_EQ(handler.messages[2].wParam, 0xA0u);
+    for (const auto& message : handler.messages) EXPECT_EQ(message.message, Platform::WindowMessage::Char);
+}
+
+TEST_F(EventLoopTest, AnotherWindowTakesItsOwnEventsFirst) {
+    struct Sink : Platform::EventSink {
+        int taken = 0;
+        bool HandleEvent(const SDL_Event& event) override {
+            if (event.type != SDL_WINDOWEVENT) return false;
+            ++taken;
+            return true;
+        }
+    } sink;
+    Platform::EventLoop::AddSink(&sink);
+    Platform::EventLoop::AddSink(&sink);
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_CLOSE);
+    loop.RunOnce(handler);
+    Platform::EventLoop::RemoveSink(&sink);
+    EXPECT_EQ(sink.taken, 1);
+    EXPECT_EQ(handler.closes, 0);
+}
+
+TEST_F(EventLoopTest, SleepsUntilTheNextFrameInsteadOfSpinning) {
+    Platform::EventLoop loop(m_window.Id());
+    struct CountingHandler : RecordingHandler {
+        uint32_t started = SDL_GetTicks();
+        void OnIdle() override {
+            ++idles;
+            if (SDL_GetTicks() - started >= 100) loop->Quit();
+        }
+    } handler;
+    handler.loop = &loop;
+    handler.wait = 20;
+    loop.Run(handler);
+    // About five idle calls in 100 ms, not thousands.
+    EXPECT_GE(handler.idles, 2);
+    EXPECT_LE(handler.idles, 15);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/platform/TextMessages.h"
+
+namespace {
+
+using Platform::RawMessage;
+namespace Wm = Platform::WindowMessage;
+
+constexpr intptr_t kComposition = Wm::CompositionString | Wm::CompositionAttributes | Wm::CompositionCursor;
+
+RawMessage Char(unsigned char c, int scan) {
+    return {Wm::Char, c, static_cast<intptr_t>(1 | (scan << 16))};
+}
+
+TEST(TextMessages, TypedTextBecomesOneCharacterMessagePerCp932Byte) {
+    Platform::TextMessageTranslator translator;
+    translator.OnKeyDown(0, 0x1E);
+    // "aあ": 'a', then the lead and trail bytes of あ (82 A0), each with the key's scan code.
+    const std::vector<RawMessage> expected = {Char('a', 0x1E), Char(0x82, 0x1E), Char(0xA0, 0x1E)};
+    EXPECT_EQ(translator.OnTextInput("a\xE3\x81\x82"), expected);
+}
+
+TEST(TextMessages, TextWithoutAKeyStillCarriesAScanCode) {
+    Platform::TextMessageTranslator translator;
+    const std::vector<RawMessage> messages = translator.OnTextInput("x");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE((messages[0].lParam >> 16) & 0xFF, 0);
+}
+
+TEST(TextMessages, ControlKeysTypeTheirCharacters) {
+    Platform::TextMessageTranslator translator;
+    EXPECT_EQ(translator.OnKeyDown(8, 0x0E), (std::vector<RawMessage>{Char(8, 0x0E)}));
+    EXPECT_TRUE(translator.OnKeyDown(0, 0x04).empty());
+}
+
+TEST(TextMessages, ACompositionStartsUpdatesAndCommits) {
+    Platform::TextMessageTranslator translator;
+    // "かな" with the caret after one character and the second character selected.
+    EXPECT_EQ(
+        translator.OnTextEditing("\xE3\x81\x8B\xE3\x81\xAA", 1, 1),
+        (std::vector<RawMessage>{{Wm::ImeStartComposition, 0, 0}, {Wm::ImeComposition, 0, kComposition}}));
+    const Platform::TextComposition& state = translator.State();
+    EXPECT_TRUE(state.composing);
+    EXPECT_EQ(state.composition, "かな");
+    EXPECT_EQ(state.cursor, 2);
+    EXPECT_EQ(state.attributes, (std::vector<uint8_t>{0, 0, 1, 1}));
+
+    // Keys pressed while composing belong to the input method.
+    EXPECT_TRUE(translator.OnKeyDown(8, 0x0E).empty());
+
+    // "仮名" committed: the composition shows it once more, then the result ends the composition.
+    EXPECT_EQ(translator.OnTextInput("\xE4\xBB\xAE\xE5\x90\x8D"),
+              (std::vector<RawMessage>{{Wm::ImeComposition, 0, kComposition},
+                                       {Wm::ImeComposition, 0, Wm::ResultString},
+                                       {Wm::ImeEndComposition, 0, 0}}));
+    EXPECT_FALSE(state.composing);
+    EXPECT_EQ(state.result, "仮名");
+    EXPECT_TRUE(state.composition.empty());
+    EXPECT_TRUE(translator.FinishBatch().empty());
+}
+
+TEST(TextMessages, AnEmptiedCompositionCommittedInTheSameBatchIsACommit) {
+    Platform::TextMessageTranslator translator;
+    translator.OnTextEditing("\xE3\x81\x82", 1, 0);
+    EXPECT_TRUE(translator.OnTextEditing("", 0, 0).empty());
+    const std::vector<RawMessage> commit = translator.OnTextInput("\xE3\x81\x82");
+    ASSERT_EQ(commit.size(), 3u);
+    EXPECT_EQ(commit.back().message, Wm::ImeEndComposition);
+    EXPECT_TRUE(translator.FinishBatch().empty());
+    EXPECT_EQ(translator.State().result, "あ");
+}
+
+TEST(TextMessages, AnEmptiedCompositionWithoutCommitIsCancelledAtTheEndOfTheBatch) {
+    Platform::TextMessageTranslator translator;
+    translator.OnTextEditing("\xE3\x81\x82", 1, 0);
+    translator.OnTextEditing("", 0, 0);
+    EXPECT_EQ(translator.FinishBatch(),
+              (std::vector<RawMessage>{{Wm::ImeComposition, 0, 0}, {Wm::ImeEndComposition, 0, 0}}));
+    EXPECT_FALSE(translator.State().composing);
+    EXPECT_TRUE(translator.FinishBatch().empty());
+    // Typing afterwards gives characters again.
+    EXPECT_EQ(translator.OnTextInput("b").size(), 1u);
+}
+
+TEST(TextMessages, CancelForgetsTheComposition) {
+    Platform::TextMessageTranslator translator;
+    translator.OnTextEditing("\xE3\x81\x82", 1, 1);
+    translator.Cancel();
+    EXPECT_FALSE(translator.State().composing);
+    EXPECT_TRUE(translator.State().composition.empty());
+    EXPECT_EQ(translator.OnTextInput("c"), (std::vector<RawMessage>{Char('c', 1)}));
+}
+
+}  // namespace
