@@ -1,0 +1,22 @@
+#pragma once
+
+// The debug-log lines of the drawing layer, in one place so that tests compare the same texts.
+namespace Drawing::Messages {
+
+inline constexpr const char* kFileNotFound = "ファイルが見つかりません。(%s)";
+inline constexpr const char* kLoadTextureFailed = "TextureException: load texture failed.";
+inline constexpr const char* kLoadBackbufferFailed = "TextureException: load backbuffer texture failed.";
+inline constexpr const char* kCreateTextureFailed = "Texture: create texture failed.(not D3D_OK)\n";
+inline constexpr const char* kCreateTextureOutOfMemory = "Texture: create texture failed.(E_OUTOFMEMORY)\n";
+inline constexpr const char* kVertexBufferFailed = "Vertex: create vertexBuffer failed.\n";
+inline constexpr const char* kBoardVertexFailed = "TextureBoard: create vertex failed.\n";
+inline constexpr const char* kBoardExistsVertex = "TextureBoard: exists vertex.\n";
+inline constexpr const char* kBoardExistsTexture = "TextureBoard: exists texture.\n";
+inline constexpr const char* kBoardNullTexture = "TextureBoard: set texture failed.(null texture)\n";
+inline constexpr const char* kDestroyUnknownBoard = "TextureBoardManager: destroy board not held.\n";
+inline constexpr const char* kRenderTargetFailed = "RenderTarget: create texture failed.(not D3D_OK)\n";
+inline constexpr const char* kScreenVertexFailed = "Screen: create vertex failed.\n";
+inline constexpr const char* kNoFullScreen = "フルスクリーン化できません";
+inline constexpr const char* kResetOther = "reset:other result\n";
+
+}  // namespace Drawing::Messages

@@ -1,0 +1,107 @@
+#include "engine/media/drawing/Screen.h"
+
+#include "engine/core/debug/Log.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/DrawingMessages.h"
+#include "engine/media/drawing/Matrix.h"
+#include "engine/platform/GpuTexture.h"
+#include "engine/platform/GraphicsDevice.h"
+
+namespace Drawing {
+
+Screen::~Screen() {
+    ReleaseRenderTarget();
+    delete m_pQuad;
+}
+
+void Screen::Create(Platform::GraphicsDevice* device, int gameWidth, int gameHeight) {
+    if (device == nullptr) return;
+    ReleaseRenderTarget();
+    delete m_pQuad;
+    m_pQuad = nullptr;
+    m_gameWidth = gameWidth;
+    m_gameHeight = gameHeight;
+    auto* quad = new Vertex();
+    if (!quad->CreateBuffer()) {
+        Debug::Log("%s", Messages::kScreenVertexFailed);
+        delete quad;
+        return;
+    }
+    quad->m_width = gameWidth;
+    quad->m_height = gameHeight;
+    quad->m_colorTopLeft = quad->m_colorBottomLeft = quad->m_colorTopRight = quad->m_colorBottomRight = 0xFFFFFFFFu;
+    quad->m_alpha = 255;
+    quad->m_vertices[0].u = 1.0f;
+    quad->m_vertices[0].v = 0.0f;
+    quad->m_vertices[1].u = 1.0f;
+    quad->m_vertices[1].v = 1.0f;
+    quad->m_vertices[2].u = 0.0f;
+    quad->m_vertices[2].v = 0.0f;
+    quad->m_vertices[3].u = 0.0f;
+    quad->m_vertices[3].v = 1.0f;
+    quad->Update();
+    m_pQuad = quad;
+    CreateRenderTarget(device);
+}
+
+bool Screen::CreateRenderTarget(Platform::GraphicsDevice* device) {
+    ReleaseRenderTarget();
+    if (device == nullptr) return false;
+    m_pRenderTarget = device->CreateRenderTarget(m_gameWidth, m_gameHeight);
+    if (m_pRenderTarget == nullptr) {
+        Debug::Log("%s", Messages::kRenderTargetFailed);
+        return false;
+    }
+    return true;
+}
+
+void Screen::ReleaseRenderTarget() {
+    m_pRenderTarget.reset();
+    m_pSavedTarget = nullptr;
+    m_rendering = false;
+}
+
+bool Screen::BeginRender(Platform::GraphicsDevice* device) {
+    if (device == nullptr || m_pRenderTarget == nullptr) return false;
+    m_pSavedTarget = device->GetRenderTarget();
+    m_rendering = true;
+    device->SetRenderTarget(m_pRenderTarget.get());
+    const uint32_t background =
+        DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_backgroundColor : 0xFF000000u;
+    return device->Clear(background | 0xFF000000u);
+}
+
+void Screen::EndRender(Platform::GraphicsDevice* device) {
+    if (device == nullptr || !m_rendering) return;
+    device->SetRenderTarget(m_pSavedTarget);
+    m_pSavedTarget = nullptr;
+    m_rendering = false;
+}
+
+BackBufferPlacement Screen::Place(bool fullscreen, int backBufferWidth, int backBufferHeight, int gameWidth,
+                                  int gameHeight) {
+    if (!fullscreen || gameWidth <= 0) return BackBufferPlacement{0, 0, gameWidth, gameHeight};
+    const float scale = static_cast<float>(backBufferWidth) / static_cast<float>(gameWidth);
+    const int width = static_cast<int>(static_cast<float>(gameWidth) * scale);
+    const int height = static_cast<int>(static_cast<float>(gameHeight) * scale);
+    return BackBufferPlacement{(backBufferWidth - width) / 2, (backBufferHeight - height) / 2, width, height};
+}
+
+void Screen::DrawToBackBuffer(Platform::GraphicsDevice* device) {
+    if (device == nullptr || m_pQuad == nullptr || m_pRenderTarget == nullptr) return;
+    const DirectXGraphics* graphics = DirectXGraphics::instance;
+    const bool fullscreen = graphics != nullptr && graphics->IsFullscreenPreferred();
+    const BackBufferPlacement place =
+        Place(fullscreen, graphics != nullptr ? graphics->m_backBufferWidth : m_gameWidth,
+              graphics != nullptr ? graphics->m_backBufferHeight : m_gameHeight, m_gameWidth, m_gameHeight);
+    m_pQuad->m_width = place.width;
+    m_pQuad->m_height = place.height;
+    m_pQuad->Update();
+    device->SetTransform(Platform::TransformKind::World,
+                         Matrix::Translation(static_cast<float>(place.x), static_cast<float>(place.y), 0.0f).Glm());
+    device->SetTextureFilter(Platform::TextureFilter::Linear);
+    device->SetBlendMode(0);
+    device->DrawQuad(m_pQuad->m_vertices, m_pRenderTarget.get());
+}
+
+}  // namespace Drawing
