@@ -477,6 +477,28 @@ bool GraphicsDevice::ReadRenderTarget(GpuTexture& target, std::vector<uint8_t>* 
     return true;
 }
 
+bool GraphicsDevice::ReadBackBuffer(std::vector<uint8_t>* pixels, int* width, int* height) {
+    if (m_context == nullptr) return false;
+    Flush();
+    int w = 0;
+    int h = 0;
+    GetBackBufferSize(&w, &h);
+    std::vector<uint8_t> bottomFirst(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
+    // The window is the one surface GL stores bottom row first.
+    const size_t row = static_cast<size_t>(w) * 4;
+    pixels->resize(bottomFirst.size());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels->data() + static_cast<size_t>(y) * row, bottomFirst.data() + static_cast<size_t>(h - 1 - y) * row,
+                    row);
+    *width = w;
+    *height = h;
+    return true;
+}
+
 void GraphicsDevice::UploadTexture(GpuTexture& texture) {
     if (!texture.m_dirty.exchange(false, std::memory_order_acq_rel) || texture.m_cpuCopy.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture.m_id);

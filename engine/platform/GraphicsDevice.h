@@ -96,6 +96,8 @@ public:
     std::unique_ptr<GpuTexture> CreateRenderTarget(int width, int height);
     // The pixels of a render target, top row first, alpha 255.
     bool ReadRenderTarget(GpuTexture& target, std::vector<uint8_t>* pixels);
+    // The pixels of the back buffer before it is presented, top row first.
+    bool ReadBackBuffer(std::vector<uint8_t>* pixels, int* width, int* height);
 
     // Forgets what the device believes GL holds, after other code has used the context directly.
     void InvalidateState();

@@ -1,16 +1,17 @@
 #include "engine/media/drawing/Texture.h"
 
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/FileSettings.h"
+#include "engine/core/io/PackedFileManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/DrawingMessages.h"
 #include "engine/platform/Cp932.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/GpuTexture.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
-#include "engine/platform/TextCodec.h"
 
 namespace Drawing {
 namespace {
@@ -27,13 +28,10 @@ std::string FileNameOf(const std::string& path) {
     return path.substr(start);
 }
 
-bool ReadDiskFile(const std::string& path, std::string* bytes) {
+bool ReadDiskFile(const std::string& path, std::vector<unsigned char>* bytes) {
     if (path.empty()) return false;
-    const std::string native = Platform::TextCodec::Cp932ToUtf8(Platform::Cp932::ReplaceByte(path, '\\', '/'));
-    std::ifstream in(native, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    const std::string native = Platform::FileSystem::ResolveLoose(Platform::FileSystem::NativePath(path));
+    return !native.empty() && Platform::FileSystem::ReadWholeFile(native, *bytes);
 }
 
 }  // namespace
@@ -42,12 +40,12 @@ Texture::Texture() = default;
 
 Texture::~Texture() = default;
 
-bool Texture::CreateFromBytes(const std::string& path, const std::string& bytes, bool found) {
+bool Texture::CreateFromBytes(const std::string& path, const std::vector<unsigned char>& bytes, bool found) {
     Platform::GraphicsDevice* device = Device();
     if (device == nullptr) return false;
     Platform::Image image;
     if (!found ||
-        !Platform::Image::Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &image)) {
+        !Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
         Debug::Log(Messages::kFileNotFound, FileNameOf(path).c_str());
         return false;
     }
@@ -66,14 +64,17 @@ bool Texture::CreateFromBytes(const std::string& path, const std::string& bytes,
 
 bool Texture::LoadFromFile(const std::string& path) {
     if (Device() == nullptr) return false;
-    std::string bytes;
+    std::vector<unsigned char> bytes;
     const bool found = ReadDiskFile(path, &bytes);
     return CreateFromBytes(path, bytes, found);
 }
 
 bool Texture::Load(const std::string& path) {
-    // The packed archives are read through the same road once they are available; loose files now.
-    return LoadFromFile(path);
+    if (IO::CurrentFileSettings().pack == 0 || IO::PackedFileManager::instance == nullptr) return LoadFromFile(path);
+    if (Device() == nullptr) return false;
+    std::vector<unsigned char> bytes;
+    const bool found = !path.empty() && IO::PackedFileManager::instance->Read(path, bytes);
+    return CreateFromBytes(path, bytes, found);
 }
 
 bool Texture::CreateBlank(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/GpuTexture.h"
 
@@ -41,7 +42,7 @@ public:
     int m_height = 0;
 
 private:
-    bool CreateFromBytes(const std::string& path, const std::string& bytes, bool found);
+    bool CreateFromBytes(const std::string& path, const std::vector<unsigned char>& bytes, bool found);
 };
 
 using TextureHandle = std::shared_ptr<Texture>;

@@ -1,0 +1,147 @@
+// The game picture: clearing, presenting onto the back buffer, display modes and captures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/media/drawing/DrawingMessages.h"
+#include "engine/media/drawing/Screen.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "tests/support/DrawingFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+TEST(ScreenPlacement, OneToOneInAWindowScaledAndCentredInFullScreen) {
+    struct Case {
+        const char* name;
+        bool fullscreen;
+        int backWidth, backHeight;
+        Drawing::BackBufferPlacement expected;
+    };
+    const Case cases[] = {
+        {"window", false, 1024, 576, {0, 0, 1024, 576}},
+        {"full screen 1920 × 1080", true, 1920, 1080, {0, 0, 1920, 1080}},
+        {"full screen 1280 × 1024", true, 1280, 1024, {0, 152, 1280, 720}},
+        {"full screen 1366 × 768", true, 1366, 768, {0, 0, 1366, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawing::BackBufferPlacement p = Drawing::Screen::Place(c.fullscreen, c.backWidth, c.backHeight, 1024, 576);
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+        EXPECT_EQ(p.width, c.expected.width);
+        EXPECT_EQ(p.height, c.expected.height);
+    }
+}
+
+TEST(FullScreenMode, LastModeOfTheDesktopsSizeAndFormat) {
+    using Mode = Platform::DisplayMode;
+    const Mode desktop{1920, 1080, 1};
+    struct Case {
+        const char* name;
+        Mode desktop;
+        std::vector<Mode> modes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"desktop mode listed twice: the last", desktop, {{1920, 1080, 1}, {1280, 720, 1}, {1920, 1080, 1}}, 2},
+        {"other format does not count", desktop, {{1920, 1080, 2}, {1920, 1080, 1}, {1920, 1080, 2}}, 1},
+        {"no mode listed", desktop, {}, -1},
+        {"desktop smaller than the game", Mode{800, 600, 1}, {{800, 600, 1}}, -1},
+        {"desktop narrower than the game", Mode{1000, 800, 1}, {{1000, 800, 1}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Drawing::DirectXGraphics::ChooseFullScreenMode(c.desktop, c.modes, 1024, 576), c.expected);
+    }
+}
+
+class GamePicture : public TestSupport::DrawingFixture {
+protected:
+    GamePicture() : DrawingFixture(96, 64) {}
+};
+
+TEST_F(GamePicture, ClearUsesTheBackgroundColourWithoutItsAlpha) {
+    BeginFrame(0x00336699u);
+    const Platform::Image frame = EndFrame();
+    EXPECT_EQ(frame.Pixel(0, 0), 0xFF336699u);
+    EXPECT_EQ(frame.Pixel(95, 63), 0xFF336699u);
+}
+
+TEST_F(GamePicture, TranslucentDrawingLeavesThePictureOpaque) {
+    Drawing::TextureBoard* board = m_manager->CreateBoard(10, 10, 0);
+    board->SetCornerColors(0x40FFFFFFu, 0x40FFFFFFu, 0x40FFFFFFu, 0x40FFFFFFu, 1);
+    const Platform::Image frame = Render({board});
+    EXPECT_EQ(frame.Pixel(5, 5) >> 24, 0xFFu);
+    auto capture = m_graphics->CaptureScreen(1);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->Lock()[(5 * 96 + 5) * 4 + 3], 0xFF);
+}
+
+TEST_F(GamePicture, WindowShowsThePictureOneToOne) {
+    // Distinct colours per pixel catch any shift, flip or filtering on the way to the back buffer.
+    const Platform::Image pattern = TestSupport::MakeImage(96, 64, [](int x, int y) {
+        return 0xFF000000u | static_cast<uint32_t>(x * 2) << 16 | static_cast<uint32_t>(y * 3) << 8 |
+               static_cast<uint32_t>((x + y) % 2) * 255;
+    });
+    Drawing::TextureBoard* board = m_manager->CreateBoardFromImage(WriteImage("pattern.png", pattern));
+    ASSERT_NE(board, nullptr);
+    BeginFrame();
+    board->Draw();
+    m_graphics->m_pScreen->EndRender(Device());
+    m_camera.Apply(Device());
+    Device()->Clear(0xFF00FF00u);
+    m_graphics->m_pScreen->DrawToBackBuffer(Device());
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(Device()->ReadBackBuffer(&pixels, &width, &height));
+    ASSERT_EQ(width, 96);
+    ASSERT_EQ(height, 64);
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x) {
+            uint32_t argb;
+            std::memcpy(&argb, &pixels[(static_cast<size_t>(y) * 96 + x) * 4], 4);
+            if ((argb & 0xFFFFFFu) != (pattern.Pixel(x, y) & 0xFFFFFFu) && wrong++ < 5)
+                ADD_FAILURE() << x << "," << y << ": " << std::hex << argb;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(Device()->Present());
+}
+
+TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
+    int notices = 0;
+    m_graphics->m_onParametersChanged = [&] { ++notices; };
+    m_graphics->m_fullscreenPreference = [] { return 0; };
+    EXPECT_TRUE(m_graphics->Reset());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(m_graphics->m_presentParameters.Windowed, 1);
+    EXPECT_EQ(m_graphics->m_backBufferWidth, 96);
+    EXPECT_EQ(m_graphics->m_backBufferHeight, 64);
+    ASSERT_NE(m_graphics->m_pScreen->m_pRenderTarget, nullptr);
+    BeginFrame(0xFF102030u);
+    EXPECT_EQ(EndFrame().Pixel(3, 3), 0xFF102030u);
+}
+
+TEST_F(GamePicture, CaptureWithoutAPictureIsNull) {
+    m_graphics->m_pScreen->ReleaseRenderTarget();
+    EXPECT_EQ(m_graphics->CaptureScreen(0), nullptr);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(m_manager->CreateScreenCaptureBoard(0), nullptr);
+    EXPECT_TRUE(log.Contains("TextureException: load backbuffer texture failed.()\n"));
+    EXPECT_FALSE(m_graphics->m_pScreen->BeginRender(Device()));
+}
+
+TEST(GraphicsWithoutDevice, DrawsAndLoadsNothing) {
+    Drawing::DirectXGraphics graphics;
+    EXPECT_FALSE(graphics.Initialize(nullptr, 64, 32));
+    Drawing::TextureBoardManager manager;
+    TestSupport::LogCapture log;
+    EXPECT_EQ(manager.CreateBoard(4, 4, 0), nullptr);
+    EXPECT_TRUE(log.Contains("TextureBoard: create vertex failed.\n"));
+    EXPECT_EQ(graphics.CaptureScreen(0), nullptr);
+    EXPECT_FALSE(graphics.Reset());
+}
+
+}  // namespace
