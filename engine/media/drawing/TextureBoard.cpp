@@ -128,31 +128,30 @@ void TextureBoard::SetTexCoords(float u0, float v0, float u1, float v1, float u2
     v[3].v = v3;
 }
 
-void TextureBoard::SetSourceRect(int x, int y) {
-    if (m_pVertex == nullptr || m_texture == nullptr) return;
+bool TextureBoard::SourceCell(int x, int y, float* left, float* top, float* right, float* bottom) const {
+    if (m_pVertex == nullptr || m_texture == nullptr) return false;
     const float tw = static_cast<float>(m_texture->m_width);
     const float th = static_cast<float>(m_texture->m_height);
-    const float w = static_cast<float>(GetWidth());
-    const float h = static_cast<float>(GetHeight());
-    SetTexCoords((x + w) / tw, y / th, (x + w) / tw, (y + h) / th, x / tw, y / th, x / tw, (y + h) / th);
+    *left = x / tw;
+    *top = y / th;
+    *right = (x + GetWidth()) / tw;
+    *bottom = (y + GetHeight()) / th;
+    return true;
+}
+
+void TextureBoard::SetSourceRect(int x, int y) {
+    float l, t, r, b;
+    if (SourceCell(x, y, &l, &t, &r, &b)) SetTexCoords(r, t, r, b, l, t, l, b);
 }
 
 void TextureBoard::SetSourceRectFlippedVertically(int x, int y) {
-    if (m_pVertex == nullptr || m_texture == nullptr) return;
-    const float tw = static_cast<float>(m_texture->m_width);
-    const float th = static_cast<float>(m_texture->m_height);
-    const float w = static_cast<float>(GetWidth());
-    const float h = static_cast<float>(GetHeight());
-    SetTexCoords((x + w) / tw, (y + h) / th, (x + w) / tw, y / th, x / tw, (y + h) / th, x / tw, y / th);
+    float l, t, r, b;
+    if (SourceCell(x, y, &l, &t, &r, &b)) SetTexCoords(r, b, r, t, l, b, l, t);
 }
 
 void TextureBoard::SetSourceRectFlippedHorizontally(int x, int y) {
-    if (m_pVertex == nullptr || m_texture == nullptr) return;
-    const float tw = static_cast<float>(m_texture->m_width);
-    const float th = static_cast<float>(m_texture->m_height);
-    const float w = static_cast<float>(GetWidth());
-    const float h = static_cast<float>(GetHeight());
-    SetTexCoords(x / tw, y / th, x / tw, (y + h) / th, (x + w) / tw, y / th, (x + w) / tw, (y + h) / th);
+    float l, t, r, b;
+    if (SourceCell(x, y, &l, &t, &r, &b)) SetTexCoords(l, t, l, b, r, t, r, b);
 }
 
 int TextureBoard::GetWidth() const { return m_pVertex != nullptr ? m_pVertex->m_width : 0; }

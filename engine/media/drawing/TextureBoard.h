@@ -63,6 +63,8 @@ public:
     TextureHandle m_texture;
 
 private:
+    // The texture coordinates of the cell of the board's size at texel (x, y); false without one.
+    bool SourceCell(int x, int y, float* left, float* top, float* right, float* bottom) const;
     void SetTexCoords(float u0, float v0, float u1, float v1, float u2, float v2, float u3, float v3);
 };
 
