@@ -1,0 +1,91 @@
+#include "engine/scenes/Scene.h"
+
+#include "engine/core/utility/Delegate.h"
+#include "engine/objects/controls/Button.h"
+#include "engine/scenes/GameEndVoice.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace Scenes {
+
+Scene::Scene() {
+    if (SceneManager::instance != nullptr) SceneManager::instance->AddScene(this);
+}
+
+Scene::~Scene() = default;
+
+void Scene::Initialize() {}
+
+void Scene::Finalize() {
+    m_layout.Finalize();
+    m_objectManager.Terminate();
+}
+
+void Scene::Update() {
+    m_layout.Update();
+}
+
+void Scene::BindCommonButtons() {
+    using Handler = Utility::Delegate<Scene, Controls::Control>;
+    for (Objects::Object* child : m_layout.m_children) {
+        auto* button = dynamic_cast<Controls::Button*>(child);
+        if (button == nullptr) continue;
+        Handler::Method method = nullptr;
+        if (button->m_name == "!_title")
+            method = &Scene::OnTitleButton;
+        else if (button->m_name == "!_quit")
+            method = &Scene::OnQuitButton;
+        else if (button->m_name == "!_back")
+            method = &Scene::OnBackButton;
+        if (method == nullptr) continue;
+        button->m_decideEffect = "拡大";
+        button->AddHandler(Controls::Decided, new Handler(this, method));
+    }
+}
+
+void Scene::AskTitle() {
+    if (SceneManager::instance == nullptr) return;
+    SceneManager::instance->ShowDialog("Title", "");
+}
+
+void Scene::AskGameEnd() {
+    if (SceneManager::instance == nullptr) return;
+    SceneManager::instance->ShowDialog("GameEnd", "");
+}
+
+void Scene::ReturnToParent() {
+    if (SceneManager::instance != nullptr) SceneManager::instance->ReturnToParent(this);
+}
+
+void Scene::OnDialogResult(const std::string& dialogName, int result) {
+    SceneManager* manager = SceneManager::instance;
+    if (result != 2 || manager == nullptr) return;
+    if (dialogName == "Title") {
+        manager->CloseOtherScenes();
+        Scene* title = manager->CreateScene("TitleScene");
+        if (title != nullptr) manager->ChangeScene(this, title);
+    } else if (dialogName == "GameEnd") {
+        PlayGameEndVoice();
+        if (manager->m_requestClose) manager->m_requestClose();
+    }
+}
+
+void Scene::PlayGameEndVoice() {
+    GameEndVoice::Play();
+}
+
+void Scene::OnRightButtonUp(const Input::Point& point) {
+    m_layout.OnRightButtonUp(point);
+    if (dynamic_cast<Controls::Button*>(m_layout.FindPart("!_back")) != nullptr) ReturnToParent();
+}
+
+void Scene::OnTitleButton(Controls::Control*) {
+    AskTitle();
+}
+void Scene::OnQuitButton(Controls::Control*) {
+    AskGameEnd();
+}
+void Scene::OnBackButton(Controls::Control*) {
+    ReturnToParent();
+}
+
+}  // namespace Scenes

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/media/input/IKeyboardListener.h"
+#include "engine/media/input/IMouseListener.h"
+#include "engine/objects/LayoutObject.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/ObjectManager.h"
+
+namespace Controls {
+class Control;
+}
+
+namespace Scenes {
+
+// The base of every screen: a display object with its own 25 layers, camera and layout, listening to
+// the mouse and the keyboard. The scene manager owns every scene from its construction on, runs its
+// Initialize once before its first update or draw, and finalises and deletes it.
+class Scene : public Objects::Object, public Input::IKeyboardListener, public Input::IMouseListener {
+public:
+    // Registers the new scene with the scene manager, which owns it from here on.
+    Scene();
+    ~Scene() override;
+
+    // Screens load their layout and objects here.
+    void Initialize() override;
+    // Default: the layout's Finalize, then every object of the scene's layers finalised and deleted.
+    void Finalize() override;
+    // Default: the layout's Update (screens that use their layers update them themselves).
+    void Update() override;
+    using Objects::Object::Draw;
+
+    // Binds the layout's common buttons "!_title", "!_quit" and "!_back" to AskTitle, AskGameEnd and
+    // ReturnToParent, with the decide effect "拡大". Each call adds one more handler.
+    virtual void BindCommonButtons();
+    virtual void OnDeactivate() {}
+    virtual void OnActivate() {}
+    virtual void AskTitle();
+    virtual void AskGameEnd();
+    virtual void ReturnToParent();
+    // Base: "yes" (2) to "Title" goes to a new title screen with every other scene closed; "yes" to
+    // "GameEnd" plays the game-end voice and then closes the program.
+    virtual void OnDialogResult(const std::string& dialogName, int result);
+
+    // One random game-end system voice, played to its end (never longer than the voice and a margin).
+    void PlayGameEndVoice();
+
+    void OnKeyDown(int keyCode) override { m_layout.OnKeyDown(keyCode); }
+    void OnKeyUp(int keyCode) override { m_layout.OnKeyUp(keyCode); }
+    void OnLeftButtonDown(const Input::Point& point) override { m_layout.OnLeftButtonDown(point); }
+    void OnLeftButtonUp(const Input::Point& point) override { m_layout.OnLeftButtonUp(point); }
+    void OnRightButtonDown(const Input::Point& point) override { m_layout.OnRightButtonDown(point); }
+    // Also goes back to the calling screen when the layout has a "!_back" button, wherever the click is.
+    void OnRightButtonUp(const Input::Point& point) override;
+    void OnWheel(int delta) override { m_layout.OnWheel(delta); }
+    void OnMouseMove(const Input::Point& point) override { m_layout.OnMouseMove(point); }
+
+    Scene* m_pParent = nullptr;  // the calling scene, not owned
+    Objects::ObjectManager m_objectManager;
+    Objects::LayoutObject m_layout;
+
+private:
+    void OnTitleButton(Controls::Control* sender);
+    void OnQuitButton(Controls::Control* sender);
+    void OnBackButton(Controls::Control* sender);
+};
+
+}  // namespace Scenes

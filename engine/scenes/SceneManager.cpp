@@ -1,0 +1,389 @@
+#include "engine/scenes/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/debug/DebugManager.h"
+#include "engine/core/debug/Log.h"
+#include "engine/effects/EffectManager.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/AchievementManager.h"
+#include "engine/objects/Dialog.h"
+#include "engine/platform/Cp932.h"
+#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/CommandManager.h"
+#include "engine/scenario/HistoryManager.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneRegistrar.h"
+
+namespace Scenes {
+namespace {
+
+template <typename T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+template <typename T>
+bool Contains(const std::vector<T*>& list, T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <typename T>
+void DeleteInstance() {
+    delete T::instance;  // the destructor clears the pointer
+}
+
+Input::MouseDecorater* Cursor() {
+    return Input::MouseDecorater::instance;
+}
+
+void ArrowCursor() {
+    if (Cursor() != nullptr) Cursor()->SetKind(0);
+}
+
+}  // namespace
+
+SceneManager::SceneManager() = default;
+
+SceneManager::~SceneManager() {
+    // Terminate normally ran already; whatever is left is still owned here.
+    CloseDialog();
+    for (Scene* scene : m_scenes) delete scene;
+}
+
+// ---- input ----
+
+template <typename Call>
+void SceneManager::RouteMouse(Call call) {
+    if (m_pDialog != nullptr)
+        call(static_cast<Input::IMouseListener*>(m_pDialog));
+    else if (m_pCurrentScene != nullptr)
+        call(static_cast<Input::IMouseListener*>(m_pCurrentScene));
+}
+
+void SceneManager::OnLeftButtonDown(const Input::Point& point) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonDown(point); });
+}
+void SceneManager::OnLeftButtonUp(const Input::Point& point) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonUp(point); });
+}
+void SceneManager::OnRightButtonDown(const Input::Point& point) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonDown(point); });
+}
+void SceneManager::OnRightButtonUp(const Input::Point& point) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonUp(point); });
+}
+void SceneManager::OnWheel(int delta) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnWheel(delta); });
+}
+void SceneManager::OnMouseMove(const Input::Point& point) {
+    RouteMouse([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
+}
+
+void SceneManager::OnKeyDown(int keyCode) {
+    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyDown(keyCode);
+}
+
+void SceneManager::OnKeyUp(int keyCode) {
+    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyUp(keyCode);
+}
+
+// ---- start-up and shut-down ----
+
+void SceneManager::Step(const char* name) {
+    if (m_stepObserver) m_stepObserver(name);
+}
+
+void SceneManager::Initialize() {
+    m_bDeviceReady = 1;
+    BuildSceneRegistry();
+    CreateCommandManager();
+    CreateDebugManager();
+    CreateTextManagers();
+    CreateCursorAndBanners();
+    CreateEffectManager();
+    CreateFirstScene();
+    ListenToInput();
+    // The first draw resets the device, so that the full-screen preference just loaded takes effect.
+    m_bDeviceReady = 0;
+    LoadParrySeList();
+}
+
+void SceneManager::Terminate() {
+    StopListeningToInput();
+    CloseDialog();
+    m_fadeLayer.Terminate();
+    Step("fade layer");
+    DeleteAllScenes();
+    DeleteCursorAndBanners();
+    DeleteEffectManager();
+    DeleteTextManagers();
+    DeleteCommandManager();
+    DeleteDebugManager();
+}
+
+void SceneManager::BuildSceneRegistry() {
+    for (const auto& [name, factory] : SceneRegistry().TakeFactories())
+        m_sceneFactories.emplace(name, factory);
+    Step("scene registry");
+}
+
+void SceneManager::CreateCommandManager() {
+    (new Scenario::CommandManager())->Initialize();
+    Step("command manager");
+}
+
+void SceneManager::CreateDebugManager() {
+    if (Debug::DebugManager::instance == nullptr) new Debug::DebugManager();
+    Debug::DebugManager::instance->CreateDebugWindow();
+    Step("debug manager");
+}
+
+void SceneManager::CreateTextManagers() {
+    new Scenario::AlreadyReadTextManager();
+    new Scenario::HistoryManager();
+    Step("already-read and backlog managers");
+}
+
+void SceneManager::CreateCursorAndBanners() {
+    (new Input::MouseDecorater())->Load();
+    new GameData::AchievementManager();
+    Step("mouse decorator and banners");
+}
+
+void SceneManager::CreateEffectManager() {
+    (new Effects::EffectManager())->Initialize();
+    Step("effect manager");
+}
+
+void SceneManager::CreateFirstScene() {
+    // Made current directly: no fade and no OnActivate. An unknown name leaves no current scene.
+    Step("first scene");
+}
+
+void SceneManager::ListenToInput() {
+    if (Input::InputManager* input = Input::InputManager::instance) {
+        Input::AddListener<Input::IMouseListener>(input->m_mouseListeners, this);
+        Input::AddListener<Input::IKeyboardListener>(input->m_keyboardListeners, this);
+    }
+    Step("input listeners");
+}
+
+void SceneManager::LoadParrySeList() {}
+
+void SceneManager::StopListeningToInput() {
+    if (Input::InputManager* input = Input::InputManager::instance) {
+        Input::RemoveListener<Input::IMouseListener>(input->m_mouseListeners, this);
+        Input::RemoveListener<Input::IKeyboardListener>(input->m_keyboardListeners, this);
+    }
+    Step("input listeners");
+}
+
+void SceneManager::DeleteAllScenes() {
+    for (Scene* scene : m_scenes) {
+        scene->OnDeactivate();
+        scene->Finalize();
+        delete scene;
+    }
+    m_scenes.clear();
+    m_pendingScenes.clear();
+    m_initializing.clear();
+    m_deleteQueue.clear();  // its scenes are gone with the others
+    m_pCurrentScene = nullptr;
+    Step("scenes");
+}
+
+void SceneManager::DeleteCursorAndBanners() {
+    DeleteInstance<GameData::AchievementManager>();
+    if (Cursor() != nullptr) Cursor()->Clear();
+    DeleteInstance<Input::MouseDecorater>();
+    Step("mouse decorator and banners");
+}
+
+void SceneManager::DeleteEffectManager() {
+    DeleteInstance<Effects::EffectManager>();
+    Step("effect manager");
+}
+
+void SceneManager::DeleteTextManagers() {
+    DeleteInstance<Scenario::HistoryManager>();
+    DeleteInstance<Scenario::AlreadyReadTextManager>();
+    Step("already-read and backlog managers");
+}
+
+void SceneManager::DeleteCommandManager() {
+    if (Scenario::CommandManager::instance != nullptr) Scenario::CommandManager::instance->Clear();
+    DeleteInstance<Scenario::CommandManager>();
+    Step("command manager");
+}
+
+void SceneManager::DeleteDebugManager() {
+    DeleteInstance<Debug::DebugManager>();
+    Step("debug manager");
+}
+
+// ---- the frame ----
+
+void SceneManager::Update() {
+    if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 1;
+    InitializePendingScenes();
+    UpdateFade();
+
+    if (m_pDialog != nullptr) {
+        // While the question is open the scene is frozen: nothing else of the frame's work runs.
+        m_pDialog->Update();
+        if (m_pDialog->m_result != 0) {
+            const std::string name = m_pDialog->m_dialogName;
+            const int result = m_pDialog->m_result;
+            if (m_pCurrentScene != nullptr) m_pCurrentScene->OnDialogResult(name, result);
+            // The handler may have opened another question; only the one answered closes.
+            if (m_pDialog != nullptr && m_pDialog->m_dialogName == name) CloseDialog();
+        }
+        if (Cursor() != nullptr) Cursor()->Update();
+        return;
+    }
+    if (m_pCurrentScene == nullptr) return;
+
+    m_pCurrentScene->Update();
+    DeleteQueuedScenes();
+    if (Effects::EffectManager::instance != nullptr) Effects::EffectManager::instance->RemoveFinished();
+    m_fadeLayer.Update();
+    if (Cursor() != nullptr) Cursor()->Update();
+}
+
+void SceneManager::Draw() {
+    if (m_pCurrentScene == nullptr) return;
+    InitializePendingScenes();  // a scene made during this frame's update is ready before it is drawn
+}
+
+void SceneManager::InitializePendingScenes() {
+    // A scene made inside another's Initialize joins the waiting list meanwhile; it is initialised in
+    // the next round of the same call, and only once.
+    while (!m_pendingScenes.empty()) {
+        m_initializing.swap(m_pendingScenes);
+        m_pendingScenes.clear();
+        while (!m_initializing.empty()) {
+            Scene* scene = m_initializing.front();
+            m_initializing.erase(m_initializing.begin());
+            scene->Initialize();
+        }
+    }
+}
+
+void SceneManager::DeleteQueuedScenes() {
+    std::vector<Scene*> queue;
+    queue.swap(m_deleteQueue);
+    for (Scene* scene : queue) DeleteScene(scene);
+}
+
+void SceneManager::QueueForDeletion(Scene* scene) {
+    // Two requests for one scene in one frame (two changes away, a change and a return) delete it once.
+    if (scene != nullptr && !Contains(m_deleteQueue, scene)) m_deleteQueue.push_back(scene);
+}
+
+void SceneManager::DeleteScene(Scene* scene) {
+    scene->Finalize();
+    Erase(m_pendingScenes, scene);
+    Erase(m_initializing, scene);
+    Erase(m_scenes, scene);
+    Erase(m_deleteQueue, scene);
+    // No live scene keeps pointing at it.
+    for (Scene* other : m_scenes)
+        if (other->m_pParent == scene) other->m_pParent = nullptr;
+    if (m_pCurrentScene == scene) m_pCurrentScene = nullptr;
+    delete scene;
+}
+
+// ---- scenes ----
+
+void SceneManager::AddScene(Scene* scene) {
+    if (scene == nullptr) return;
+    m_scenes.push_back(scene);
+    m_pendingScenes.push_back(scene);
+}
+
+void SceneManager::ClearPendingScenes() {
+    m_pendingScenes.clear();
+}
+
+Scene* SceneManager::CreateScene(const std::string& name) {
+    const auto found = m_sceneFactories.find(name);
+    if (found == m_sceneFactories.end()) return nullptr;
+    Scene* scene = found->second();
+    return scene;
+}
+
+void SceneManager::SetCurrentScene(Scene* newScene, Scene* oldScene) {
+    if (oldScene != nullptr) oldScene->OnDeactivate();
+    newScene->OnActivate();
+    m_pCurrentScene = newScene;
+    // A scene that is current again is no longer on its way out.
+    Erase(m_deleteQueue, newScene);
+    ArrowCursor();
+}
+
+void SceneManager::ChangeScene(Scene* oldScene, Scene* newScene) {
+    if (newScene == nullptr) return;
+    StartFade();
+    newScene->m_pParent = nullptr;
+    SetCurrentScene(newScene, oldScene);
+    if (oldScene != newScene) QueueForDeletion(oldScene);
+}
+
+void SceneManager::CallScene(Scene* child, Scene* parent) {
+    if (child == nullptr) return;
+    StartFade();
+    child->m_pParent = parent;
+    SetCurrentScene(child, parent);
+}
+
+void SceneManager::ReturnToParent(Scene* scene) {
+    if (scene == nullptr || scene->m_pParent == nullptr) return;
+    StartFade();
+    SetCurrentScene(scene->m_pParent, scene);
+    QueueForDeletion(scene);
+}
+
+void SceneManager::ReturnOrGoToTitle(Scene* scene) {
+    if (scene == nullptr) return;
+    if (scene->m_pParent != nullptr) {
+        ReturnToParent(scene);
+        return;
+    }
+    ChangeScene(scene, CreateScene("TitleScene"));
+}
+
+void SceneManager::CloseOtherScenes() {
+    for (Scene* scene : m_scenes)
+        if (scene != m_pCurrentScene) QueueForDeletion(scene);
+    DeleteQueuedScenes();
+}
+
+// ---- dialog and fade ----
+
+std::string SceneManager::DialogMessage(const std::string& message) {
+    // Character-aware: the trail byte of "表" or "ソ" before an "n" is no backslash.
+    return Platform::Cp932::ReplaceAll(message, "\\n", "<br>");
+}
+
+void SceneManager::ShowDialog(const std::string& name, const std::string& message) {
+    CloseDialog();
+    m_pDialog = new Objects::Dialog();
+    m_pDialog->Open(name, DialogMessage(message));
+}
+
+void SceneManager::CloseDialog() {
+    if (m_pDialog == nullptr) return;
+    Objects::Dialog* dialog = m_pDialog;
+    m_pDialog = nullptr;
+    dialog->m_result = 0;
+    dialog->Finalize();
+    delete dialog;
+}
+
+void SceneManager::StartFade() {}
+
+void SceneManager::UpdateFade() {}
+
+}  // namespace Scenes
