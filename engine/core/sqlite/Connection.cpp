@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "engine/core/debug/Log.h"
 
 namespace SQLite {
@@ -32,6 +34,41 @@ int Connection::OpenExisting(const char* path, bool readOnly) {
     sqlite3_close(m_handle);
     m_handle = nullptr;
     return 0;
+}
+
+int Connection::OpenFromImage(const unsigned char* bytes, size_t size) {
+    Close();
+    if (sqlite3_open_v2(":memory:", &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Debug::Log("%s", sqlite3_errmsg(m_handle));
+        Close();
+        return 0;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(size));
+    if (copy == nullptr && size > 0) {
+        Close();
+        return 0;
+    }
+    if (size > 0) std::memcpy(copy, bytes, size);
+    const int code = sqlite3_deserialize(m_handle, "main", copy, static_cast<sqlite3_int64>(size),
+                                         static_cast<sqlite3_int64>(size),
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    // A file that is no database only shows at the first read.
+    if (code != SQLITE_OK || sqlite3_exec(m_handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+                                 SQLITE_OK) {
+        Debug::Log("%s", sqlite3_errmsg(m_handle));
+        Close();
+        return 0;
+    }
+    return 1;
+}
+
+bool Connection::CopyFrom(Connection& source) {
+    if (m_handle == nullptr || source.m_handle == nullptr) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(m_handle, "main", source.m_handle, "main");
+    if (backup == nullptr) return false;
+    const int step = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    return step == SQLITE_DONE && sqlite3_errcode(m_handle) == SQLITE_OK;
 }
 
 void Connection::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,11 @@ public:
     int Open(const char* path);
     // Opens an existing file only: read-only, or read-write without creating it.
     int OpenExisting(const char* path, bool readOnly);
+    // Opens an in-memory database holding a copy of a whole database file's bytes, read-only.
+    int OpenFromImage(const unsigned char* bytes, size_t size);
+    // Copies the whole of `source` into this connection with the library's online backup. True when
+    // the copy finished.
+    bool CopyFrom(Connection& source);
     // Closes the handle, finalizing statements left open; nothing when closed.
     void Close();
     // Finalizes every statement still open on the connection.

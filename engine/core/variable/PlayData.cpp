@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/SafeResourceName.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
@@ -132,7 +133,15 @@ bool PlayData::Load(SQLite::Connection& connection, int slot) {
         Debug::Log("no playdata(%d)", slot);
         return false;
     }
-    statement->GetColumnText(2, scriptFile);
+    // The script and event-graphic names become resource paths: a save naming a file outside its
+    // folder is refused whole (the check logs it) and the record stays as it was.
+    std::string script;
+    std::string eventGraphic;
+    statement->GetColumnText(2, script);
+    statement->GetColumnText(11, eventGraphic);
+    if (!IO::IsSafeResourceName(script) || !IO::IsSafeResourceName(eventGraphic)) return false;
+    scriptFile = script;
+    eventGraphicName = eventGraphic;
     statement->GetColumnInt(3, scriptLine);
     statement->GetColumnText(4, saveDate);
     statement->GetColumnInt(5, reserved1);
@@ -141,7 +150,6 @@ bool PlayData::Load(SQLite::Connection& connection, int slot) {
     statement->GetColumnText(8, givenName);
     statement->GetColumnInt(9, reserved3);
     statement->GetColumnInt(10, reserved4);
-    statement->GetColumnText(11, eventGraphicName);
     statement->GetColumnInt(12, jumpLock);
     statement->GetColumnInt(13, ifState);
     statement->GetColumnInt(14, flagValues[kDayKey]);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/io/PlayDataSerializer.h"
+#include "engine/core/utility/Singleton.h"
+
+namespace SQLite {
+class Connection;
+}
+namespace Scenes {
+class ScenarioScene;
+}
+
+namespace IO {
+
+// Writes and restores save slots for the story scene: manual saves (0-99), quick saves (the ring
+// 100-199) and history snapshots (500 up) in the in-memory history database.
+class SaveManager : public Utility::Singleton<SaveManager> {
+public:
+    static const char* const kCaptureFileName;  // "thumbnail.qme"
+
+    // The whole slot (its old rows deleted, every table written, its thumbnail) lands or nothing
+    // does: a failed save keeps the old slot. 1 when the slot was written, 0 otherwise.
+    int Save(int slot, Scenes::ScenarioScene* scene);
+    // The same road into the history database under the next snapshot number, without a thumbnail.
+    int SaveHistory(Scenes::ScenarioScene* scene);
+    // Wipes the history snapshots and the backlog, then restores the slot from the save database.
+    // 0, with nothing changed, for a slot that holds no save.
+    int Load(int slot, Scenes::ScenarioScene* scene);
+
+    // Save folder + the slot as "%02x" + ".qmei".
+    std::string GetThumbnailPath(int slot) const;
+    // Takes the picture the next saves copy; an old capture is removed first, so a failed capture
+    // never lends a stale picture to a new save.
+    void CaptureThumbnail();
+    // True when the slot has its row and, below 100, its thumbnail; otherwise removes the row (and a
+    // manual slot's thumbnail) and gives false.
+    bool CheckSlot(int slot, SQLite::Connection& connection);
+
+    // The slot a quick save goes to, from the preference of the next quick slot.
+    static int QuickSaveSlot(int lastquicksaveid);
+
+    int nextHistoryId = PlayDataSerializer::kFirstHistorySlot;
+    PlayDataSerializer serializer;
+
+private:
+    bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene, bool withThumbnail);
+    bool StoreThumbnail(int slot) const;
+    void Bookkeep(int slot);
+    std::string CapturePath() const;
+};
+
+}  // namespace IO
