@@ -1,0 +1,261 @@
+#include "tests/support/SaveWorld.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/core/io/FileSettings.h"
+#include "engine/core/io/ScrambleBuffer.h"
+#include "engine/core/sqlite/PreparedStatement.h"
+#include "tests/support/SchemaDataBase.h"
+
+namespace TestSupport {
+
+namespace {
+
+std::string DatabaseScript(const std::string& name) {
+    return ReadFile(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/" + name + ".sql");
+}
+
+bool InsertRow(SQLite::Connection& connection, const char* sql, int slot, const std::string& text, int number) {
+    SQLite::StatementPtr insert = SQLite::Prepare(sql, connection);
+    if (!insert) return false;
+    return connection.InTransaction(
+        [&] { return insert->BindInt(1, slot) && insert->BindText(2, text) && insert->BindInt(3, number) && insert->Execute(); });
+}
+
+}  // namespace
+
+void BuildDataBaseFile(const std::string& nativePath, const std::vector<std::string>& scripts) {
+    std::filesystem::remove(nativePath);
+    SQLite::Connection connection;
+    ASSERT_EQ(connection.Open(nativePath.c_str()), 1);
+    for (const std::string& script : scripts) ExecuteScript(connection, DatabaseScript(script));
+}
+
+std::string DumpSlot(SQLite::Connection& connection, int slot) {
+    std::string dump;
+    for (const char* table : {"playdata", "playvariable", "objectdata", "accessorydata", "animationdata", "sounddata",
+                              "effectdata", "waitingcommand"}) {
+        const std::string key = std::string(table) == "playdata" ? "id" : "playdata_id";
+        const std::string sql = std::string("SELECT * FROM ") + table + " WHERE " + key + " = ?";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            dump += std::string("<no ") + table + ">";
+            continue;
+        }
+        sqlite3_bind_int(statement, 1, slot);
+        dump += std::string(table) + ":";
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const unsigned char* text = sqlite3_column_text(statement, column);
+                dump += text != nullptr ? reinterpret_cast<const char*>(text) : "NULL";
+                dump += "|";
+            }
+            dump += "\n";
+        }
+        sqlite3_finalize(statement);
+    }
+    return dump;
+}
+
+Objects::Object* FakeStory::Place(int layer, const std::string& name, IO::SavedObjectKind kind) {
+    auto object = std::make_unique<Objects::Object>();
+    object->m_name = name;
+    object->m_layer = layer;
+    Objects::Object* raw = object.get();
+    layers[layer].push_back({std::move(object), kind});
+    return raw;
+}
+
+void FakeStory::Install(IO::SlotRowHandlers& handlers) {
+    handlers.saveWaitingCommands = [this](Scenes::ScenarioScene*, SQLite::Connection& connection, int slot) {
+        SQLite::StatementPtr insert = SQLite::Prepare(
+            "INSERT INTO waitingcommand (playdata_id, commandorder, time, name, argument) VALUES (?,?,?,?,?)",
+            connection);
+        if (!insert) return;
+        connection.InTransaction([&] {
+            int order = 0;
+            for (const std::string& command : waitingCommands) {
+                insert->Reset();
+                if (!insert->BindInt(1, slot) || !insert->BindInt(2, order) || !insert->BindInt(3, 100 * order) ||
+                    !insert->BindText(4, command) || !insert->BindText(5, "[wait=1],") || !insert->Execute())
+                    return false;
+                ++order;
+            }
+            return true;
+        });
+    };
+    handlers.saveSoundData = [this](SQLite::Connection& connection, int slot) {
+        SQLite::StatementPtr insert = SQLite::Prepare(
+            "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, 0, ?, 0)", connection);
+        if (!insert) return;
+        connection.InTransaction([&] {
+            for (const std::string& sound : sounds) {
+                insert->Reset();
+                if (!insert->BindInt(1, slot) || !insert->BindText(2, sound) || !insert->BindInt(3, 1) ||
+                    !insert->Execute())
+                    return false;
+            }
+            return true;
+        });
+    };
+    handlers.layerObjects = [this](Scenes::ScenarioScene*, int layer) {
+        std::vector<Objects::Object*> objects;
+        for (const Placed& placed : layers[layer]) objects.push_back(placed.object.get());
+        return objects;
+    };
+    handlers.objectKind = [this](Objects::Object* object) {
+        for (const auto& layer : layers)
+            for (const Placed& placed : layer)
+                if (placed.object.get() == object) return placed.kind;
+        return IO::SavedObjectKind::Other;
+    };
+    handlers.saveObjectRows = [](Objects::Object* object, IO::SavedObjectKind kind, SQLite::Connection& connection,
+                                 int slot, int layer) {
+        if (kind == IO::SavedObjectKind::Effect) {
+            InsertRow(connection, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
+                      object->m_name, layer);
+            return;
+        }
+        const char* type = kind == IO::SavedObjectKind::Character   ? IO::kObjectTypeCharacter
+                           : kind == IO::SavedObjectKind::Accessory ? IO::kObjectTypeAccessory
+                           : kind == IO::SavedObjectKind::EventImage ? IO::kObjectTypeEventImage
+                                                                     : IO::kObjectTypeBackground;
+        SQLite::StatementPtr insert = SQLite::Prepare(
+            "INSERT INTO objectdata (playdata_id, layer, type, name, alpha) VALUES (?, ?, ?, ?, 255)", connection);
+        if (!insert) return;
+        const bool written = connection.InTransaction([&] {
+            return insert->BindInt(1, slot) && insert->BindInt(2, layer) && insert->BindText(3, type) &&
+                   insert->BindText(4, object->m_name) && insert->Execute();
+        });
+        if (written && kind == IO::SavedObjectKind::Character)
+            InsertRow(connection, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot,
+                      object->m_name + ".blink", 0);
+    };
+
+    handlers.resetForLoad = [this](Scenes::ScenarioScene*) { steps.push_back("reset"); };
+    handlers.deleteAllObjects = [this](Scenes::ScenarioScene*) { steps.push_back("delete objects"); };
+    handlers.loadWaitingCommands = [this](SQLite::Connection& connection, Scenes::ScenarioScene*, int slot) {
+        steps.push_back("commands");
+        SQLite::StatementPtr select = SQLite::Prepare(
+            "SELECT time, name, argument FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", connection);
+        if (!select || !select->BindInt(1, slot)) return;
+        while (select->Step()) {
+            std::string name;
+            select->GetColumnText(1, name);
+            loadedCommands.push_back(name);
+        }
+    };
+    handlers.unloadSoundCategories = [this] { steps.push_back("unload sounds"); };
+    handlers.loadSoundData = [this](int slot, SQLite::Connection& connection) {
+        steps.push_back("sounds");
+        SQLite::StatementPtr select =
+            SQLite::Prepare("SELECT filename FROM sounddata WHERE playdata_id = ?", connection);
+        if (!select || !select->BindInt(1, slot)) return;
+        while (select->Step()) {
+            std::string name;
+            select->GetColumnText(0, name);
+            loadedSounds.push_back(name);
+        }
+    };
+    handlers.loadObjectRows = [this](SQLite::Connection& connection, int slot,
+                                     std::vector<IO::ObjectDataRecord*>& records) {
+        steps.push_back("objects");
+        SQLite::StatementPtr select = SQLite::Prepare(
+            "SELECT layer, type, name, alpha, id FROM objectdata WHERE playdata_id = ? ORDER BY id", connection);
+        if (!select || !select->BindInt(1, slot)) return;
+        while (select->Step()) {
+            auto* record = new IO::ObjectDataRecord;
+            record->slot = slot;
+            record->layer = select->GetColumnInt(0);
+            select->GetColumnText(1, record->type);
+            select->GetColumnText(2, record->name);
+            record->alpha = select->GetColumnInt(3);
+            record->id = select->GetColumnInt64(4);
+            records.push_back(record);
+        }
+    };
+    handlers.loadCharacterRows = [this](const IO::ObjectDataRecord& record, Scenes::ScenarioScene*,
+                                        SQLite::Connection&, int) { loadedObjects.push_back("character " + record.name); };
+    handlers.loadAccessoryRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*,
+                                        const IO::ObjectDataRecord& record) {
+        loadedObjects.push_back("accessory " + record.name);
+    };
+    handlers.loadBackgroundRow = [this](const IO::ObjectDataRecord& record, Scenes::ScenarioScene*) {
+        loadedObjects.push_back("background " + record.name);
+    };
+    handlers.loadEventImageRow = [this](Scenes::ScenarioScene*, const IO::ObjectDataRecord& record) {
+        loadedObjects.push_back("eventimage " + record.name);
+    };
+    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*) { steps.push_back("effects"); };
+    handlers.resumeFromPlayData = [this](Scenes::ScenarioScene*) { steps.push_back("resume"); };
+    handlers.releaseAllSounds = [this] { steps.push_back("release sounds"); };
+    handlers.clearBacklog = [this] { steps.push_back("clear backlog"); };
+}
+
+SaveWorld::SaveWorld(int playVariables, bool scrambledTemplate, bool openDataBases) {
+    const std::string data = (m_dir.Path() / "data").string();
+    std::filesystem::create_directories(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    std::filesystem::create_directories(m_dir.Path() / "game" / "Module");
+    IO::FileSettings fileSettings;
+    fileSettings.companyName = "Torvane";
+    fileSettings.productName = "FennaFenna";
+    IO::SetFileSettings(fileSettings);
+    files = std::make_unique<IO::FileManager>((m_dir.Path() / "game" / "Module" / "FennaFenna").string());
+
+    const std::string plainTemplate = ModuleFolder() + "savedata.qmed";
+    BuildDataBaseFile(plainTemplate, {"savedata_schema", "savedata_rows"});
+    if (scrambledTemplate) {
+        std::string bytes = ReadFile(plainTemplate);
+        IO::ScrambleBuffer(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+        m_dir.Write("game/Module/sd.dat", bytes);
+        std::filesystem::remove(plainTemplate);
+    }
+    const std::string game = ModuleFolder() + "gamedata.qmed";
+    BuildDataBaseFile(game, {"gamedata_schema"});
+    {
+        SQLite::Connection writer;
+        EXPECT_EQ(writer.Open(game.c_str()), 1);
+        SQLite::StatementPtr insert = SQLite::Prepare("INSERT INTO playvariable (name, value) VALUES (?, ?)", writer);
+        for (int i = 0; i < playVariables; ++i) {
+            insert->Reset();
+            insert->BindText(1, "変数" + std::to_string(i));
+            insert->BindInt(2, i);
+            EXPECT_TRUE(insert->Execute());
+        }
+    }
+
+    databases = std::make_unique<IO::DataBaseManager>();
+    preference = std::make_unique<Variable::Preference>();
+    playData = std::make_unique<Variable::PlayData>();
+    systemVariables = std::make_unique<Variable::SystemVariableManager>();
+    variables = std::make_unique<Variable::VariableManager>();
+    saves = std::make_unique<IO::SaveManager>();
+    story.Install(saves->serializer.handlers);
+    if (!openDataBases) return;
+    databases->OpenGameDataBase();
+    databases->OpenSaveDataBase();
+    databases->OpenHistoryDataBase();
+    variables->Initialize(databases->gameDataBase);
+}
+
+SaveWorld::~SaveWorld() {
+    saves.reset();
+    variables.reset();
+    systemVariables.reset();
+    playData.reset();
+    preference.reset();
+    databases.reset();
+    files.reset();
+    unsetenv("XDG_DATA_HOME");
+}
+
+std::string SaveWorld::ModuleFolder() const { return (m_dir.Path() / "game" / "Module").string() + "/"; }
+
+std::string SaveWorld::SaveFolder() const { return files->GetPath(IO::FileManager::Save); }
+
+}  // namespace TestSupport
