@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/io/FileLoader.h"
-#include "engine/core/io/FileSettings.h"
 #include "engine/core/io/LittleEndian.h"
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
+#include "engine/core/setting/SettingManager.h"
 
 namespace {
 
@@ -83,9 +83,8 @@ Fixture& Files() {
 void ReadThroughLoader(benchmark::State& state, int pack) {
     const size_t size = static_cast<size_t>(state.range(0));
     const std::string path = Files().Path(size);
-    IO::FileSettings settings;
-    settings.pack = pack;
-    IO::SetFileSettings(settings);
+    Setting::SettingManager settings;
+    settings.System.Pack = pack;
     std::vector<unsigned char> buffer(size);
     for (auto _ : state) {
         IO::FileLoader loader;
@@ -96,7 +95,6 @@ void ReadThroughLoader(benchmark::State& state, int pack) {
         benchmark::DoNotOptimize(loader.Read(buffer.data(), buffer.size()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
-    IO::SetFileSettings({});
 }
 
 void BM_LooseFile(benchmark::State& state) { ReadThroughLoader(state, 0); }

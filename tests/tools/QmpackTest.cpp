@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/io/FileLoader.h"
-#include "engine/core/io/FileSettings.h"
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/TempDir.h"
@@ -60,9 +60,8 @@ TEST_F(QmpackTree, PackedAndLooseReadsGiveTheSameBytes) {
         std::string loose;
         std::string packed;
         for (int pack : {0, 1}) {
-            IO::FileSettings settings;
-            settings.pack = pack;
-            IO::SetFileSettings(settings);
+            Setting::SettingManager settings;
+            settings.System.Pack = pack;
             IO::FileLoader loader;
             ASSERT_EQ(loader.Open(resource + name), 1) << name << " pack " << pack;
             std::string bytes(loader.GetLength(), '\0');
@@ -71,7 +70,6 @@ TEST_F(QmpackTree, PackedAndLooseReadsGiveTheSameBytes) {
         }
         EXPECT_EQ(packed, loose) << name;
     }
-    IO::SetFileSettings({});
     std::vector<unsigned char> data;
     EXPECT_FALSE(manager.Read(resource + "Movie\\op.dat", data));
 }

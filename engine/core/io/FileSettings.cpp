@@ -1,17 +1,20 @@
 #include "engine/core/io/FileSettings.h"
 
-namespace IO {
-namespace {
+#include "engine/core/setting/SettingManager.h"
 
-FileSettings& Stored() {
-    static FileSettings settings;
+namespace IO {
+
+FileSettings CurrentFileSettings() {
+    FileSettings settings;
+    if (const Setting::SettingManager* manager = Setting::SettingManager::instance) {
+        const Setting::SystemSetting& system = manager->System;
+        settings.pack = system.Pack;
+        settings.companyName = system.CompanyName;
+        settings.productName = system.ProductName;
+        settings.version = system.Version;
+        settings.diskName = system.DiskName;
+    }
     return settings;
 }
-
-}  // namespace
-
-FileSettings CurrentFileSettings() { return Stored(); }
-
-void SetFileSettings(const FileSettings& settings) { Stored() = settings; }
 
 }  // namespace IO

@@ -14,10 +14,8 @@ struct FileSettings {
     std::string diskName;
 };
 
-// The current values, read afresh on each call.
+// The current values from the setting manager's `System` record, read afresh on each call; the
+// defaults (loose files, no save-folder names) while no setting manager exists, as in the tools.
 FileSettings CurrentFileSettings();
-
-// Until the setting manager supplies the `System` record, start-up code and tests set the values here.
-void SetFileSettings(const FileSettings& settings);
 
 }  // namespace IO

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/io/FileSettings.h"
 #include "engine/core/io/LittleEndian.h"
 #include "engine/core/io/PackedFileManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/LogCapture.h"
@@ -20,14 +20,13 @@ std::string U32(uint32_t value) {
 
 std::string LengthPrefixed(const std::string& utf8) { return U32(static_cast<uint32_t>(utf8.size())) + utf8; }
 
+// The Pack member of the System record, in a setting manager of its own.
 class PackSetting {
 public:
-    explicit PackSetting(int pack) {
-        IO::FileSettings settings;
-        settings.pack = pack;
-        IO::SetFileSettings(settings);
-    }
-    ~PackSetting() { IO::SetFileSettings({}); }
+    explicit PackSetting(int pack) { m_settings.System.Pack = pack; }
+
+private:
+    Setting::SettingManager m_settings;
 };
 
 // Loose under Resource/ and packed in object.zfa, the same bytes both ways.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/core/io/FileSettings.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -98,19 +98,21 @@ TEST(FileManager, TemporaryFolderFollowsTmpdir) {
 
 class SaveFolder : public ::testing::Test {
 protected:
-    void TearDown() override { IO::SetFileSettings({}); }
+    void Use(const char* company, const char* product, int version, const char* disk) {
+        m_settings.System.CompanyName = company;
+        m_settings.System.ProductName = product;
+        m_settings.System.Version = version;
+        m_settings.System.DiskName = disk;
+    }
 
+    Setting::SettingManager m_settings;
     TestSupport::TempDir m_dir;
     TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_dir.Path().string() + "/data"};
     FileManager m_manager{"/opt/Game/Module/game"};
 };
 
 TEST_F(SaveFolder, IsBuiltLevelByLevelAndCreated) {
-    IO::FileSettings settings;
-    settings.companyName = "Torvane";
-    settings.productName = "フェンナ表";
-    settings.version = 120;
-    IO::SetFileSettings(settings);
+    Use("Torvane", "フェンナ表", 120, "");
 
     const std::string path = m_manager.GetPath(FileManager::Save);
     EXPECT_EQ(path, Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/Torvane/フェンナ表/1.2/");
@@ -141,12 +143,7 @@ TEST_F(SaveFolder, VersionAndDiskNameLevels) {
         {1234, "二枚目", "12.3/二枚目/"},
     };
     for (const Case& c : cases) {
-        IO::FileSettings settings;
-        settings.companyName = "C";
-        settings.productName = "P";
-        settings.version = c.version;
-        settings.diskName = c.disk;
-        IO::SetFileSettings(settings);
+        Use("C", "P", c.version, c.disk);
         const std::string expected = Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/C/P/" + c.tail;
         const std::string path = m_manager.GetPath(FileManager::Save);
         EXPECT_EQ(path, expected) << c.version;
@@ -155,7 +152,7 @@ TEST_F(SaveFolder, VersionAndDiskNameLevels) {
 }
 
 TEST_F(SaveFolder, EmptyNamesAddNoLevel) {
-    IO::SetFileSettings({});
+    Use("", "", 0, "");
     EXPECT_EQ(m_manager.GetPath(FileManager::Save),
               Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/0.0/");
 }
@@ -164,14 +161,19 @@ TEST(SaveFolderHome, FallsBackToLocalShare) {
     TestSupport::TempDir home;
     TestSupport::ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     TestSupport::ScopedEnvironment homeVar("HOME", home.Path().string());
-    IO::FileSettings settings;
-    settings.companyName = "C";
-    settings.version = 100;
-    IO::SetFileSettings(settings);
+    Setting::SettingManager settings;
+    settings.System.CompanyName = "C";
+    settings.System.Version = 100;
     FileManager manager("/opt/Game/Module/game");
     EXPECT_EQ(manager.GetPath(FileManager::Save), home.Path().string() + "/.local/share/C/1.0/");
     EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".local" / "share" / "C" / "1.0"));
-    IO::SetFileSettings({});
+}
+
+TEST(SaveFolderHome, WithoutSettingsTheNamesAreEmpty) {
+    TestSupport::TempDir data;
+    TestSupport::ScopedEnvironment dataVar("XDG_DATA_HOME", data.Path().string());
+    FileManager manager("/opt/Game/Module/game");
+    EXPECT_EQ(manager.GetPath(FileManager::Save), data.Path().string() + "/0.0/");
 }
 
 }  // namespace
