@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "engine/core/io/FileSettings.h"
 #include "engine/core/io/ScrambleBuffer.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "tests/support/SchemaDataBase.h"
@@ -201,10 +200,9 @@ SaveWorld::SaveWorld(int playVariables, bool scrambledTemplate, bool openDataBas
     std::filesystem::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     std::filesystem::create_directories(m_dir.Path() / "game" / "Module");
-    IO::FileSettings fileSettings;
-    fileSettings.companyName = "Torvane";
-    fileSettings.productName = "FennaFenna";
-    IO::SetFileSettings(fileSettings);
+    settings = std::make_unique<Setting::SettingManager>();
+    settings->System.CompanyName = "Torvane";
+    settings->System.ProductName = "FennaFenna";
     files = std::make_unique<IO::FileManager>((m_dir.Path() / "game" / "Module" / "FennaFenna").string());
 
     const std::string plainTemplate = ModuleFolder() + "savedata.qmed";
@@ -251,6 +249,7 @@ SaveWorld::~SaveWorld() {
     preference.reset();
     databases.reset();
     files.reset();
+    settings.reset();
     unsetenv("XDG_DATA_HOME");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/SaveManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -52,6 +53,7 @@ public:
     std::string ModuleFolder() const;
     std::string SaveFolder() const;
 
+    std::unique_ptr<Setting::SettingManager> settings;  // the save folder's names
     std::unique_ptr<IO::FileManager> files;
     std::unique_ptr<IO::DataBaseManager> databases;
     std::unique_ptr<Variable::Preference> preference;
