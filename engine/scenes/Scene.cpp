@@ -1,6 +1,7 @@
 #include "engine/scenes/Scene.h"
 
 #include "engine/core/utility/Delegate.h"
+#include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/scenes/GameEndVoice.h"
 #include "engine/scenes/SceneManager.h"
@@ -13,7 +14,9 @@ Scene::Scene() {
 
 Scene::~Scene() = default;
 
-void Scene::Initialize() {}
+void Scene::Initialize() {
+    SetupCamera();
+}
 
 void Scene::Finalize() {
     m_layout.Finalize();
@@ -40,6 +43,24 @@ void Scene::BindCommonButtons() {
         button->m_decideEffect = "拡大";
         button->AddHandler(Controls::Decided, new Handler(this, method));
     }
+}
+
+void Scene::SetupCamera() {
+    const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (graphics != nullptr) SetupCamera(graphics->m_gameWidth, graphics->m_gameHeight);
+}
+
+void Scene::SetupCamera(int width, int height) {
+    m_camera.SetupFixed(width, height);
+}
+
+void Scene::ApplyCamera(Drawing::Camera& camera, Platform::GraphicsDevice* device) {
+    camera.Apply(device);
+}
+
+void Scene::Draw(Platform::GraphicsDevice* device) {
+    ApplyCamera(m_camera, device);
+    m_layout.Draw();
 }
 
 void Scene::AskTitle() {

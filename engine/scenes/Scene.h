@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "engine/media/drawing/Camera.h"
 #include "engine/media/input/IKeyboardListener.h"
 #include "engine/media/input/IMouseListener.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/ObjectManager.h"
+
+namespace Platform {
+class GraphicsDevice;
+}
 
 namespace Controls {
 class Control;
@@ -23,7 +28,7 @@ public:
     Scene();
     ~Scene() override;
 
-    // Screens load their layout and objects here.
+    // Default: SetupCamera. Screens load their layout and objects here.
     void Initialize() override;
     // Default: the layout's Finalize, then every object of the scene's layers finalised and deleted.
     void Finalize() override;
@@ -34,6 +39,11 @@ public:
     // Binds the layout's common buttons "!_title", "!_quit" and "!_back" to AskTitle, AskGameEnd and
     // ReturnToParent, with the decide effect "拡大". Each call adds one more handler.
     virtual void BindCommonButtons();
+    // A viewport of the game size and a projection of one unit per game pixel, y growing downward.
+    virtual void SetupCamera();
+    virtual void ApplyCamera(Drawing::Camera& camera, Platform::GraphicsDevice* device);
+    // Default: ApplyCamera with the scene's camera, then the layout's Draw.
+    virtual void Draw(Platform::GraphicsDevice* device);
     virtual void OnDeactivate() {}
     virtual void OnActivate() {}
     virtual void AskTitle();
@@ -43,6 +53,8 @@ public:
     // "GameEnd" plays the game-end voice and then closes the program.
     virtual void OnDialogResult(const std::string& dialogName, int result);
 
+    // The same camera with another size (the back buffer's, for drawing in full screen).
+    void SetupCamera(int width, int height);
     // One random game-end system voice, played to its end (never longer than the voice and a margin).
     void PlayGameEndVoice();
 
@@ -58,6 +70,7 @@ public:
 
     Scene* m_pParent = nullptr;  // the calling scene, not owned
     Objects::ObjectManager m_objectManager;
+    Drawing::Camera m_camera;
     Objects::LayoutObject m_layout;
 
 private:

@@ -5,6 +5,8 @@
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/Screen.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/AchievementManager.h"
@@ -255,6 +257,40 @@ void SceneManager::Update() {
 void SceneManager::Draw() {
     if (m_pCurrentScene == nullptr) return;
     InitializePendingScenes();  // a scene made during this frame's update is ready before it is drawn
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (graphics == nullptr || graphics->m_pDevice == nullptr || m_pCurrentScene == nullptr) return;
+    Platform::GraphicsDevice* device = graphics->m_pDevice;
+
+    if (m_bDeviceReady != 1) {
+        // The mode changes (window or full screen) here; nothing is drawn in this frame either way.
+        if (graphics->Reset()) m_bDeviceReady = 1;
+        return;
+    }
+    if (!device->Clear(0)) {
+        Debug::Log("%s", kClearFailed);
+        m_bDeviceReady = 0;
+        return;
+    }
+    Drawing::Screen* screen = graphics->m_pScreen;
+    if (screen == nullptr || !screen->BeginRender(device)) {
+        Debug::Log("%s", kBeginSceneFailed);
+        m_bDeviceReady = 0;
+        return;
+    }
+    m_pCurrentScene->SetupCamera();
+    m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
+    device->SetCullCounterClockwise(true);
+    m_pCurrentScene->Draw(device);
+    m_fadeLayer.Draw();  // the fade snapshot covers the scene
+    if (m_pDialog != nullptr) m_pDialog->Draw();
+    screen->EndRender(device);
+
+    if (graphics->m_presentParameters.Windowed == 0) {
+        m_pCurrentScene->SetupCamera(graphics->m_backBufferWidth, graphics->m_backBufferHeight);
+        m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
+    }
+    screen->DrawToBackBuffer(device);
+    if (!device->Present()) Debug::Log("%s", kPresentFailed);
 }
 
 void SceneManager::InitializePendingScenes() {

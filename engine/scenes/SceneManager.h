@@ -33,6 +33,10 @@ public:
     static constexpr const char* kSnapName = "__SnapScene__";
     static constexpr int kSnapLayer = 24;
     static constexpr int kFadeStep = 16;
+    // Debug-log lines of a frame that could not be drawn.
+    static constexpr const char* kClearFailed = "Draw: clear failed.\n";
+    static constexpr const char* kBeginSceneFailed = "Draw: begin scene failed.\n";
+    static constexpr const char* kPresentFailed = "Draw: present failed.\n";
 
     SceneManager();
     ~SceneManager() override;
