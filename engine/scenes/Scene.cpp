@@ -1,5 +1,6 @@
 #include "engine/scenes/Scene.h"
 
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/utility/Delegate.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/objects/controls/Button.h"
@@ -65,12 +66,14 @@ void Scene::Draw(Platform::GraphicsDevice* device) {
 
 void Scene::AskTitle() {
     if (SceneManager::instance == nullptr) return;
-    SceneManager::instance->ShowDialog("Title", "");
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    SceneManager::instance->ShowDialog("Title", settings != nullptr ? settings->Dialog.Messages.Title : "");
 }
 
 void Scene::AskGameEnd() {
     if (SceneManager::instance == nullptr) return;
-    SceneManager::instance->ShowDialog("GameEnd", "");
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    SceneManager::instance->ShowDialog("GameEnd", settings != nullptr ? settings->Dialog.Messages.End : "");
 }
 
 void Scene::ReturnToParent() {

@@ -4,9 +4,15 @@
 
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/FileManager.h"
+#include "engine/core/io/PackedFileManager.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/variable/PlayData.h"
+#include "engine/core/variable/Preference.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
+#include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/AchievementManager.h"
@@ -101,6 +107,9 @@ void SceneManager::Initialize() {
     m_bDeviceReady = 1;
     BuildSceneRegistry();
     CreateCommandManager();
+    CreatePlayerState();
+    CreatePackedFileManager();
+    CreateMediaManagers();
     CreateDebugManager();
     CreateTextManagers();
     CreateCursorAndBanners();
@@ -122,7 +131,10 @@ void SceneManager::Terminate() {
     DeleteEffectManager();
     DeleteTextManagers();
     DeleteCommandManager();
+    DeletePlayDataAndMedia();
     DeleteDebugManager();
+    DeletePackedFileManager();
+    DeletePreferences();
 }
 
 void SceneManager::BuildSceneRegistry() {
@@ -136,6 +148,27 @@ void SceneManager::CreateCommandManager() {
     Step("command manager");
 }
 
+void SceneManager::CreatePlayerState() {
+    new Variable::Preference();
+    (new Variable::PlayData())->Reset();
+    Step("preferences and play data");
+}
+
+void SceneManager::CreatePackedFileManager() {
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    if (settings != nullptr && settings->System.Pack != 0) {
+        const IO::FileManager* files = IO::FileManager::instance;
+        (new IO::PackedFileManager())
+            ->Initialize(files != nullptr ? files->GetPath(IO::FileManager::Resource) : "");
+    }
+    Step("packed-file manager");
+}
+
+void SceneManager::CreateMediaManagers() {
+    new Drawing::TextureBoardManager();
+    Step("sound, BGM and texture-board managers");
+}
+
 void SceneManager::CreateDebugManager() {
     if (Debug::DebugManager::instance == nullptr) new Debug::DebugManager();
     Debug::DebugManager::instance->CreateDebugWindow();
@@ -143,7 +176,9 @@ void SceneManager::CreateDebugManager() {
 }
 
 void SceneManager::CreateTextManagers() {
-    new Scenario::AlreadyReadTextManager();
+    auto* alreadyRead = new Scenario::AlreadyReadTextManager();
+    if (Setting::SettingManager::instance != nullptr)
+        alreadyRead->SetTextLinePrefixes(Setting::SettingManager::instance->System.AlreadyReadTextDelimiter);
     new Scenario::HistoryManager();
     Step("already-read and backlog managers");
 }
@@ -161,6 +196,8 @@ void SceneManager::CreateEffectManager() {
 
 void SceneManager::CreateFirstScene() {
     // Made current directly: no fade and no OnActivate. An unknown name leaves no current scene.
+    if (Setting::SettingManager::instance != nullptr)
+        m_pCurrentScene = CreateScene(Setting::SettingManager::instance->System.StartSceneName);
     Step("first scene");
 }
 
@@ -218,6 +255,22 @@ void SceneManager::DeleteCommandManager() {
     if (Scenario::CommandManager::instance != nullptr) Scenario::CommandManager::instance->Clear();
     DeleteInstance<Scenario::CommandManager>();
     Step("command manager");
+}
+
+void SceneManager::DeletePlayDataAndMedia() {
+    DeleteInstance<Variable::PlayData>();
+    DeleteInstance<Drawing::TextureBoardManager>();
+    Step("play data, texture-board and BGM managers");
+}
+
+void SceneManager::DeletePackedFileManager() {
+    DeleteInstance<IO::PackedFileManager>();
+    Step("packed-file manager");
+}
+
+void SceneManager::DeletePreferences() {
+    DeleteInstance<Variable::Preference>();
+    Step("preferences, save manager and databases");
 }
 
 void SceneManager::DeleteDebugManager() {

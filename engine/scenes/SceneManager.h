@@ -119,6 +119,9 @@ private:
     // Start-up steps, in order.
     void BuildSceneRegistry();
     void CreateCommandManager();
+    void CreatePlayerState();
+    void CreatePackedFileManager();
+    void CreateMediaManagers();
     void CreateDebugManager();
     void CreateTextManagers();
     void CreateCursorAndBanners();
@@ -133,6 +136,9 @@ private:
     void DeleteEffectManager();
     void DeleteTextManagers();
     void DeleteCommandManager();
+    void DeletePlayDataAndMedia();
+    void DeletePackedFileManager();
+    void DeletePreferences();
     void DeleteDebugManager();
 
     std::vector<Scene*> m_initializing;  // the batch InitializePendingScenes is working through

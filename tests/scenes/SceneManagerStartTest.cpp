@@ -1,0 +1,232 @@
+// The scene manager's start-up and shut-down with the real managers that exist, followed step by step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/debug/DebugManager.h"
+#include "engine/core/io/FileManager.h"
+#include "engine/core/io/PackedFileManager.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/variable/PlayData.h"
+#include "engine/core/variable/Preference.h"
+#include "engine/effects/EffectManager.h"
+#include "engine/effects/EffectRegistrar.h"
+#include "engine/media/drawing/TextureBoardManager.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/AchievementManager.h"
+#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/CommandManager.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/SceneRegistrar.h"
+#include "tests/support/RecordingScene.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+std::vector<std::string> g_journal;
+
+// The first and the second class registered under one name.
+class FirstScene : public TestSupport::RecordingScene {
+public:
+    FirstScene() : RecordingScene("First", g_journal) {}
+    void Finalize() override {
+        // What a scene may still use while it is finalised at shut-down.
+        g_journal.push_back(std::string("managers at finalize: ") +
+                            (Effects::EffectManager::instance != nullptr ? "effects " : "") +
+                            (Drawing::TextureBoardManager::instance != nullptr ? "boards " : "") +
+                            (Variable::Preference::instance != nullptr ? "preferences" : ""));
+        RecordingScene::Finalize();
+    }
+};
+class SecondScene : public TestSupport::RecordingScene {
+public:
+    SecondScene() : RecordingScene("Second", g_journal) {}
+};
+
+int g_commandsMade = 0;
+struct FirstCommand : Scenario::ScriptCommand {
+    FirstCommand() { ++g_commandsMade; }
+};
+struct SecondCommand : Scenario::ScriptCommand {
+    SecondCommand() { ++g_commandsMade; }
+};
+Scenario::ScriptCommand* MakeFirstCommand() {
+    return new FirstCommand();
+}
+Scenario::ScriptCommand* MakeSecondCommand() {
+    return new SecondCommand();
+}
+Effects::Effect* MakeNoEffect() {
+    return nullptr;
+}
+Effects::Effect* MakeOtherNoEffect() {
+    return nullptr;
+}
+
+struct Tracked {
+    const char* name;
+    std::function<bool()> alive;
+};
+
+template <typename T>
+Tracked Track(const char* name) {
+    return {name, [] { return T::instance != nullptr; }};
+}
+
+class SceneManagerStart : public testing::Test {
+protected:
+    void SetUp() override {
+        g_journal.clear();
+        g_commandsMade = 0;
+        files = std::make_unique<IO::FileManager>((temp.Path() / "Module" / "FennaFenna").string());
+        std::filesystem::create_directories(temp.Path() / "Resource");
+        settings = std::make_unique<Setting::SettingManager>();
+        settings->System.StartSceneName = "StartProbe";
+        settings->System.Pack = 1;
+        settings->System.AlreadyReadTextDelimiter = "＠";
+        input = std::make_unique<Input::InputManager>();
+        manager = std::make_unique<Scenes::SceneManager>();
+        delete Debug::DebugManager::instance;  // the start step makes its own
+
+        Scenes::SceneRegistrar("StartProbe", []() -> Scenes::Scene* { return new FirstScene(); });
+        Scenes::SceneRegistrar("StartProbe", []() -> Scenes::Scene* { return new SecondScene(); });
+        Scenario::CommandRegistrar("probecommand", MakeFirstCommand);
+        Scenario::CommandRegistrar("probecommand", MakeSecondCommand);
+        Effects::EffectRegistrar("揺れ表", MakeNoEffect);
+        Effects::EffectRegistrar("揺れ表", MakeOtherNoEffect);
+        registrationFiles = {Scenes::SceneRegistry().FilePath(), Scenario::CommandRegistry().FilePath(),
+                             Effects::EffectRegistry().FilePath()};
+
+        manager->m_stepObserver = [this](const char* step) {
+            steps.push_back(step);
+            for (const Tracked& t : tracked) {
+                const bool alive = t.alive();
+                if (alive && !wasAlive[t.name]) births.push_back(t.name);
+                if (!alive && wasAlive[t.name]) deaths.push_back(t.name);
+                wasAlive[t.name] = alive;
+            }
+            if (std::string(step) == "first scene") currentAtFirstScene = manager->m_pCurrentScene;
+        };
+    }
+    void TearDown() override {
+        manager.reset();
+        input.reset();
+        settings.reset();
+        files.reset();
+    }
+
+    const std::vector<Tracked> tracked = {
+        Track<Scenario::CommandManager>("command manager"),
+        Track<Variable::Preference>("preferences"),
+        Track<Variable::PlayData>("play data"),
+        Track<IO::PackedFileManager>("packed-file manager"),
+        Track<Drawing::TextureBoardManager>("texture-board manager"),
+        Track<Debug::DebugManager>("debug manager"),
+        Track<Scenario::AlreadyReadTextManager>("already-read manager"),
+        Track<Scenario::HistoryManager>("backlog manager"),
+        Track<Input::MouseDecorater>("mouse decorator"),
+        Track<GameData::AchievementManager>("banner manager"),
+        Track<Effects::EffectManager>("effect manager"),
+    };
+    std::map<std::string, bool> wasAlive;
+    std::vector<std::string> steps, births, deaths;
+    Scenes::Scene* currentAtFirstScene = nullptr;
+    std::vector<std::string> registrationFiles;
+
+    TestSupport::TempDir temp;
+    std::unique_ptr<IO::FileManager> files;
+    std::unique_ptr<Setting::SettingManager> settings;
+    std::unique_ptr<Input::InputManager> input;
+    std::unique_ptr<Scenes::SceneManager> manager;
+};
+
+TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) {
+    manager->Initialize();
+    const std::vector<std::string> bornInOrder = {
+        "command manager",      "preferences",           "play data",
+        "packed-file manager",  "texture-board manager", "debug manager",
+        "already-read manager", "backlog manager",       "mouse decorator",
+        "banner manager",       "effect manager",
+    };
+    EXPECT_EQ(births, bornInOrder);
+    // The first scene comes after every manager, and the input listeners after the first scene.
+    ASSERT_NE(currentAtFirstScene, nullptr);
+    EXPECT_EQ(steps.back(), "input listeners");
+    EXPECT_EQ(manager->m_bDeviceReady, 0);  // the first draw applies the loaded full-screen preference
+
+    steps.clear();
+    manager->Terminate();
+    EXPECT_EQ(steps.front(), "input listeners");
+    const std::vector<std::string> diedInOrder = {
+        "mouse decorator", "banner manager",      "effect manager", "already-read manager",
+        "backlog manager", "command manager",     "play data",      "texture-board manager",
+        "debug manager",   "packed-file manager", "preferences",
+    };
+    // Within one step the tracker lists in its own order; across steps the order is the manager's.
+    EXPECT_EQ(deaths, diedInOrder);
+    // Scenes go first, while every manager they may need still exists.
+    EXPECT_EQ(TestSupport::CountOf(g_journal, "managers at finalize: effects boards preferences"), 1u);
+    EXPECT_LT(TestSupport::IndexOf(g_journal, "First.OnDeactivate"),
+              TestSupport::IndexOf(g_journal, "First.Finalize"));
+    EXPECT_EQ(TestSupport::CountOf(g_journal, "First.deleted"), 1u);
+    EXPECT_TRUE(manager->m_scenes.empty());
+    EXPECT_EQ(manager->m_pCurrentScene, nullptr);
+}
+
+TEST_F(SceneManagerStart, FirstRegistrationOfANameWinsInEveryRegistry) {
+    manager->Initialize();
+    // The start scene is made current directly: no fade, no OnActivate.
+    ASSERT_NE(dynamic_cast<FirstScene*>(manager->m_pCurrentScene), nullptr);
+    EXPECT_EQ(TestSupport::CountOf(g_journal, "First.OnActivate"), 0u);
+    EXPECT_EQ(TestSupport::CountOf(g_journal, "Second.Initialize"), 0u);
+
+    ASSERT_NE(Scenario::CommandManager::instance, nullptr);
+    EXPECT_NE(dynamic_cast<FirstCommand*>(Scenario::CommandManager::instance->Find("probecommand")), nullptr);
+    EXPECT_EQ(g_commandsMade, 1);  // the later factory of the keyword is never called
+
+    ASSERT_NE(Effects::EffectManager::instance, nullptr);
+    EXPECT_EQ(Effects::EffectManager::instance->FindFactory("揺れ表"), &MakeNoEffect);
+
+    // The registration files are read once and gone.
+    for (const std::string& path : registrationFiles) {
+        EXPECT_FALSE(path.empty());
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
+    manager->Terminate();
+}
+
+TEST_F(SceneManagerStart, RegistersWithTheInputManagerOnceAndWithdrawsAtTheEnd) {
+    const size_t mouseBefore = input->m_mouseListeners.size();
+    manager->Initialize();
+    Input::AddListener<Input::IMouseListener>(input->m_mouseListeners, manager.get());
+    const auto countOf = [&](const auto& list, const void* who) {
+        return std::count_if(list.begin(), list.end(),
+                             [&](const auto* l) { return static_cast<const void*>(l) == who; });
+    };
+    EXPECT_EQ(countOf(input->m_mouseListeners, static_cast<Input::IMouseListener*>(manager.get())), 1);
+    EXPECT_EQ(countOf(input->m_keyboardListeners, static_cast<Input::IKeyboardListener*>(manager.get())), 1);
+    manager->Terminate();
+    EXPECT_EQ(countOf(input->m_mouseListeners, static_cast<Input::IMouseListener*>(manager.get())), 0);
+    EXPECT_EQ(countOf(input->m_keyboardListeners, static_cast<Input::IKeyboardListener*>(manager.get())), 0);
+    EXPECT_LE(input->m_mouseListeners.size(), mouseBefore);
+}
+
+TEST_F(SceneManagerStart, UnknownStartSceneLeavesNoCurrentScene) {
+    settings->System.StartSceneName = "NoSuchScene";
+    settings->System.Pack = 0;
+    manager->Initialize();
+    EXPECT_EQ(manager->m_pCurrentScene, nullptr);
+    EXPECT_EQ(IO::PackedFileManager::instance, nullptr);  // archives only with the Pack setting
+    manager->Update();
+    manager->Draw();
+    manager->OnKeyDown(28);
+    manager->Terminate();
+}
+
+}  // namespace
