@@ -7,6 +7,7 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileSettings.h"
+#include "engine/core/io/PackedFileManager.h"
 #include "engine/media/audio/OggMemoryFileMediator.h"
 #include "engine/platform/FileSystem.h"
 
@@ -29,6 +30,13 @@ Sound::Sound(int kind) : m_kind(kind) {}
 Sound::~Sound() { Close(); }
 
 bool Sound::Open(Platform::AudioMixer* mixer, const std::string& path, bool ignoreLoopPoints) {
+    if (IO::CurrentFileSettings().pack != 0) {
+        std::vector<unsigned char> data;
+        if (IO::PackedFileManager::instance == nullptr || !IO::PackedFileManager::instance->Read(path, data) ||
+            data.empty())
+            return false;
+        return OpenFromMemory(mixer, new OggMemoryFileMediator(std::move(data)), ignoreLoopPoints);
+    }
     std::lock_guard guard(m_lock);
     if (m_buffer || mixer == nullptr) return false;
     const std::string native = Platform::FileSystem::ResolveLoose(Platform::FileSystem::NativePath(path));

@@ -25,6 +25,11 @@ bool WaitUntil(Condition done) {
     return done();
 }
 
+// Waits until a sound with loop points is no longer between its intro and its loop part.
+inline bool WaitUntilLoopSettled(Audio::Sound& sound) {
+    return WaitUntil([&] { return !sound.IsWaitingForLoop() || sound.IsStopped(); });
+}
+
 // The ideal sample of a tone at a frame, on the 16-bit scale.
 inline double IdealSample(const TestSupport::OggTone& tone, long frame) {
     return 32767.0 * tone.amplitude *

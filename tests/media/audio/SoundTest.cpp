@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/io/FileSettings.h"
+#include "engine/core/io/PackedFileManager.h"
 #include "engine/media/audio/OggMemoryFileMediator.h"
+#include "tests/support/ArchiveBuilder.h"
 #include "tests/media/audio/SoundFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -318,6 +321,26 @@ TEST_F(SoundTest, FromMemoryDecodesLikeTheFile) {
     Sound refused(1);
     ASSERT_FALSE(refused.OpenFromMemory(&m_mixer, new Audio::OggMemoryFileMediator({'n', 'o', 't', 'o', 'g', 'g'}), false));
     EXPECT_FALSE(refused.IsOpen());
+}
+
+TEST_F(SoundTest, WithThePackSettingTheSoundComesFromTheArchive) {
+    const std::string bytes = TestSupport::EncodeOggTone(Tone(1, 44100, 2000));
+    m_dir.Write("Resource/Sound.zfa", TestSupport::ArchiveBuilder().Add("sound/se/beep.ogg", bytes).Bytes());
+    IO::PackedFileManager archives;
+    archives.Initialize(m_dir.Folder() + "Resource/");
+    const IO::FileSettings saved = IO::CurrentFileSettings();
+    IO::FileSettings packed = saved;
+    packed.pack = 1;
+    IO::SetFileSettings(packed);
+    Sound sound(1);
+    const bool opened = sound.Open(&m_mixer, m_dir.Folder() + "Resource/Sound/SE\\beep.ogg", false);
+    const uint32_t bytesDecoded = sound.BufferBytes();
+    Sound missing(1);
+    const bool missingOpened = missing.Open(&m_mixer, m_dir.Folder() + "Resource/Sound/SE\\none.ogg", false);
+    IO::SetFileSettings(saved);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(bytesDecoded, 4000u);
+    EXPECT_FALSE(missingOpened);
 }
 
 TEST_F(SoundTest, OpenFailsCleanly) {
