@@ -6,6 +6,7 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/SafeResourceName.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/StringUtility.h"
@@ -57,6 +58,9 @@ void SoundManager::Initialize(std::unique_ptr<Platform::AudioMixer> mixer, bool 
         m_mixer = std::move(mixer);
     }
     for (int kind = SoundKindBgm; kind <= SoundKindVoice; ++kind) SetCategoryVolume(kind, 1.0);
+    // The records are never written after start-up; the timer thread reads this copy.
+    if (Setting::SettingManager::instance != nullptr)
+        SetBgmFadeWhenPlayVoice(Setting::SettingManager::instance->System.BgmFadeWhenPlayVoice);
     UpdateVoiceSwitches();
     if (startTimer && !m_timer.joinable()) {
         m_timerStop = false;

@@ -104,7 +104,7 @@ public:
     void UpdateVoiceSwitches();
     bool IsVoiceEnabled(const std::string& voiceName) const;
 
-    // The BgmFadeWhenPlayVoice setting; start-up copies it from the System record.
+    // The BgmFadeWhenPlayVoice setting; Initialize copies it from the System record.
     void SetBgmFadeWhenPlayVoice(int value);
 
     // One tick of housekeeping: release finished sounds, step the fades, apply the voice switches and,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -272,6 +273,21 @@ TEST_F(SoundManagerDuckingTest, WithoutTheSettingTheBgmStays) {
     Ticks(5);
     EXPECT_EQ(Level("bgm"), 0);
     EXPECT_FALSE(m_manager.IsBgmLowered());
+}
+
+TEST_F(SoundManagerTest, InitializeTakesTheDuckingSwitchFromTheSystemRecord) {
+    WriteSound(SoundKindBgm, "bgm", Tone(44100));
+    WriteSound(SoundKindVoice, "v01", Tone(44100));
+    for (const int setting : {1, 0}) {
+        Setting::SettingManager settings;
+        settings.System.BgmFadeWhenPlayVoice = setting;
+        SoundManager manager;
+        manager.Initialize(std::make_unique<Platform::AudioMixer>(44100), false);
+        ASSERT_TRUE(manager.Load("bgm", SoundKindBgm, false, false));
+        ASSERT_TRUE(manager.Load("v01", SoundKindVoice, false, false));
+        manager.TimerProc();
+        EXPECT_EQ(manager.IsBgmLowered(), setting == 1) << setting;
+    }
 }
 
 struct SwitchCase {

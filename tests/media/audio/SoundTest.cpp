@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/io/FileSettings.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/media/audio/OggMemoryFileMediator.h"
 #include "tests/support/ArchiveBuilder.h"
@@ -328,16 +328,13 @@ TEST_F(SoundTest, WithThePackSettingTheSoundComesFromTheArchive) {
     m_dir.Write("Resource/Sound.zfa", TestSupport::ArchiveBuilder().Add("sound/se/beep.ogg", bytes).Bytes());
     IO::PackedFileManager archives;
     archives.Initialize(m_dir.Folder() + "Resource/");
-    const IO::FileSettings saved = IO::CurrentFileSettings();
-    IO::FileSettings packed = saved;
-    packed.pack = 1;
-    IO::SetFileSettings(packed);
+    Setting::SettingManager settings;
+    settings.System.Pack = 1;
     Sound sound(1);
     const bool opened = sound.Open(&m_mixer, m_dir.Folder() + "Resource/Sound/SE\\beep.ogg", false);
     const uint32_t bytesDecoded = sound.BufferBytes();
     Sound missing(1);
     const bool missingOpened = missing.Open(&m_mixer, m_dir.Folder() + "Resource/Sound/SE\\none.ogg", false);
-    IO::SetFileSettings(saved);
     EXPECT_TRUE(opened);
     EXPECT_EQ(bytesDecoded, 4000u);
     EXPECT_FALSE(missingOpened);
