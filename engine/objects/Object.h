@@ -5,7 +5,8 @@
 
 namespace Drawing {
 class Matrix;
-}
+class TextureBoard;
+}  // namespace Drawing
 
 namespace Objects {
 
@@ -56,6 +57,11 @@ public:
     int32_t m_ownAlpha = 0;
 
 protected:
+    // The translation by position plus offset, with `parent` applied first when there is one.
+    Drawing::Matrix GetObjectTransform(const Drawing::Matrix* parent) const;
+    // Gives a board the object's corner colours (keep-corner-alpha off) and alpha.
+    void PaintBoard(Drawing::TextureBoard* board) const;
+
     // An object that has finished its own fade-out leaves the manager that holds it at the end of that
     // manager's next update. Nothing happens for an object that no manager holds (its owner deletes it).
     void QueueSelfDelete();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/setting/SettingManager.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/EventImage.h"
 #include "engine/objects/controls/Control.h"
 
 namespace Objects {
@@ -170,6 +172,38 @@ int ObjectManager::LayerIndexFromName(const std::string& name) {
     return kNoLayer;
 }
 
+Input::Point ObjectManager::GetLayerPosition(int layer) {
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    if (settings == nullptr || layer < 0 || layer >= kLayerCount) return {};
+    const Setting::PositionSetting& p = settings->Position;
+    const Setting::SettingPoint* point = nullptr;
+    switch (LayerTable()[layer].anchor) {
+        case LayerAnchor::None: return {};
+        case LayerAnchor::BackgroundLower: point = &p.BackgroundLower; break;
+        case LayerAnchor::BackgroundUpper: point = &p.BackgroundUpper; break;
+        case LayerAnchor::EffectLower: point = &p.EffectLower; break;
+        case LayerAnchor::CharacterLeftOut: point = &p.CharacterLeftOut; break;
+        case LayerAnchor::CharacterRightOut: point = &p.CharacterRightOut; break;
+        case LayerAnchor::CharacterLeft: point = &p.CharacterLeft; break;
+        case LayerAnchor::CharacterRight: point = &p.CharacterRight; break;
+        case LayerAnchor::CharacterCenterLeft: point = &p.CharacterCenterLeft; break;
+        case LayerAnchor::CharacterCenterRight: point = &p.CharacterCenterRight; break;
+        case LayerAnchor::CharacterCenter: point = &p.CharacterCenter; break;
+        case LayerAnchor::Character01: point = &p.Character01; break;
+        case LayerAnchor::Character02: point = &p.Character02; break;
+        case LayerAnchor::Character03: point = &p.Character03; break;
+        case LayerAnchor::Character04: point = &p.Character04; break;
+        case LayerAnchor::EventLower: point = &p.EventLower; break;
+        case LayerAnchor::EventUpper: point = &p.EventUpper; break;
+        case LayerAnchor::EffectUpper: point = &p.EffectUpper; break;
+        case LayerAnchor::FaceLower: point = &p.FaceLower; break;
+        case LayerAnchor::FaceUpper: point = &p.FaceUpper; break;
+        case LayerAnchor::EffectFace: point = &p.EffectFace; break;
+        case LayerAnchor::Mostfront: point = &p.Mostfront; break;
+    }
+    return point != nullptr ? Input::Point{point->X, point->Y} : Input::Point{};
+}
+
 void ObjectManager::FadeOutCharacters(Layer layer, int atOnce) {
     std::vector<Object*> objects;
     GetLayerObjects(layer, objects);
@@ -186,6 +220,15 @@ void ObjectManager::FadeOutCharacters(Layer layer, int atOnce) {
         character->StopForFadeOut();
     }
     FlushDeleted();
+}
+
+void ObjectManager::FadeOutEventImages(Layer layer) {
+    if (!IsLayer(layer)) return;
+    for (Object* object : m_layers[layer])
+        if (auto* image = dynamic_cast<EventImage*>(object)) {
+            image->m_fadeStep = 16;
+            image->m_state = EventImage::FadingOut;
+        }
 }
 
 void ObjectManager::OnLeftButtonDown(const Input::Point& point) {

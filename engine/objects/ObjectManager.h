@@ -68,9 +68,14 @@ public:
 
     // 25 for the empty name or a name not in the layer table.
     static int LayerIndexFromName(const std::string& name);
+    // The layer's default point from the `Position` settings, read now; (0, 0) for the UI layer, an
+    // index outside 0-24, or before the settings exist.
+    static Input::Point GetLayerPosition(int layer);
 
     // Starts the fade-out of every character of the layer (at once: deleted in this call).
     void FadeOutCharacters(Layer layer, int atOnce);
+    // Every event picture of the layer fades out by 16 a frame and is then deleted.
+    void FadeOutEventImages(Layer layer);
 
     // The hit test: layers 24 down to 0, in order of addition, controls only.
     void OnLeftButtonDown(const Input::Point& point) override;

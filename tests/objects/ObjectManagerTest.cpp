@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/setting/SettingManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/controls/Control.h"
 
@@ -392,6 +393,46 @@ TEST(ObjectManagerFadeOut, CharactersFadeOverFramesOrGoAtOnce) {
     manager.FadeOutCharacters(6, 1);
     EXPECT_EQ(log, (Lines{"quick stopped", "delete quick"}));
     EXPECT_EQ(manager.FindInLayer(6, "quick"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectManagerLayers, EachLayerTakesItsAnchorFromThePositionSettingsAtTheTimeOfTheCall) {
+    using P = Setting::PositionSetting;
+    struct Case {
+        int layer;
+        Setting::SettingPoint P::*member;  // null: (0, 0)
+    };
+    const Case cases[] = {
+        {0, &P::BackgroundLower},      {1, &P::BackgroundUpper},       {2, &P::EffectLower},
+        {3, &P::CharacterLeftOut},     {4, &P::CharacterRightOut},     {5, &P::CharacterLeft},
+        {6, &P::CharacterRight},       {7, &P::CharacterCenterLeft},   {8, &P::CharacterCenterRight},
+        {9, &P::CharacterCenter},      {10, &P::Character01},          {11, &P::Character02},
+        {12, &P::Character03},         {13, &P::Character04},          {14, &P::EventLower},
+        {15, &P::EventUpper},          {16, &P::EffectUpper},          {17, &P::FaceLower},
+        {18, &P::FaceUpper},           {19, &P::EffectFace},           {20, nullptr},
+        {21, &P::FaceLower},           {22, &P::FaceUpper},            {23, &P::EffectFace},
+        {24, &P::Mostfront},           {25, nullptr},                  {-1, nullptr},
+    };
+    EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(5), (Input::Point{0, 0}));  // no settings yet
+
+    Setting::SettingManager settings;
+    int n = 0;
+    for (const Case& c : cases)
+        if (c.member != nullptr) {
+            settings.Position.*c.member = {100 + n, 200 + n};
+            ++n;
+        }
+    for (const Case& c : cases) {
+        const Input::Point expected =
+            c.member != nullptr ? Input::Point{(settings.Position.*c.member).X, (settings.Position.*c.member).Y}
+                                : Input::Point{0, 0};
+        EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(c.layer), expected) << "layer " << c.layer;
+    }
+    settings.Position.Mostfront = {-7, 9};
+    EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(24), (Input::Point{-7, 9}));
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "engine/media/input/InputManager.h"
 
 #include <cstring>
+#include <ctime>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/FileManager.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/platform/DirectInputKeys.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/InputDevices.h"
 
 namespace Input {
@@ -115,6 +122,9 @@ void InputManager::DispatchKeys() {
             for (size_t i = 0; i < m_keyboardListeners.size(); ++i) m_keyboardListeners[i]->OnKeyDown(code);
         } else if (was && !is) {
             for (size_t i = 0; i < m_keyboardListeners.size(); ++i) m_keyboardListeners[i]->OnKeyUp(code);
+            const Setting::SettingManager* settings = Setting::SettingManager::instance;
+            if (code == Platform::Dik::F10 && settings != nullptr && settings->System.DebugWindow != 0)
+                SaveScreenshot();
         }
     }
 }
@@ -137,17 +147,41 @@ void InputManager::DispatchMouse() {
     }
 }
 
+DisplayGeometry InputManager::CurrentDisplay() {
+    const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (graphics == nullptr) return {};
+    return {graphics->m_presentParameters.Windowed != 0, graphics->m_backBufferWidth, graphics->m_backBufferHeight,
+            graphics->m_gameWidth, graphics->m_gameHeight};
+}
+
 Point InputManager::GetCursorPosition() const {
     if (!m_devices) return {};
     Point pointer;
     m_devices->GetPointer(&pointer.x, &pointer.y);
-    return BackBufferToGame(m_display, pointer);
+    return BackBufferToGame(CurrentDisplay(), pointer);
 }
 
 void InputManager::SetCursorPosition(const Point& point) {
     if (!m_devices) return;
-    const Point target = GameToBackBuffer(m_display, point);
+    const Point target = GameToBackBuffer(CurrentDisplay(), point);
     m_devices->SetPointer(target.x, target.y);
+}
+
+void InputManager::SaveScreenshot() {
+    if (IO::FileManager::instance == nullptr || Drawing::DirectXGraphics::instance == nullptr) return;
+    namespace FS = Platform::FileSystem;
+    const std::string folder = IO::FileManager::instance->GetPath(IO::FileManager::Module) + "Capture\\";
+    const std::string nativeFolder = FS::NativePath(folder);
+    if (!FS::FolderExists(nativeFolder)) FS::CreateFolder(nativeFolder);
+
+    char name[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", std::localtime(&now));
+
+    Platform::Image picture;
+    if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture) ||
+        !picture.SavePng(FS::NativePath(folder + name)))
+        Debug::Log("screenshot failed.(%s)\n", name);
 }
 
 }  // namespace Input

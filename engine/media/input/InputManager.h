@@ -51,9 +51,11 @@ public:
     // Moves the system pointer to a point in game coordinates.
     void SetCursorPosition(const Point& point);
 
-    // Where the game picture is shown; kept up to date by the drawing side when the mode changes.
-    void SetDisplayGeometry(const DisplayGeometry& display) { m_display = display; }
-    const DisplayGeometry& GetDisplayGeometry() const { return m_display; }
+    // Where the game picture is shown now, from the graphics object (a window until it exists).
+    static DisplayGeometry CurrentDisplay();
+
+    // Writes the last finished game picture to Module/Capture/<local time>.png.
+    void SaveScreenshot();
 
     // Wheel value read in the last poll (the tips box clears it when it closes).
     int m_wheelDelta = 0;
@@ -75,7 +77,6 @@ private:
     std::unique_ptr<Platform::InputDevices> m_devices;
     bool m_hasKeyboard = false;
     bool m_hasMouse = false;
-    DisplayGeometry m_display;
     Point m_previousPosition;
     Point m_currentPosition;
     uint8_t m_previousKeys[256] = {};

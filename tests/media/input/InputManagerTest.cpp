@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/LogCapture.h"
@@ -216,7 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InputManagerTest, TheCursorIsReadAndPlacedInGameCoordinatesInFullScreen) {
-    input.SetDisplayGeometry({false, 1920, 1080, 1024, 576});
+    Drawing::DirectXGraphics graphics;  // full screen on a 1920x1080 desktop
+    graphics.m_presentParameters.Windowed = 0;
+    graphics.m_backBufferWidth = 1920;
+    graphics.m_backBufferHeight = 1080;
+    graphics.m_gameWidth = 1024;
+    graphics.m_gameHeight = 576;
     fake->pointerX = 960;
     fake->pointerY = 540;
     EXPECT_EQ(input.GetCursorPosition(), (Input::Point{512, 288}));
