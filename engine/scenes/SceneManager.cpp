@@ -4,11 +4,18 @@
 
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"
+#include "engine/core/gamedata/EventGraphicManager.h"
+#include "engine/core/gamedata/TipsManager.h"
+#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/PackedFileManager.h"
+#include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
+#include "engine/core/variable/SystemVariableManager.h"
+#include "engine/core/variable/VariableManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
@@ -107,13 +114,19 @@ void SceneManager::Initialize() {
     m_bDeviceReady = 1;
     BuildSceneRegistry();
     CreateCommandManager();
+    CreateDataBases();
+    CreateSaveManager();
     CreatePlayerState();
     CreatePackedFileManager();
     CreateMediaManagers();
+    CreateSystemVariables();
+    CreatePlayVariables();
     CreateDebugManager();
     CreateTextManagers();
+    LoadPlayerOptions();
     CreateCursorAndBanners();
     CreateEffectManager();
+    CreateCatalogues();
     CreateFirstScene();
     ListenToInput();
     // The first draw resets the device, so that the full-screen preference just loaded takes effect.
@@ -122,6 +135,8 @@ void SceneManager::Initialize() {
 }
 
 void SceneManager::Terminate() {
+    DeleteQuickSaves();
+    SavePlayerState();
     StopListeningToInput();
     CloseDialog();
     m_fadeLayer.Terminate();
@@ -129,12 +144,13 @@ void SceneManager::Terminate() {
     DeleteAllScenes();
     DeleteCursorAndBanners();
     DeleteEffectManager();
-    DeleteTextManagers();
+    DeleteHistory();
+    DeleteTextManagersAndVariables();
     DeleteCommandManager();
     DeletePlayDataAndMedia();
     DeleteDebugManager();
     DeletePackedFileManager();
-    DeletePreferences();
+    DeletePreferencesAndDataBases();
 }
 
 void SceneManager::BuildSceneRegistry() {
@@ -146,6 +162,25 @@ void SceneManager::BuildSceneRegistry() {
 void SceneManager::CreateCommandManager() {
     (new Scenario::CommandManager())->Initialize();
     Step("command manager");
+}
+
+void SceneManager::CreateDataBases() {
+    auto* databases = new IO::DataBaseManager();
+    if (const Setting::SettingManager* settings = Setting::SettingManager::instance) {
+        databases->saveDataCrypt = settings->System.SaveDataCrypt;
+        databases->gameDataCrypt = settings->System.GameDataCrypt;
+    }
+    // Whether the save database is made from its template now decides how the system variables start.
+    m_saveDataBaseWasNew = !databases->SaveDataBaseExists();
+    databases->OpenGameDataBase();
+    databases->OpenSaveDataBase();
+    databases->OpenHistoryDataBase();
+    Step("databases");
+}
+
+void SceneManager::CreateSaveManager() {
+    new IO::SaveManager();
+    Step("save manager");
 }
 
 void SceneManager::CreatePlayerState() {
@@ -169,6 +204,22 @@ void SceneManager::CreateMediaManagers() {
     Step("sound, BGM and texture-board managers");
 }
 
+void SceneManager::CreateSystemVariables() {
+    auto* variables = new Variable::SystemVariableManager();
+    IO::DataBaseManager* databases = IO::DataBaseManager::instance;
+    if (m_saveDataBaseWasNew) {
+        variables->Initialize(databases->gameDataBase);
+        variables->Save(databases->saveDataBase);
+    }
+    variables->Load(databases->saveDataBase);
+    Step("system variables");
+}
+
+void SceneManager::CreatePlayVariables() {
+    (new Variable::VariableManager())->Initialize(IO::DataBaseManager::instance->gameDataBase);
+    Step("play variables");
+}
+
 void SceneManager::CreateDebugManager() {
     if (Debug::DebugManager::instance == nullptr) new Debug::DebugManager();
     Debug::DebugManager::instance->CreateDebugWindow();
@@ -183,6 +234,13 @@ void SceneManager::CreateTextManagers() {
     Step("already-read and backlog managers");
 }
 
+void SceneManager::LoadPlayerOptions() {
+    SQLite::Connection& saveDataBase = IO::DataBaseManager::instance->saveDataBase;
+    Variable::Preference::instance->Load(saveDataBase);
+    Variable::Preference::instance->LoadCharacterVoices(saveDataBase);
+    Step("player options");
+}
+
 void SceneManager::CreateCursorAndBanners() {
     (new Input::MouseDecorater())->Load();
     new GameData::AchievementManager();
@@ -192,6 +250,12 @@ void SceneManager::CreateCursorAndBanners() {
 void SceneManager::CreateEffectManager() {
     (new Effects::EffectManager())->Initialize();
     Step("effect manager");
+}
+
+void SceneManager::CreateCatalogues() {
+    (new GameData::TipsManager())->Load(IO::DataBaseManager::instance->gameDataBase);
+    new GameData::EventGraphicManager();
+    Step("tips and event-graphic catalogues");
 }
 
 void SceneManager::CreateFirstScene() {
@@ -209,7 +273,37 @@ void SceneManager::ListenToInput() {
     Step("input listeners");
 }
 
-void SceneManager::LoadParrySeList() {}
+void SceneManager::LoadParrySeList() {
+    if (!m_parrySeNames.empty() || IO::DataBaseManager::instance == nullptr) return;
+    SQLite::StatementPtr select =
+        SQLite::Prepare("select * from parry_se", IO::DataBaseManager::instance->gameDataBase);
+    if (!select) return;
+    while (select->Step()) {
+        std::string name;
+        select->GetColumnText(0, name);
+        m_parrySeNames.push_back(name);
+    }
+}
+
+void SceneManager::DeleteQuickSaves() {
+    // Quick saves last only until the program ends.
+    if (IO::SaveManager::instance != nullptr && IO::DataBaseManager::instance != nullptr)
+        IO::SaveManager::instance->serializer.DeleteQuickSlots(IO::DataBaseManager::instance->saveDataBase);
+    if (Variable::Preference::instance != nullptr) Variable::Preference::instance->lastquicksaveid = 0;
+    Step("quick saves");
+}
+
+void SceneManager::SavePlayerState() {
+    if (IO::DataBaseManager* databases = IO::DataBaseManager::instance) {
+        if (Variable::Preference* preference = Variable::Preference::instance) {
+            preference->Save(databases->saveDataBase);
+            preference->SaveCharacterVoices(databases->saveDataBase);
+        }
+        if (Variable::SystemVariableManager::instance != nullptr)
+            Variable::SystemVariableManager::instance->Save(databases->saveDataBase);
+    }
+    Step("player state saved");
+}
 
 void SceneManager::StopListeningToInput() {
     if (Input::InputManager* input = Input::InputManager::instance) {
@@ -237,6 +331,8 @@ void SceneManager::DeleteCursorAndBanners() {
     DeleteInstance<GameData::AchievementManager>();
     if (Cursor() != nullptr) Cursor()->Clear();
     DeleteInstance<Input::MouseDecorater>();
+    DeleteInstance<GameData::EventGraphicManager>();
+    DeleteInstance<GameData::TipsManager>();
     Step("mouse decorator and banners");
 }
 
@@ -245,10 +341,21 @@ void SceneManager::DeleteEffectManager() {
     Step("effect manager");
 }
 
-void SceneManager::DeleteTextManagers() {
+void SceneManager::DeleteHistory() {
+    if (IO::SaveManager* saves = IO::SaveManager::instance) {
+        if (IO::DataBaseManager::instance != nullptr)
+            saves->serializer.DeleteHistorySlots(IO::DataBaseManager::instance->historyDataBase);
+        saves->nextHistoryId = IO::PlayDataSerializer::kFirstHistorySlot;
+    }
+    Step("history snapshots");
+}
+
+void SceneManager::DeleteTextManagersAndVariables() {
     DeleteInstance<Scenario::HistoryManager>();
     DeleteInstance<Scenario::AlreadyReadTextManager>();
-    Step("already-read and backlog managers");
+    DeleteInstance<Variable::VariableManager>();
+    DeleteInstance<Variable::SystemVariableManager>();
+    Step("already-read and backlog managers, variables");
 }
 
 void SceneManager::DeleteCommandManager() {
@@ -268,8 +375,11 @@ void SceneManager::DeletePackedFileManager() {
     Step("packed-file manager");
 }
 
-void SceneManager::DeletePreferences() {
+void SceneManager::DeletePreferencesAndDataBases() {
     DeleteInstance<Variable::Preference>();
+    DeleteInstance<IO::SaveManager>();
+    if (IO::DataBaseManager::instance != nullptr) IO::DataBaseManager::instance->CloseAll();
+    DeleteInstance<IO::DataBaseManager>();
     Step("preferences, save manager and databases");
 }
 

@@ -119,28 +119,38 @@ private:
     // Start-up steps, in order.
     void BuildSceneRegistry();
     void CreateCommandManager();
+    void CreateDataBases();
+    void CreateSaveManager();
     void CreatePlayerState();
     void CreatePackedFileManager();
     void CreateMediaManagers();
+    void CreateSystemVariables();
+    void CreatePlayVariables();
     void CreateDebugManager();
     void CreateTextManagers();
+    void LoadPlayerOptions();
     void CreateCursorAndBanners();
     void CreateEffectManager();
+    void CreateCatalogues();
     void CreateFirstScene();
     void ListenToInput();
 
     // Shut-down steps, in order.
+    void DeleteQuickSaves();
+    void SavePlayerState();
     void StopListeningToInput();
     void DeleteAllScenes();
     void DeleteCursorAndBanners();
     void DeleteEffectManager();
-    void DeleteTextManagers();
+    void DeleteHistory();
+    void DeleteTextManagersAndVariables();
     void DeleteCommandManager();
     void DeletePlayDataAndMedia();
     void DeletePackedFileManager();
-    void DeletePreferences();
+    void DeletePreferencesAndDataBases();
     void DeleteDebugManager();
 
+    bool m_saveDataBaseWasNew = false;
     std::vector<Scene*> m_initializing;  // the batch InitializePendingScenes is working through
 };
 

@@ -6,17 +6,25 @@
 #include <memory>
 
 #include "engine/core/debug/DebugManager.h"
+#include "engine/core/gamedata/EventGraphicManager.h"
+#include "engine/core/gamedata/TipsManager.h"
+#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/PackedFileManager.h"
+#include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
+#include "engine/core/variable/SystemVariableManager.h"
+#include "engine/core/variable/VariableManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/AchievementManager.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenario/CommandRegistrar.h"
@@ -25,6 +33,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "tests/support/RecordingScene.h"
+#include "tests/support/SaveWorld.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -84,9 +94,25 @@ protected:
     void SetUp() override {
         g_journal.clear();
         g_commandsMade = 0;
-        files = std::make_unique<IO::FileManager>((temp.Path() / "Module" / "FennaFenna").string());
+        // A game tree with its databases built from the shipped schema, and a save folder of its own.
+        const std::filesystem::path module = temp.Path() / "Module";
+        std::filesystem::create_directories(module);
         std::filesystem::create_directories(temp.Path() / "Resource");
+        TestSupport::BuildDataBaseFile((module / "savedata.qmed").string(),
+                                       {"savedata_schema", "savedata_rows"});
+        TestSupport::BuildDataBaseFile((module / "gamedata.qmed").string(), {"gamedata_schema"});
+        {
+            SQLite::Connection game;
+            ASSERT_EQ(game.Open((module / "gamedata.qmed").string().c_str()), 1);
+            ASSERT_TRUE(game.Execute("INSERT INTO parry_se (name) VALUES ('se_parry01')"));
+            ASSERT_TRUE(game.Execute("INSERT INTO parry_se (name) VALUES ('se_parry02')"));
+            ASSERT_TRUE(
+                game.Execute("INSERT INTO systemvariable (name, value) VALUES ('StartProbeSeen', 7)"));
+        }
+        files = std::make_unique<IO::FileManager>((module / "FennaFenna").string());
         settings = std::make_unique<Setting::SettingManager>();
+        settings->System.CompanyName = "Torvane";
+        settings->System.ProductName = "FennaFenna";
         settings->System.StartSceneName = "StartProbe";
         settings->System.Pack = 1;
         settings->System.AlreadyReadTextDelimiter = "＠";
@@ -123,15 +149,21 @@ protected:
 
     const std::vector<Tracked> tracked = {
         Track<Scenario::CommandManager>("command manager"),
+        Track<IO::DataBaseManager>("databases"),
+        Track<IO::SaveManager>("save manager"),
         Track<Variable::Preference>("preferences"),
         Track<Variable::PlayData>("play data"),
         Track<IO::PackedFileManager>("packed-file manager"),
         Track<Drawing::TextureBoardManager>("texture-board manager"),
+        Track<Variable::SystemVariableManager>("system variables"),
+        Track<Variable::VariableManager>("play variables"),
         Track<Debug::DebugManager>("debug manager"),
         Track<Scenario::AlreadyReadTextManager>("already-read manager"),
         Track<Scenario::HistoryManager>("backlog manager"),
         Track<Input::MouseDecorater>("mouse decorator"),
         Track<GameData::AchievementManager>("banner manager"),
+        Track<GameData::TipsManager>("tips"),
+        Track<GameData::EventGraphicManager>("event graphics"),
         Track<Effects::EffectManager>("effect manager"),
     };
     std::map<std::string, bool> wasAlive;
@@ -140,6 +172,7 @@ protected:
     std::vector<std::string> registrationFiles;
 
     TestSupport::TempDir temp;
+    TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", (temp.Path() / "data").string()};
     std::unique_ptr<IO::FileManager> files;
     std::unique_ptr<Setting::SettingManager> settings;
     std::unique_ptr<Input::InputManager> input;
@@ -149,10 +182,11 @@ protected:
 TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) {
     manager->Initialize();
     const std::vector<std::string> bornInOrder = {
-        "command manager",      "preferences",           "play data",
-        "packed-file manager",  "texture-board manager", "debug manager",
-        "already-read manager", "backlog manager",       "mouse decorator",
-        "banner manager",       "effect manager",
+        "command manager", "databases",           "save manager",          "preferences",
+        "play data",       "packed-file manager", "texture-board manager", "system variables",
+        "play variables",  "debug manager",       "already-read manager",  "backlog manager",
+        "mouse decorator", "banner manager",      "effect manager",        "tips",
+        "event graphics",
     };
     EXPECT_EQ(births, bornInOrder);
     // The first scene comes after every manager, and the input listeners after the first scene.
@@ -162,11 +196,16 @@ TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) 
 
     steps.clear();
     manager->Terminate();
-    EXPECT_EQ(steps.front(), "input listeners");
+    // The player's state is written while every manager still exists, then input stops.
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 3),
+              (std::vector<std::string>{"quick saves", "player state saved", "input listeners"}));
     const std::vector<std::string> diedInOrder = {
-        "mouse decorator", "banner manager",      "effect manager", "already-read manager",
+        "mouse decorator", "banner manager",      "tips",           "event graphics",
+        "effect manager",  "system variables",    "play variables", "already-read manager",
         "backlog manager", "command manager",     "play data",      "texture-board manager",
-        "debug manager",   "packed-file manager", "preferences",
+        "debug manager",   "packed-file manager", "databases",      "save manager",
+        "preferences",
     };
     // Within one step the tracker lists in its own order; across steps the order is the manager's.
     EXPECT_EQ(deaths, diedInOrder);
@@ -177,6 +216,53 @@ TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) 
     EXPECT_EQ(TestSupport::CountOf(g_journal, "First.deleted"), 1u);
     EXPECT_TRUE(manager->m_scenes.empty());
     EXPECT_EQ(manager->m_pCurrentScene, nullptr);
+}
+
+int QueryInt(SQLite::Connection& connection, const char* sql) {
+    SQLite::StatementPtr select = SQLite::Prepare(sql, connection);
+    return (select && select->Step()) ? select->GetColumnInt(0) : -1;
+}
+
+TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
+    manager->Initialize();
+    // A save database made just now starts the system variables from the game's defaults.
+    ASSERT_NE(Variable::SystemVariableManager::instance, nullptr);
+    EXPECT_EQ(Variable::SystemVariableManager::instance->GetValue("StartProbeSeen"), 7);
+    EXPECT_EQ(manager->m_parrySeNames, (std::vector<std::string>{"se_parry01", "se_parry02"}));
+
+    IO::DataBaseManager* databases = IO::DataBaseManager::instance;
+    ASSERT_NE(databases, nullptr);
+    ASSERT_TRUE(databases->saveDataBase.IsOpen());
+    const std::string savePath = databases->GetSaveDataBasePath();
+    for (const char* sql : {"INSERT INTO playdata (id) VALUES (3)", "INSERT INTO playdata (id) VALUES (100)",
+                            "INSERT INTO playdata (id) VALUES (200)"})
+        ASSERT_TRUE(databases->saveDataBase.Execute(sql)) << sql;
+    ASSERT_TRUE(databases->historyDataBase.Execute("INSERT INTO playdata (id) VALUES (500)"));
+    IO::SaveManager::instance->nextHistoryId = 503;
+    Variable::Preference::instance->lastquicksaveid = 42;
+    Variable::Preference::instance->screenfade = 0;
+    Variable::SystemVariableManager::instance->SetValue("StartProbeSeen", 9);
+
+    int historyLeft = -1, nextHistory = -1;
+    manager->m_stepObserver = [&](const char* step) {
+        if (std::string(step) == "history snapshots") {
+            historyLeft =
+                QueryInt(IO::DataBaseManager::instance->historyDataBase, "SELECT count(*) FROM playdata");
+            nextHistory = IO::SaveManager::instance->nextHistoryId;
+        }
+    };
+    manager->Terminate();
+    EXPECT_EQ(historyLeft, 0);
+    EXPECT_EQ(nextHistory, 500);
+
+    SQLite::Connection saved;
+    ASSERT_EQ(saved.Open(Platform::FileSystem::NativePath(savePath).c_str()), 1);
+    // Quick saves last only until the program ends; manual saves stay.
+    EXPECT_EQ(QueryInt(saved, "SELECT count(*) FROM playdata WHERE id BETWEEN 100 AND 200"), 0);
+    EXPECT_EQ(QueryInt(saved, "SELECT count(*) FROM playdata WHERE id = 3"), 1);
+    EXPECT_EQ(QueryInt(saved, "SELECT lastquicksaveid FROM systemdata"), 0);
+    EXPECT_EQ(QueryInt(saved, "SELECT screenfade FROM systemdata"), 0);
+    EXPECT_EQ(QueryInt(saved, "SELECT value FROM systemvariable WHERE name = 'StartProbeSeen'"), 9);
 }
 
 TEST_F(SceneManagerStart, FirstRegistrationOfANameWinsInEveryRegistry) {
