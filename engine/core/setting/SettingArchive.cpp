@@ -17,8 +17,9 @@
 // turned into the program's code page 932 as it is read.
 //
 // Element names are those of the file. The archive reads strictly in sequence and does not look at
-// start-tag names; every end tag must carry the expected name. Record, nested-record and list types are ordinary classes to the library, so
-// the first element of each type may carry the class attributes the library writes.
+// start-tag names; every end tag must carry the expected name. Record, nested-record and list types
+// are ordinary classes to the library, so the first element of each type may carry the class
+// attributes the library writes.
 
 namespace Setting {
 
@@ -51,11 +52,18 @@ void Text(Archive& ar, const char* name, std::string& field) {
 }
 
 // Numbers and texts are stored only once their end tag has been checked, so a faulty element keeps
-// its default; nested records are filled element by element.
+// its default; nested records are filled element by element. A number is read with the standard
+// stream extraction, blanks before and after it allowed; anything else in the element is a fault.
 template <typename Number>
 void Value(Archive& ar, const char* name, Number& field) {
+    std::string text;
+    Read(ar, name, text);
+    std::istringstream in(text);
     Number value{};
-    Read(ar, name, value);
+    in >> value;
+    if (in.fail()) throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    in >> std::ws;
+    if (!in.eof()) throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
     field = value;
 }
 
@@ -358,6 +366,60 @@ void CheckArchiveEnd(const std::string& rest) {
     if (!ok) TagMismatch("boost_serialization");
 }
 
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The file as the archive should see it. Editors may start a UTF-8 file with a byte-order mark, which
+// the archive does not expect. A character reference to a character beyond ASCII would come out of
+// the archive cut to one byte, so it is written out as that character's UTF-8 instead; references to
+// ASCII characters ("&#60;") are left for the archive, as they may stand for markup.
+std::string Prepare(const std::string& xml) {
+    size_t pos = xml.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string out;
+    out.reserve(xml.size());
+    while (pos < xml.size()) {
+        const size_t ref = xml.find("&#", pos);
+        if (ref == std::string::npos) break;
+        out.append(xml, pos, ref - pos);
+        pos = ref;
+        size_t digits = ref + 2;
+        const bool hex = digits < xml.size() && (xml[digits] == 'x' || xml[digits] == 'X');
+        if (hex) ++digits;
+        uint32_t value = 0;
+        size_t end = digits;
+        for (; end < xml.size() && end - digits < 8; ++end) {
+            const int d = hex ? HexDigit(xml[end]) : (xml[end] >= '0' && xml[end] <= '9' ? xml[end] - '0' : -1);
+            if (d < 0) break;
+            value = value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+        }
+        if (end == digits || end >= xml.size() || xml[end] != ';' || value < 0x80) {
+            out += "&#";
+            pos = ref + 2;
+            continue;
+        }
+        const bool valid = value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+        AppendUtf8(out, valid ? value : '?');
+        pos = end + 1;
+    }
+    if (pos < xml.size()) out.append(xml, pos, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 void ParseColour(const std::string& text, uint32_t& colour) {
@@ -373,7 +435,8 @@ void ParseColour(const std::string& text, uint32_t& colour) {
     if (any) colour = value;
 }
 
-void ReadSettingArchive(const std::string& xml, SettingManager& target) {
+void ReadSettingArchive(const std::string& file, SettingManager& target) {
+    const std::string xml = Prepare(file);
     std::istringstream stream(xml);
     const Source source{xml, stream};
     currentSource = &source;

@@ -13,6 +13,7 @@
 
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
+#include "engine/platform/TextCodec.h"
 #include "tests/core/setting/SettingFields.h"
 #include "tests/support/PreferenceDocument.h"
 #include "tests/support/TempDir.h"
@@ -124,6 +125,58 @@ TEST(SettingManagerTest, TextsAreConvertedToTheEngineCodePage) {
     EXPECT_EQ(manager.System.Window.Title, "ＦＥＮＮＡ＝ＦＥＮＮＡ 表示ソ能");
     EXPECT_EQ(manager.System.CompanyName, "A & B <c> \"d\" 'e'");
     EXPECT_EQ(manager.System.DiskName, "");
+}
+
+TEST(SettingManagerTest, FilesAsEditorsLeaveThemStillLoad) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> edit;
+    };
+    const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+            text.replace(pos, from.size(), to);
+        return text;
+    };
+    const Case cases[] = {
+        {"as written", [](const std::string& xml) { return xml; }},
+        {"byte-order mark", [](const std::string& xml) { return "\xEF\xBB\xBF" + xml; }},
+        {"CR LF line ends", [&](const std::string& xml) { return replaceAll(xml, "\n", "\r\n"); }},
+        {"no class attributes",
+         [&](const std::string& xml) { return replaceAll(xml, " tracking_level=\"0\" version=\"0\"", ""); }},
+        {"no indentation", [&](const std::string& xml) { return replaceAll(xml, "\t", ""); }},
+    };
+    const PreferenceDocument doc = PreferenceDocument::Complete();
+    const auto values = FileValues(doc);
+    for (const auto& c : cases) {
+        std::string xml = c.edit(doc.Xml());
+        if (std::string(c.name) == "no class attributes") {
+            // class_id="n" remains; take it out too.
+            for (size_t pos = xml.find(" class_id=\""); pos != std::string::npos; pos = xml.find(" class_id=\""))
+                xml.erase(pos, xml.find('"', pos + 11) - pos + 1);
+            ASSERT_EQ(xml.find("class_id"), std::string::npos);
+        }
+        SettingManager manager;
+        ASSERT_EQ(LoadXml(manager, xml), nullptr) << c.name;
+        for (const auto& field : Fields()) EXPECT_EQ(field.get(manager), values.at(field.path)) << c.name << ": " << field.path;
+    }
+}
+
+TEST(SettingManagerTest, CharacterReferencesAndNumbersWithBlanks) {
+    PreferenceDocument doc = PreferenceDocument::Complete();
+    doc.SetRaw("System/Window/Title", "&#12501;&#x30A7;&#X30f3;&#12490;&#60;&#x3E;&#38;x");
+    doc.SetRaw("System/ProductName", "&#x1F600;");
+    doc.Set("System/GameFps", "  60");
+    doc.Set("System/Version", "\n\t+105 ");
+    doc.Set("Special/TipsWordsCount", " 4294967295\n");
+    SettingManager manager;
+    const auto error = LoadXml(manager, doc.Xml());
+    ASSERT_EQ(error, nullptr) << Platform::TextCodec::Cp932ToUtf8(SettingManager::DescribeLoadFailure(error));
+    // A character the code page lacks becomes '?'.
+    EXPECT_EQ(manager.System.Window.Title, "フェンナ<>&x");
+    EXPECT_EQ(manager.System.ProductName, "?");
+    EXPECT_EQ(manager.System.GameFps, 60);
+    EXPECT_EQ(manager.System.Version, 105);
+    EXPECT_EQ(manager.Special.TipsWordsCount, 4294967295u);
 }
 
 TEST(SettingManagerTest, ColourValues) {
@@ -259,6 +312,24 @@ std::vector<Malformed> MalformedCases() {
              return d.Xml();
          },
          "System/GameFps"},
+        {"number followed by text",
+         [](PreferenceDocument& d) {
+             d.Set("System/Version", "1 0");
+             return d.Xml();
+         },
+         "System/Version"},
+        {"empty number",
+         [](PreferenceDocument& d) {
+             d.Set("Voice/MouseThresholdLow", "");
+             return d.Xml();
+         },
+         "Voice/MouseThresholdLow"},
+        {"unsigned number too large",
+         [](PreferenceDocument& d) {
+             d.Set("Special/TipsPageCount", "4294967296");
+             return d.Xml();
+         },
+         "Special/TipsPageCount"},
         {"number too large for its field",
          [](PreferenceDocument& d) {
              d.Set("System/GameFps", "99999999999");
