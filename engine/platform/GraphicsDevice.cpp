@@ -213,8 +213,6 @@ void GraphicsDevice::SetRenderTarget(GpuTexture* target) {
 
 void GraphicsDevice::ApplyTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
-    // A texture target stands for Direct3D's X8R8G8B8 surface: its alpha stays 255.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, m_target != nullptr ? GL_FALSE : GL_TRUE);
 }
 
 void GraphicsDevice::SetViewport(const Viewport& viewport) { m_viewport = viewport; }
@@ -303,12 +301,10 @@ bool GraphicsDevice::Clear(uint32_t argb) {
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_viewport.x, y, m_viewport.width, m_viewport.height);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const float alpha = m_target != nullptr ? 1.0f : ((argb >> 24) & 0xFF) / 255.0f;
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    ApplyTarget();
     return true;
 }
 
@@ -410,6 +406,12 @@ void GraphicsDevice::Flush() {
     m_vertices.clear();
 }
 
+void GraphicsDevice::Finish() {
+    if (m_context == nullptr) return;
+    Flush();
+    glFinish();
+}
+
 bool GraphicsDevice::Present() {
     if (m_context == nullptr) return false;
     Flush();
@@ -451,12 +453,13 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
 std::unique_ptr<GpuTexture> GraphicsDevice::CreateRenderTarget(int width, int height) {
     std::unique_ptr<GpuTexture> texture = CreateTexture(width, height, nullptr, false);
     if (texture == nullptr) return nullptr;
+    // Direct3D's X8R8G8B8: no alpha is stored, and it reads as opaque.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &texture->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, texture->m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->m_id, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }

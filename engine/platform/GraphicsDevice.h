@@ -88,6 +88,8 @@ public:
     void DrawQuad(const QuadVertex vertices[4], GpuTexture* texture);
     // Submits the recorded quads.
     void Flush();
+    // Submits and waits until the GPU has drawn everything (measurements).
+    void Finish();
     bool Present();
 
     // A texture of the pixels given (top row first, B, G, R, A), or blank (transparent) for null.
