@@ -17,13 +17,17 @@
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/media/audio/BgmManager.h"
+#include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/AchievementManager.h"
+#include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
@@ -51,6 +55,10 @@ void DeleteInstance() {
 
 Input::MouseDecorater* Cursor() {
     return Input::MouseDecorater::instance;
+}
+
+bool ScreenFadeOn() {
+    return Variable::Preference::instance != nullptr && Variable::Preference::instance->screenfade != 0;
 }
 
 void ArrowCursor() {
@@ -129,6 +137,7 @@ void SceneManager::Initialize() {
     CreateCatalogues();
     CreateFirstScene();
     ListenToInput();
+    ApplyVolumes();
     // The first draw resets the device, so that the full-screen preference just loaded takes effect.
     m_bDeviceReady = 0;
     LoadParrySeList();
@@ -148,6 +157,7 @@ void SceneManager::Terminate() {
     DeleteTextManagersAndVariables();
     DeleteCommandManager();
     DeletePlayDataAndMedia();
+    DeleteSoundManager();
     DeleteDebugManager();
     DeletePackedFileManager();
     DeletePreferencesAndDataBases();
@@ -200,6 +210,9 @@ void SceneManager::CreatePackedFileManager() {
 }
 
 void SceneManager::CreateMediaManagers() {
+    (new Audio::SoundManager())->Initialize();
+    auto* bgm = new Audio::BgmManager();
+    if (IO::DataBaseManager::instance != nullptr) bgm->Load(IO::DataBaseManager::instance->gameDataBase);
     new Drawing::TextureBoardManager();
     Step("sound, BGM and texture-board managers");
 }
@@ -271,6 +284,15 @@ void SceneManager::ListenToInput() {
         Input::AddListener<Input::IKeyboardListener>(input->m_keyboardListeners, this);
     }
     Step("input listeners");
+}
+
+void SceneManager::ApplyVolumes() {
+    Audio::SoundManager* sound = Audio::SoundManager::instance;
+    const Variable::Preference* preference = Variable::Preference::instance;
+    if (sound != nullptr && preference != nullptr)
+        for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
+            sound->SetCategoryVolume(kind, preference->GetCategoryFraction(kind));
+    Step("volumes");
 }
 
 void SceneManager::LoadParrySeList() {
@@ -367,7 +389,14 @@ void SceneManager::DeleteCommandManager() {
 void SceneManager::DeletePlayDataAndMedia() {
     DeleteInstance<Variable::PlayData>();
     DeleteInstance<Drawing::TextureBoardManager>();
+    DeleteInstance<Audio::BgmManager>();
     Step("play data, texture-board and BGM managers");
+}
+
+void SceneManager::DeleteSoundManager() {
+    // Its destructor stops the timer and releases every sound.
+    DeleteInstance<Audio::SoundManager>();
+    Step("sound manager");
 }
 
 void SceneManager::DeletePackedFileManager() {
@@ -415,6 +444,11 @@ void SceneManager::Update() {
     if (Effects::EffectManager::instance != nullptr) Effects::EffectManager::instance->RemoveFinished();
     m_fadeLayer.Update();
     if (Cursor() != nullptr) Cursor()->Update();
+    const uint32_t now = Platform::Clock::Now();
+    if (static_cast<uint32_t>(now - m_lastGainTick) > kGainPeriodMs) {
+        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->NotifyGainListeners();
+        m_lastGainTick = now;
+    }
 }
 
 void SceneManager::Draw() {
@@ -510,6 +544,8 @@ Scene* SceneManager::CreateScene(const std::string& name) {
     const auto found = m_sceneFactories.find(name);
     if (found == m_sceneFactories.end()) return nullptr;
     Scene* scene = found->second();
+    // A name without a BGM of its own leaves the current one playing.
+    if (Audio::BgmManager::instance != nullptr) Audio::BgmManager::instance->PlayByKey(name);
     return scene;
 }
 
@@ -570,6 +606,11 @@ void SceneManager::ShowDialog(const std::string& name, const std::string& messag
     CloseDialog();
     m_pDialog = new Objects::Dialog();
     m_pDialog->Open(name, DialogMessage(message));
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    Audio::SoundManager* sound = Audio::SoundManager::instance;
+    if (settings != nullptr && sound != nullptr && !settings->System.DialogSe.empty() &&
+        sound->Load(settings->System.DialogSe, Audio::SoundKindSe, false, true))
+        sound->Play(settings->System.DialogSe, 0);
 }
 
 void SceneManager::CloseDialog() {
@@ -581,8 +622,37 @@ void SceneManager::CloseDialog() {
     delete dialog;
 }
 
-void SceneManager::StartFade() {}
+Objects::BoardObject* SceneManager::FindSnapshot() const {
+    return dynamic_cast<Objects::BoardObject*>(m_fadeLayer.FindInLayer(kSnapLayer, kSnapName));
+}
 
-void SceneManager::UpdateFade() {}
+void SceneManager::RemoveSnapshot(Objects::BoardObject* snapshot) {
+    m_fadeLayer.Remove(snapshot, kSnapLayer);
+    snapshot->Finalize();
+    delete snapshot;
+}
+
+void SceneManager::StartFade() {
+    if (!ScreenFadeOn() || Drawing::TextureBoardManager::instance == nullptr) return;
+    Drawing::TextureBoard* board = Drawing::TextureBoardManager::instance->CreateScreenCaptureBoard(0);
+    if (board == nullptr) return;
+    // A fade still running is already part of the captured picture: the new snapshot replaces it, so
+    // switches in quick succession never stack fades that keep input closed.
+    while (Objects::BoardObject* older = FindSnapshot()) RemoveSnapshot(older);
+    auto* snapshot = new Objects::BoardObject();
+    snapshot->m_name = kSnapName;
+    snapshot->m_alpha = 255;
+    snapshot->m_pBoard = board;
+    m_fadeLayer.Add(snapshot, kSnapLayer);
+}
+
+void SceneManager::UpdateFade() {
+    if (!ScreenFadeOn()) return;
+    Objects::BoardObject* snapshot = FindSnapshot();
+    if (snapshot == nullptr) return;
+    if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;
+    snapshot->m_alpha = snapshot->m_alpha > kFadeStep ? snapshot->m_alpha - kFadeStep : 0;
+    if (snapshot->m_alpha == 0) RemoveSnapshot(snapshot);
+}
 
 }  // namespace Scenes

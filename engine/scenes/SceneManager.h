@@ -13,8 +13,9 @@
 #include "engine/objects/ObjectManager.h"
 
 namespace Objects {
+class BoardObject;
 class Dialog;
-}
+}  // namespace Objects
 
 namespace Scenes {
 
@@ -33,6 +34,8 @@ public:
     static constexpr const char* kSnapName = "__SnapScene__";
     static constexpr int kSnapLayer = 24;
     static constexpr int kFadeStep = 16;
+    // The sound manager tells its gain listeners at most this often.
+    static constexpr uint32_t kGainPeriodMs = 50;
     // Debug-log lines of a frame that could not be drawn.
     static constexpr const char* kClearFailed = "Draw: clear failed.\n";
     static constexpr const char* kBeginSceneFailed = "Draw: begin scene failed.\n";
@@ -111,6 +114,8 @@ private:
     void QueueForDeletion(Scene* scene);
     void DeleteScene(Scene* scene);
     void CloseDialog();
+    Objects::BoardObject* FindSnapshot() const;
+    void RemoveSnapshot(Objects::BoardObject* snapshot);
     void Step(const char* name);
     // Mouse input goes to the open dialog, else to the current scene, else nowhere.
     template <typename Call>
@@ -134,6 +139,7 @@ private:
     void CreateCatalogues();
     void CreateFirstScene();
     void ListenToInput();
+    void ApplyVolumes();
 
     // Shut-down steps, in order.
     void DeleteQuickSaves();
@@ -146,6 +152,7 @@ private:
     void DeleteTextManagersAndVariables();
     void DeleteCommandManager();
     void DeletePlayDataAndMedia();
+    void DeleteSoundManager();
     void DeletePackedFileManager();
     void DeletePreferencesAndDataBases();
     void DeleteDebugManager();

@@ -3,8 +3,11 @@
 
 #include <memory>
 
+#include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoard.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/objects/BoardObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/RecordingScene.h"
@@ -94,6 +97,111 @@ TEST_F(SceneManagerDraw, OnlyTheCurrentSceneIsDrawnAndOnlyAfterItsInitialize) {
 TEST_F(SceneManagerDraw, NothingIsDrawnWithoutACurrentScene) {
     manager->Draw();
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlack));
+}
+
+class SceneManagerFade : public SceneManagerDraw {
+protected:
+    void SetUp() override {
+        SceneManagerDraw::SetUp();
+        input = std::make_unique<Input::InputManager>();
+        preference = std::make_unique<Variable::Preference>();
+        preference->screenfade = 1;
+        red = new PaintScene("Red", journal, Plain(kRed));
+        manager->m_pCurrentScene = red;
+        manager->Update();
+        manager->Draw();  // the finished picture the snapshot is taken from
+    }
+    void TearDown() override {
+        manager.reset();
+        preference.reset();
+        input.reset();
+        SceneManagerDraw::TearDown();
+    }
+
+    std::vector<Objects::Object*> Snapshots() const {
+        std::vector<Objects::Object*> objects;
+        manager->m_fadeLayer.GetLayerObjects(Scenes::SceneManager::kSnapLayer, objects);
+        return objects;
+    }
+    int SnapshotAlpha() const {
+        const auto snapshots = Snapshots();
+        return snapshots.empty() ? -1 : snapshots.back()->m_alpha;
+    }
+
+    std::unique_ptr<Input::InputManager> input;
+    std::unique_ptr<Variable::Preference> preference;
+    PaintScene* red = nullptr;
+};
+
+TEST_F(SceneManagerFade, ChangeFadesTheLastPictureOutOverSixteenFramesWithInputClosed) {
+    auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
+    manager->ChangeScene(red, blue);
+    const auto snapshots = Snapshots();
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0]->m_name, "__SnapScene__");
+    EXPECT_NE(dynamic_cast<Objects::BoardObject*>(snapshots[0]), nullptr);
+    EXPECT_EQ(snapshots[0]->m_alpha, 255);
+    manager->Draw();
+    EXPECT_TRUE(TestSupport::RgbNear(Middle(), kRed));  // the snapshot covers the new scene
+
+    std::vector<int> alphas;
+    std::vector<int> accepts;
+    for (int frame = 0; frame < 18; ++frame) {
+        input->m_bAcceptInput = 1;  // as a click consumer would find it at the next input dispatch
+        manager->Update();
+        alphas.push_back(SnapshotAlpha());
+        accepts.push_back(input->m_bAcceptInput);
+        if (frame == 7) {
+            manager->Draw();
+            EXPECT_TRUE(TestSupport::RgbNear(Middle(), 0xFF7F0080u, 3));  // alpha 127 over blue
+        }
+    }
+    const std::vector<int> expectedAlphas = {239, 223, 207, 191, 175, 159, 143, 127, 111,
+                                             95,  79,  63,  47,  31,  15,  -1,  -1,  -1};
+    EXPECT_EQ(alphas, expectedAlphas);
+    const std::vector<int> expectedAccepts = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    EXPECT_EQ(accepts, expectedAccepts);
+    manager->Draw();
+    EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlue));
+}
+
+TEST_F(SceneManagerFade, CallAndReturnFadeToo) {
+    auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
+    manager->CallScene(blue, red);
+    EXPECT_EQ(SnapshotAlpha(), 255);
+    for (int frame = 0; frame < 16; ++frame) manager->Update();
+    EXPECT_EQ(SnapshotAlpha(), -1);
+    manager->Draw();
+    blue->ReturnToParent();
+    EXPECT_EQ(SnapshotAlpha(), 255);
+    manager->Update();
+    EXPECT_EQ(input->m_bAcceptInput, 0);
+}
+
+TEST_F(SceneManagerFade, SwitchesInOneFrameKeepOneSnapshot) {
+    auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
+    auto* other = new PaintScene("Other", journal, Plain(kBlue));
+    manager->CallScene(blue, red);
+    manager->ChangeScene(blue, other);
+    EXPECT_EQ(Snapshots().size(), 1u);
+    int closedFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        input->m_bAcceptInput = 1;
+        manager->Update();
+        closedFrames += input->m_bAcceptInput == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(closedFrames, 16);
+}
+
+TEST_F(SceneManagerFade, WithScreenFadeOffSwitchesAreImmediate) {
+    preference->screenfade = 0;
+    auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
+    manager->ChangeScene(red, blue);
+    EXPECT_TRUE(Snapshots().empty());
+    manager->Update();
+    EXPECT_EQ(input->m_bAcceptInput, 1);
+    manager->Draw();
+    EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlue));
 }
 
 }  // namespace

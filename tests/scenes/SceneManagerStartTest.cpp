@@ -20,6 +20,8 @@
 #include "engine/core/variable/VariableManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/media/audio/BgmManager.h"
+#include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
@@ -108,6 +110,7 @@ protected:
             ASSERT_TRUE(game.Execute("INSERT INTO parry_se (name) VALUES ('se_parry02')"));
             ASSERT_TRUE(
                 game.Execute("INSERT INTO systemvariable (name, value) VALUES ('StartProbeSeen', 7)"));
+            ASSERT_TRUE(game.Execute("INSERT INTO bgm (name, filename) VALUES ('StartProbe', 'dotM05')"));
         }
         files = std::make_unique<IO::FileManager>((module / "FennaFenna").string());
         settings = std::make_unique<Setting::SettingManager>();
@@ -154,6 +157,8 @@ protected:
         Track<Variable::Preference>("preferences"),
         Track<Variable::PlayData>("play data"),
         Track<IO::PackedFileManager>("packed-file manager"),
+        Track<Audio::SoundManager>("sound manager"),
+        Track<Audio::BgmManager>("BGM manager"),
         Track<Drawing::TextureBoardManager>("texture-board manager"),
         Track<Variable::SystemVariableManager>("system variables"),
         Track<Variable::VariableManager>("play variables"),
@@ -182,16 +187,20 @@ protected:
 TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) {
     manager->Initialize();
     const std::vector<std::string> bornInOrder = {
-        "command manager", "databases",           "save manager",          "preferences",
-        "play data",       "packed-file manager", "texture-board manager", "system variables",
-        "play variables",  "debug manager",       "already-read manager",  "backlog manager",
-        "mouse decorator", "banner manager",      "effect manager",        "tips",
+        "command manager",      "databases",       "save manager",
+        "preferences",          "play data",       "packed-file manager",
+        "sound manager",        "BGM manager",     "texture-board manager",
+        "system variables",     "play variables",  "debug manager",
+        "already-read manager", "backlog manager", "mouse decorator",
+        "banner manager",       "effect manager",  "tips",
         "event graphics",
     };
     EXPECT_EQ(births, bornInOrder);
     // The first scene comes after every manager, and the input listeners after the first scene.
     ASSERT_NE(currentAtFirstScene, nullptr);
-    EXPECT_EQ(steps.back(), "input listeners");
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(steps.end() - 3, steps.end()),
+              (std::vector<std::string>{"first scene", "input listeners", "volumes"}));
     EXPECT_EQ(manager->m_bDeviceReady, 0);  // the first draw applies the loaded full-screen preference
 
     steps.clear();
@@ -201,10 +210,24 @@ TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) 
     EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 3),
               (std::vector<std::string>{"quick saves", "player state saved", "input listeners"}));
     const std::vector<std::string> diedInOrder = {
-        "mouse decorator", "banner manager",      "tips",           "event graphics",
-        "effect manager",  "system variables",    "play variables", "already-read manager",
-        "backlog manager", "command manager",     "play data",      "texture-board manager",
-        "debug manager",   "packed-file manager", "databases",      "save manager",
+        "mouse decorator",
+        "banner manager",
+        "tips",
+        "event graphics",
+        "effect manager",
+        "system variables",
+        "play variables",
+        "already-read manager",
+        "backlog manager",
+        "command manager",
+        "play data",
+        "BGM manager",
+        "texture-board manager",
+        "sound manager",
+        "debug manager",
+        "packed-file manager",
+        "databases",
+        "save manager",
         "preferences",
     };
     // Within one step the tracker lists in its own order; across steps the order is the manager's.
@@ -229,6 +252,14 @@ TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
     ASSERT_NE(Variable::SystemVariableManager::instance, nullptr);
     EXPECT_EQ(Variable::SystemVariableManager::instance->GetValue("StartProbeSeen"), 7);
     EXPECT_EQ(manager->m_parrySeNames, (std::vector<std::string>{"se_parry01", "se_parry02"}));
+    // The first scene's BGM was asked for, and the loaded options set the three category volumes.
+    ASSERT_NE(Audio::BgmManager::instance, nullptr);
+    ASSERT_FALSE(Audio::BgmManager::instance->History().empty());
+    EXPECT_EQ(Audio::BgmManager::instance->History().back(), "dotM05");
+    for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
+        EXPECT_DOUBLE_EQ(Audio::SoundManager::instance->GetCategoryVolume(kind),
+                         Variable::Preference::instance->GetCategoryFraction(kind))
+            << kind;
 
     IO::DataBaseManager* databases = IO::DataBaseManager::instance;
     ASSERT_NE(databases, nullptr);
