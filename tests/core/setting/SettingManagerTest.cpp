@@ -551,3 +551,40 @@ TEST(SettingManagerTest, FaultInsideAListKeepsTheEntriesBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wherever the file is cut, the load ends in the archive library's exception, never in a crash or a
+// silent success; the message then carries the library's description.
+TEST(SettingManagerTest, FileCutAtAnyLineFailsCleanly) {
+    const std::string xml = PreferenceDocument::Complete().Xml();
+    for (size_t cut = xml.find('\n'); cut != std::string::npos && cut + 1 < xml.size(); cut = xml.find('\n', cut + 1)) {
+        for (const size_t end : {cut, cut + 2}) {
+            SettingManager manager;
+            const std::exception_ptr error = LoadXml(manager, xml.substr(0, end));
+            ASSERT_NE(error, nullptr) << "cut at " << end;
+            EXPECT_TRUE(SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
+                << "cut at " << end;
+        }
+    }
+}
+
+// Damaged bytes anywhere: every load either succeeds or throws the archive library's exception.
+TEST(SettingManagerTest, DamagedBytesNeverCrashTheLoad) {
+    const std::string xml = PreferenceDocument::Complete().Xml();
+    const char replacements[] = {'<', '>', '/', '&', '"', ' ', 'x', '\0', '\x82'};
+    // Positions spread over the whole file by a stride prime to its length.
+    for (size_t round = 0; round < 300; ++round) {
+        std::string damaged = xml;
+        damaged[(round * 7919 + 13) % damaged.size()] = replacements[round % sizeof replacements];
+        SettingManager manager;
+        const std::exception_ptr error = LoadXml(manager, damaged);
+        if (error) {
+            // Only the archive library's own faults: nothing of ours escapes half-handled.
+            EXPECT_TRUE(SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
+                << "byte " << (round * 7919 + 13) % damaged.size();
+        }
+    }
+}
+
+}  // namespace
