@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/media/drawing/Matrix.h"
+
+namespace Drawing {
+class TextureBoard;
+}
+
+namespace Objects {
+
+// One letter of a text: rendered once into a board of its own when the text adds it, then only moved
+// and faded through the board.
+class TextLetter {
+public:
+    TextLetter() = default;
+    virtual ~TextLetter();
+    TextLetter(const TextLetter&) = delete;
+    TextLetter& operator=(const TextLetter&) = delete;
+
+    // Renders `letter` (one CP932 character) in the font of `fontSpec` ("メイリオ22": face, then size).
+    void Create(const std::string& fontSpec, const std::string& letter, uint32_t boardColor, int withShadow,
+                int withLine, uint32_t foreColor, uint32_t shadowColor, uint32_t lineColor);
+    void Draw(const Drawing::Matrix* parent);
+
+    // Face and size of a font spec: the size is the last two characters ("メイリオ22"), or the two before
+    // them when those read as 0; a size that comes out outside 10-99 is read from the digits at the
+    // end instead ("メイリオ8", "メイリオ100").
+    static void SplitFontSpec(const std::string& fontSpec, std::string* face, int* size);
+    // The box of a letter measured in a point font of `size`: one-byte letters by their own extent
+    // widened by a half and a fifth, all others by the extent of "あ" widened by a fifth; the height
+    // is the cell height and a tenth. False when no font is found.
+    static bool MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width, int* height);
+
+    int m_x = 0;
+    int m_y = 0;
+    Drawing::TextureBoard* m_pBoard = nullptr;
+    int m_vertical = 0;
+};
+
+}  // namespace Objects
