@@ -7,7 +7,7 @@ pkg_check_modules(QDEP REQUIRED IMPORTED_TARGET
   sdl2 epoxy glm libpng libjpeg zlib ogg vorbis vorbisfile vorbisenc
   freetype2 fontconfig
   libavformat libavcodec libswscale libswresample libavutil
-  sqlite3)
+  sqlite3 imgui)
 
 add_library(quelmar_deps INTERFACE)
 target_link_libraries(quelmar_deps INTERFACE

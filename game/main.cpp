@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "engine/core/app/QuelmarApp.h"
+
+int main() {
+    CQuelmarApp app;
+    return app.Run();
+}

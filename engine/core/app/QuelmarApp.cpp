@@ -1,0 +1,104 @@
+#include "engine/core/app/QuelmarApp.h"
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/debug/DebugManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/MessageBox.h"
+
+const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
+const char* const CQuelmarApp::kInstanceId = "{8C3F1B2E-5A47-4D19-B6E0-7F2A9C4D13E5}";
+const char* const CQuelmarApp::kApplicationId = "Quelmar.AppID.NoVersion";
+
+namespace {
+
+// Shown when the window system cannot be started.
+const char* const kStartFailed =
+    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
+
+}  // namespace
+
+CQuelmarApp::CQuelmarApp() { Platform::SetApplicationId(kApplicationId); }
+
+CQuelmarApp::~CQuelmarApp() {
+    m_frame.reset();
+    m_singleInstance.Release();
+}
+
+bool CQuelmarApp::InitInstance() {
+    // A second start asks the running copy to come to the front and ends without a window.
+    if (m_singleInstance.Acquire(kInstanceId, kTitle) == Platform::SingleInstance::Result::AlreadyRunning)
+        return false;
+
+    if (!Platform::StartVideo()) {
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, kTitle, kStartFailed);
+        return false;
+    }
+    m_videoStarted = true;
+
+    m_frame = std::make_unique<CMainFrame>();
+    m_pMainWnd = m_frame.get();
+    m_frame->GetView().m_executablePath = m_executablePath;
+    // Creating the frame creates the view, and the view's creation starts the whole engine.
+    if (!m_frame->Create(kTitle)) {
+        m_frame.reset();
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    m_frame->ShowWindow();
+    return true;
+}
+
+int CQuelmarApp::ExitInstance() {
+    m_frame.reset();
+    m_pMainWnd = nullptr;
+    m_singleInstance.Release();
+    if (m_videoStarted) {
+        Platform::StopVideo();
+        m_videoStarted = false;
+    }
+    return 0;
+}
+
+bool CQuelmarApp::OnIdle(long) {
+    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return true;
+    if (m_singleInstance.TakeRaiseRequest()) m_pMainWnd->GetWindow().Raise();
+    m_pMainWnd->GetView().Tick();
+    // The debug window is drawn and refreshed between frames, as a modeless dialog would be.
+    if (Debug::DebugManager::instance != nullptr) Debug::DebugManager::instance->OnIdle(Platform::Clock::Now());
+    return true;
+}
+
+int CQuelmarApp::Run() {
+    if (!InitInstance()) return ExitInstance();
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) {
+        Platform::EventLoop loop(m_pMainWnd->GetWindow().Id());
+        m_pMainWnd->SetEventLoop(&loop);
+        loop.Run(*this);
+        m_pMainWnd->SetEventLoop(nullptr);
+    }
+    return ExitInstance();
+}
+
+void CQuelmarApp::OnCloseRequest() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnClose();
+}
+
+void CQuelmarApp::OnDeactivateApp() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnActivateApp(false);
+}
+
+void CQuelmarApp::OnActivate() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnActivate();
+}
+
+void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {
+    if (m_pMainWnd != nullptr) m_pMainWnd->PreTranslateMessage(message.message, message.wParam, message.lParam);
+}
+
+void CQuelmarApp::OnIdle() { OnIdle(0); }
+
+uint32_t CQuelmarApp::IdleWaitMilliseconds() {
+    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return 0;
+    return m_pMainWnd->GetView().MillisecondsUntilNextFrame();
+}

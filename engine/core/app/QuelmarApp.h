@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/SingleInstance.h"
+
+class CMainFrame;
+
+// The game program: one running copy per user, the main frame, the message loop whose idle work is the
+// frame tick, and the exit.
+class CQuelmarApp : public Platform::EventHandler {
+public:
+    // The program's title (caption search string of the single instance) and the fixed id in front of it.
+    static const char* const kTitle;
+    static const char* const kInstanceId;
+    static const char* const kApplicationId;
+
+    CQuelmarApp();
+    ~CQuelmarApp() override;
+
+    // The start-up steps; false ends the program at once (a second copy, or no window system).
+    bool InitInstance();
+    // Gives the single-instance lock back and ends the window system; returns the exit code.
+    int ExitInstance();
+    // Runs the frame tick on the main frame's view; always asks for more idle time.
+    bool OnIdle(long count);
+    // InitInstance, the message loop, ExitInstance: the whole life of the program.
+    int Run();
+
+    CMainFrame* m_pMainWnd = nullptr;
+    // The program's own path (UTF-8) when empty (tests start the game for a tree of their own).
+    std::string m_executablePath;
+
+    // Platform::EventHandler
+    void OnCloseRequest() override;
+    void OnDeactivateApp() override;
+    void OnActivate() override;
+    void OnRawMessage(const Platform::RawMessage& message) override;
+    void OnIdle() override;
+    uint32_t IdleWaitMilliseconds() override;
+
+private:
+    Platform::SingleInstance m_singleInstance;
+    std::unique_ptr<CMainFrame> m_frame;
+    bool m_videoStarted = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// Starts the window system for the program (video and events); false with the reason in `error`.
+bool StartVideo(std::string* error = nullptr);
+// Ends what StartVideo started, after the last window has gone.
+void StopVideo();
+// The name the desktop groups the program's windows under (the window class on X11).
+void SetApplicationId(const std::string& id);
+// Asks the event loop, at its next turn, to handle a close request of the window as if its close box
+// had been clicked. Safe to call from inside the frame tick.
+void PostCloseRequest(uint32_t windowId);
+
+}  // namespace Platform
