@@ -17,7 +17,9 @@ bool StartVideo(std::string* error) {
     return true;
 }
 
-void StopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 void SetApplicationId(const std::string& id) {
     SDL_SetHint(SDL_HINT_APP_NAME, id.c_str());

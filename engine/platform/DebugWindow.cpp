@@ -1,9 +1,9 @@
 #include "engine/platform/DebugWindow.h"
 
 #include <SDL.h>
+#include <backends/imgui_impl_sdl.h>
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include <cstddef>
 #include <utility>
@@ -119,7 +119,9 @@ struct DebugWindow::Gui {
 
 DebugWindow::DebugWindow() = default;
 
-DebugWindow::~DebugWindow() { Close(); }
+DebugWindow::~DebugWindow() {
+    Close();
+}
 
 bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     Close();
@@ -161,8 +163,8 @@ bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsLight();
     const std::string font = JapaneseFontFile();
-    if (font.empty() ||
-        io.Fonts->AddFontFromFileTTF(font.c_str(), kFontSize, nullptr, io.Fonts->GetGlyphRangesJapanese()) == nullptr)
+    if (font.empty() || io.Fonts->AddFontFromFileTTF(font.c_str(), kFontSize, nullptr,
+                                                     io.Fonts->GetGlyphRangesJapanese()) == nullptr)
         io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -193,9 +195,13 @@ void DebugWindow::Close() {
     }
 }
 
-bool DebugWindow::TakeClosedByPlayer() { return std::exchange(m_closedByPlayer, false); }
+bool DebugWindow::TakeClosedByPlayer() {
+    return std::exchange(m_closedByPlayer, false);
+}
 
-bool DebugWindow::TakeClearRequest() { return std::exchange(m_clearRequested, false); }
+bool DebugWindow::TakeClearRequest() {
+    return std::exchange(m_clearRequested, false);
+}
 
 void DebugWindow::AppendLog(const std::string& text) {
     m_logUtf8 += ForDisplay(text);
@@ -254,6 +260,10 @@ void DebugWindow::GetPosition(int* x, int* y) const {
     if (m_window != nullptr) SDL_GetWindowPosition(m_window, &px, &py);
     if (x != nullptr) *x = px;
     if (y != nullptr) *y = py;
+}
+
+uint32_t DebugWindow::Id() const {
+    return m_window != nullptr ? SDL_GetWindowID(m_window) : 0;
 }
 
 bool DebugWindow::HandleEvent(const SDL_Event& event) {
@@ -320,7 +330,8 @@ void DebugWindow::DrawContents() {
             const int picker = group * 3 + row;
             const auto& names = m_namesUtf8[group];
             const int selected = m_selected[picker];
-            const char* preview = selected >= 0 && selected < static_cast<int>(names.size()) ? names[selected].c_str() : "";
+            const char* preview =
+                selected >= 0 && selected < static_cast<int>(names.size()) ? names[selected].c_str() : "";
             ImGui::PushID(picker);
             ImGui::SetNextItemWidth(140);
             if (ImGui::BeginCombo("##name", preview)) {

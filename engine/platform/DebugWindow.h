@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,8 +62,9 @@ public:
 
     bool HandleEvent(const SDL_Event& event) override;
 
-    // The window's position on the desktop (tests).
+    // The window's position on the desktop and its id (tests).
     void GetPosition(int* x, int* y) const;
+    uint32_t Id() const;
 
 private:
     struct Gui;

@@ -47,6 +47,8 @@ void Window::SetTitleUtf8(const std::string& title) {
     if (m_window != nullptr) SDL_SetWindowTitle(m_window, title.c_str());
 }
 
+std::string Window::TitleUtf8() const { return m_window != nullptr ? SDL_GetWindowTitle(m_window) : ""; }
+
 void Window::Show() {
     if (m_window != nullptr) SDL_ShowWindow(m_window);
 }
@@ -77,6 +79,14 @@ void Window::GetClientSize(int* width, int* height) const {
     if (m_window != nullptr) SDL_GetWindowSize(m_window, &w, &h);
     if (width != nullptr) *width = w;
     if (height != nullptr) *height = h;
+}
+
+void Window::GetPosition(int* x, int* y) const {
+    int px = 0;
+    int py = 0;
+    if (m_window != nullptr) SDL_GetWindowPosition(m_window, &px, &py);
+    if (x != nullptr) *x = px;
+    if (y != nullptr) *y = py;
 }
 
 void Window::GetDrawableSize(int* width, int* height) const {

@@ -33,6 +33,7 @@ public:
     bool IsOpen() const { return m_window != nullptr; }
 
     void SetTitleUtf8(const std::string& title);
+    std::string TitleUtf8() const;
     void Show();
     // Brings the window to the front (a second start of the program asks for this).
     void Raise();
@@ -41,6 +42,8 @@ public:
     bool IsFullscreen() const;
     void SetClientSize(int width, int height);
     void GetClientSize(int* width, int* height) const;
+    // Where the client area lies on the desktop.
+    void GetPosition(int* x, int* y) const;
     // Size of the drawable in pixels (the back buffer).
     void GetDrawableSize(int* width, int* height) const;
     uint32_t Id() const;

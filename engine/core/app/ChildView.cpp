@@ -24,7 +24,9 @@ void CChildView::OnCreate(CMainFrame* frame) {
     StartEngine();
 }
 
-void CChildView::OnDestroy() { StopEngine(); }
+void CChildView::OnDestroy() {
+    StopEngine();
+}
 
 void CChildView::LoadSettings() {
     auto* settings = new Setting::SettingManager();

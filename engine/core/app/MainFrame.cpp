@@ -20,7 +20,9 @@ bool FullscreenPreferenceKnown() {
 
 CMainFrame::CMainFrame() = default;
 
-CMainFrame::~CMainFrame() { DestroyWindow(); }
+CMainFrame::~CMainFrame() {
+    DestroyWindow();
+}
 
 bool CMainFrame::Create(const std::string& title) {
     // Not resizable, caption, close and minimise boxes, no menu; the client area is fixed whatever the
@@ -37,7 +39,9 @@ bool CMainFrame::Create(const std::string& title) {
     return true;
 }
 
-void CMainFrame::ShowWindow() { m_window.Show(); }
+void CMainFrame::ShowWindow() {
+    m_window.Show();
+}
 
 void CMainFrame::DestroyWindow() {
     if (m_wndView.IsStarted()) m_wndView.OnDestroy();

@@ -18,7 +18,9 @@ const char* const kStartFailed =
 
 }  // namespace
 
-CQuelmarApp::CQuelmarApp() { Platform::SetApplicationId(kApplicationId); }
+CQuelmarApp::CQuelmarApp() {
+    Platform::SetApplicationId(kApplicationId);
+}
 
 CQuelmarApp::~CQuelmarApp() {
     m_frame.reset();
@@ -65,7 +67,8 @@ bool CQuelmarApp::OnIdle(long) {
     if (m_singleInstance.TakeRaiseRequest()) m_pMainWnd->GetWindow().Raise();
     m_pMainWnd->GetView().Tick();
     // The debug window is drawn and refreshed between frames, as a modeless dialog would be.
-    if (Debug::DebugManager::instance != nullptr) Debug::DebugManager::instance->OnIdle(Platform::Clock::Now());
+    if (Debug::DebugManager::instance != nullptr)
+        Debug::DebugManager::instance->OnIdle(Platform::Clock::Now());
     return true;
 }
 
@@ -93,10 +96,13 @@ void CQuelmarApp::OnActivate() {
 }
 
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {
-    if (m_pMainWnd != nullptr) m_pMainWnd->PreTranslateMessage(message.message, message.wParam, message.lParam);
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->PreTranslateMessage(message.message, message.wParam, message.lParam);
 }
 
-void CQuelmarApp::OnIdle() { OnIdle(0); }
+void CQuelmarApp::OnIdle() {
+    OnIdle(0);
+}
 
 uint32_t CQuelmarApp::IdleWaitMilliseconds() {
     if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return 0;

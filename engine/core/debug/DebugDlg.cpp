@@ -23,11 +23,14 @@ int ValueOf(const Variable::VariableCollector<int>* variables, const std::string
 
 DebugDlg::DebugDlg() = default;
 
-DebugDlg::~DebugDlg() { m_window.Close(); }
+DebugDlg::~DebugDlg() {
+    m_window.Close();
+}
 
 bool DebugDlg::Create(const Platform::Window* owner) {
-    const Platform::DebugWindow::Texts texts = {"デバッグウィンドウ", "実行ファイル名：", "実行行数：", "ログ：",
-                                                "ログクリア",         "グローバル",       "ローカル"};
+    const Platform::DebugWindow::Texts texts = {
+        "デバッグウィンドウ", "実行ファイル名：", "実行行数：", "ログ：",
+        "ログクリア",         "グローバル",       "ローカル"};
     m_log.clear();
     if (!m_window.Open(texts, owner)) return false;
     OnInitDialog();
@@ -66,8 +69,9 @@ void DebugDlg::OnClearLog() {
 void DebugDlg::RefreshVariables() {
     if (Variable::SystemVariableManager::instance == nullptr) return;
     const Variable::VariableCollector<int>* global = &Variable::SystemVariableManager::instance->Integers();
-    const Variable::VariableCollector<int>* local =
-        Variable::VariableManager::instance != nullptr ? &Variable::VariableManager::instance->Variables() : nullptr;
+    const Variable::VariableCollector<int>* local = Variable::VariableManager::instance != nullptr
+                                                        ? &Variable::VariableManager::instance->Variables()
+                                                        : nullptr;
     for (int i = 0; i < Platform::DebugWindow::kPickers; ++i) {
         const int value = ValueOf(i < 3 ? global : local, m_window.PickerSelection(i));
         m_values[static_cast<size_t>(i)] = std::to_string(value);

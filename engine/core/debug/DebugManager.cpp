@@ -14,13 +14,15 @@ DebugManager::~DebugManager() {
 }
 
 bool DebugManager::DebugWindowSetting() {
-    return Setting::SettingManager::instance != nullptr && Setting::SettingManager::instance->System.DebugWindow != 0;
+    return Setting::SettingManager::instance != nullptr &&
+           Setting::SettingManager::instance->System.DebugWindow != 0;
 }
 
 void DebugManager::CreateDebugWindow() {
     if (!DebugWindowSetting() || m_pDebugDlg != nullptr) return;
     auto* dialog = new DebugDlg();
-    const Platform::Window* owner = CMainFrame::instance != nullptr ? &CMainFrame::instance->GetWindow() : nullptr;
+    const Platform::Window* owner =
+        CMainFrame::instance != nullptr ? &CMainFrame::instance->GetWindow() : nullptr;
     if (!dialog->Create(owner)) {
         delete dialog;
         return;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/app/QuelmarApp.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "tests/support/AskingScene.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The built sample game, with the player's folders and the instance lock in a folder of the test's.
+class SampleGame : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
+                                              const std::string& text) { m_boxes.push_back(text); });
+        m_app.m_executablePath = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
+        ASSERT_TRUE(m_app.InitInstance());
+        ASSERT_NE(m_app.m_pMainWnd, nullptr);
+        m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
+        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
+    }
+    void TearDown() override {
+        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
+        m_app.ExitInstance();
+        Platform::SetMessageBoxHandler({});
+    }
+
+    TestSupport::TempDir m_folder;
+    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_folder.Path().string()};
+    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_folder.Path().string()};
+    std::vector<std::string> m_boxes;
+    CQuelmarApp m_app;
+    std::unique_ptr<Platform::EventLoop> m_loop;
+};
+
+TEST_F(SampleGame, StartsWithTheSamplePreferencesAndAFixedClientArea) {
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+    int width = 0;
+    int height = 0;
+    m_app.m_pMainWnd->GetWindow().GetClientSize(&width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 576);
+    EXPECT_FALSE(m_app.m_pMainWnd->GetWindow().TitleUtf8().empty());
+    m_loop->RunOnce(m_app);
+    EXPECT_TRUE(m_loop->IsRunning());
+}
+
+TEST_F(SampleGame, TheCloseBoxAsksTheCurrentSceneAndClosesOnlyAfterYes) {
+    Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
+    ASSERT_NE(scenes, nullptr);
+    int asked = 0;
+    scenes->m_pCurrentScene = new TestSupport::AskingScene(&asked);  // owned by the scene manager
+
+    Platform::PostCloseRequest(m_app.m_pMainWnd->GetWindow().Id());
+    m_loop->RunOnce(m_app);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_TRUE(m_loop->IsRunning());
+
+    // The player said yes: the scene asks the frame to close, which happens at the loop's next turn.
+    scenes->m_requestClose();
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+    m_loop->RunOnce(m_app);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_FALSE(m_loop->IsRunning());
+    EXPECT_EQ(Scenes::SceneManager::instance, nullptr);
+}
+
+TEST_F(SampleGame, WithoutACurrentSceneTheCloseBoxCloses) {
+    Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
+    ASSERT_NE(scenes, nullptr);
+    scenes->m_pCurrentScene = nullptr;
+    Platform::PostCloseRequest(m_app.m_pMainWnd->GetWindow().Id());
+    m_loop->RunOnce(m_app);
+    EXPECT_FALSE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_FALSE(m_loop->IsRunning());
+}
+
+TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
+    CQuelmarApp second;
+    second.m_executablePath = m_app.m_executablePath;
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.m_pMainWnd, nullptr);
+    second.ExitInstance();
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/debug/DebugDlg.h"
+#include "engine/core/debug/DebugManager.h"
+#include "engine/core/debug/Log.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/sqlite/Connection.h"
+#include "engine/core/variable/SystemVariableManager.h"
+#include "engine/core/variable/VariableManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/EventLoop.h"
+
+namespace {
+
+class DebugLog : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(m_frame.GetWindow().Create({.titleUtf8 = "game", .visible = false}, &error)) << error;
+    }
+    void Open(int setting) {
+        m_settings.System.DebugWindow = setting;
+        m_manager.CreateDebugWindow();
+    }
+
+    Platform::ManualClock m_clock{1000};
+    CMainFrame m_frame;
+    Setting::SettingManager m_settings;
+    Debug::DebugManager m_manager;
+};
+
+TEST_F(DebugLog, WithTheSettingOffThereIsNoWindowAndLinesAreDropped) {
+    Open(0);
+    EXPECT_EQ(m_manager.m_pDebugDlg, nullptr);
+    Debug::Log("dropped %d", 1);
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(m_manager.m_pDebugDlg, nullptr);
+}
+
+TEST_F(DebugLog, LinesAreAppendedWithALineEnd) {
+    Open(1);
+    ASSERT_NE(m_manager.m_pDebugDlg, nullptr);
+    EXPECT_TRUE(m_manager.m_pDebugDlg->m_log.empty());
+    Debug::Log("texture not found: %s", "bg01.png");
+    Debug::LogText("already ends\n");
+    Debug::LogText("");
+    EXPECT_EQ(m_manager.m_pDebugDlg->m_log, "texture not found: bg01.png\r\nalready ends\n\r\n\r\n");
+    m_manager.m_pDebugDlg->OnClearLog();
+    EXPECT_TRUE(m_manager.m_pDebugDlg->m_log.empty());
+    Debug::LogText("after clearing");
+    EXPECT_EQ(m_manager.m_pDebugDlg->m_log, "after clearing\r\n");
+}
+
+TEST_F(DebugLog, OpensAtTheRightEdgeOfTheGameWindowAndDrawsJapanese) {
+    Open(1);
+    ASSERT_NE(m_manager.m_pDebugDlg, nullptr);
+    int mainX = 0;
+    int mainY = 0;
+    m_frame.GetWindow().GetPosition(&mainX, &mainY);
+    int x = 0;
+    int y = 0;
+    m_manager.m_pDebugDlg->Window().GetPosition(&x, &y);
+    EXPECT_GE(x, mainX + 1024);
+    EXPECT_EQ(y, mainY);
+    Debug::LogText("スクリプトが見つかりません");
+    m_manager.m_pDebugDlg->SetScriptPosition("シナリオ01.qm", 42);
+    EXPECT_EQ(m_manager.m_pDebugDlg->m_scriptLine, "42");
+    m_manager.OnIdle(m_clock.Now());  // draws
+    EXPECT_NE(m_manager.m_pDebugDlg, nullptr);
+}
+
+TEST_F(DebugLog, AfterThePlayerClosesTheWindowLinesAreDroppedAndTheGameGoesOn) {
+    Open(1);
+    ASSERT_NE(m_manager.m_pDebugDlg, nullptr);
+    struct Quiet : Platform::EventHandler {
+        int closes = 0;
+        void OnCloseRequest() override { ++closes; }
+        void OnDeactivateApp() override {}
+        void OnActivate() override {}
+        void OnRawMessage(const Platform::RawMessage&) override {}
+        void OnIdle() override {}
+        uint32_t IdleWaitMilliseconds() override { return 0; }
+    } game;
+    Platform::EventLoop loop(m_frame.GetWindow().Id());
+    // The debug window's close box closes the debug window only, never the game.
+    Platform::PostCloseRequest(m_manager.m_pDebugDlg->Window().Id());
+    loop.RunOnce(game);
+    EXPECT_EQ(game.closes, 0);
+    EXPECT_TRUE(loop.IsRunning());
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(m_manager.m_pDebugDlg, nullptr);
+    Debug::LogText("nobody sees this");
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(m_manager.m_pDebugDlg, nullptr);
+}
+
+TEST_F(DebugLog, ChosenVariablesShowTheirValuesWithinThreeHundredMilliseconds) {
+    SQLite::Connection game;
+    const std::string path = std::string(QUELMAR_BINARY_DIR) + "/game/Module/gamedata.qmed";
+    ASSERT_EQ(game.OpenExisting(path.c_str(), true), 1);
+    Variable::SystemVariableManager system;
+    system.Initialize(game);
+    Variable::VariableManager play;
+    play.Initialize(game);
+    Open(1);
+    ASSERT_NE(m_manager.m_pDebugDlg, nullptr);
+    Debug::DebugDlg& dialog = *m_manager.m_pDebugDlg;
+    Platform::DebugWindow& window = dialog.Window();
+
+    window.SelectPicker(0, "シーン回想01");
+    window.SelectPicker(1, "no such variable");
+    window.SelectPicker(3, "日付");
+    system.SetValue("シーン回想01", 2);
+    m_clock.Advance(299);
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(dialog.PickerValue(0), "");  // the timer has not run yet
+    m_clock.Advance(1);
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(window.PickerSelection(0), "シーン回想01");
+    EXPECT_EQ(dialog.PickerValue(0), "2");
+    EXPECT_EQ(window.PickerSelection(1), "");
+    EXPECT_EQ(dialog.PickerValue(1), "0");  // a name that is not there
+    EXPECT_EQ(dialog.PickerValue(2), "0");  // no choice
+    EXPECT_EQ(dialog.PickerValue(3), "1");
+
+    play.SetValue("日付", 5);
+    m_clock.Advance(300);
+    m_manager.OnIdle(m_clock.Now());
+    EXPECT_EQ(dialog.PickerValue(3), "5");
+}
+
+}  // namespace
