@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/DrawingMessages.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/platform/GpuTexture.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Window.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace Drawing {
 
@@ -38,6 +41,22 @@ bool DirectXGraphics::Initialize(Platform::Window* window, int gameWidth, int ga
     return true;
 }
 
+bool DirectXGraphics::IsFullscreenPreferred() const {
+    if (m_fullscreenPreference) return m_fullscreenPreference() != 0;
+    return Variable::Preference::instance != nullptr && Variable::Preference::instance->fullscreen != 0;
+}
+
+uint32_t DirectXGraphics::GetBackgroundColor() const {
+    if (Setting::SettingManager::instance != nullptr) return Setting::SettingManager::instance->System.BackgroundColor;
+    return m_backgroundColor;
+}
+
+void DirectXGraphics::ParametersChanged() {
+    // The next frame's draw resets the device into the new parameters.
+    if (Scenes::SceneManager::instance != nullptr) Scenes::SceneManager::instance->m_bDeviceReady = 0;
+    if (m_onParametersChanged) m_onParametersChanged();
+}
+
 void DirectXGraphics::RememberWindowCorner() {
     if (m_pWindow != nullptr) Platform::GetWindowPosition(*m_pWindow, &m_windowLeft, &m_windowTop);
 }
@@ -46,7 +65,7 @@ void DirectXGraphics::SetWindowedParameters() {
     m_presentParameters = PresentParameters{1, m_gameWidth, m_gameHeight};
     m_backBufferWidth = m_gameWidth;
     m_backBufferHeight = m_gameHeight;
-    if (m_onParametersChanged) m_onParametersChanged();
+    ParametersChanged();
 }
 
 int DirectXGraphics::ChooseFullScreenMode(const Platform::DisplayMode& desktop,
@@ -78,7 +97,7 @@ bool DirectXGraphics::SetFullScreenParameters() {
     m_presentParameters = PresentParameters{0, mode.width, mode.height};
     m_backBufferWidth = mode.width;
     m_backBufferHeight = mode.height;
-    if (m_onParametersChanged) m_onParametersChanged();
+    ParametersChanged();
     return true;
 }
 

@@ -50,11 +50,14 @@ public:
                                     const std::vector<Platform::DisplayMode>& modes, int gameWidth,
                                     int gameHeight);
 
-    // Start-up wires these to the `fullscreen` preference, the System BackgroundColor setting and the
-    // scene manager's device-ready flag.
+    // The `fullscreen` preference, unless a test replaces it.
     std::function<int()> m_fullscreenPreference;
+    // Told whenever new presentation parameters are built, besides the scene manager's device-ready
+    // flag, which is always cleared.
     std::function<void()> m_onParametersChanged;
+    // The clear colour of the game picture while no setting manager gives the System BackgroundColor.
     uint32_t m_backgroundColor = 0xFF000000;
+    uint32_t GetBackgroundColor() const;
 
     Platform::GraphicsDevice* m_pDevice = nullptr;
     PresentParameters m_presentParameters;
@@ -67,10 +70,11 @@ public:
     int m_gameHeight = 0;
     Screen* m_pScreen = nullptr;
 
-    bool IsFullscreenPreferred() const { return m_fullscreenPreference && m_fullscreenPreference() != 0; }
+    bool IsFullscreenPreferred() const;
 
 private:
     void RememberWindowCorner();
+    void ParametersChanged();
 };
 
 }  // namespace Drawing

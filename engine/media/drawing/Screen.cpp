@@ -67,7 +67,7 @@ bool Screen::BeginRender(Platform::GraphicsDevice* device) {
     m_rendering = true;
     device->SetRenderTarget(m_pRenderTarget.get());
     const uint32_t background =
-        DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_backgroundColor : 0xFF000000u;
+        DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->GetBackgroundColor() : 0xFF000000u;
     return device->Clear(background | 0xFF000000u);
 }
 
