@@ -176,10 +176,6 @@ void SceneManager::CreateCommandManager() {
 
 void SceneManager::CreateDataBases() {
     auto* databases = new IO::DataBaseManager();
-    if (const Setting::SettingManager* settings = Setting::SettingManager::instance) {
-        databases->saveDataCrypt = settings->System.SaveDataCrypt;
-        databases->gameDataCrypt = settings->System.GameDataCrypt;
-    }
     // Whether the save database is made from its template now decides how the system variables start.
     m_saveDataBaseWasNew = !databases->SaveDataBaseExists();
     databases->OpenGameDataBase();

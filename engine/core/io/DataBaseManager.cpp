@@ -6,6 +6,7 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/platform/FileSystem.h"
 
 namespace IO {
@@ -19,6 +20,15 @@ namespace {
 
 namespace FS = Platform::FileSystem;
 
+// The SaveDataCrypt and GameDataCrypt members of the System setting record.
+int SaveDataCrypt() {
+    return Setting::SettingManager::instance != nullptr ? Setting::SettingManager::instance->System.SaveDataCrypt : 0;
+}
+
+int GameDataCrypt() {
+    return Setting::SettingManager::instance != nullptr ? Setting::SettingManager::instance->System.GameDataCrypt : 0;
+}
+
 std::string Folder(int kind) { return FileManager::instance != nullptr ? FileManager::instance->GetPath(kind) : ""; }
 
 }  // namespace
@@ -26,14 +36,14 @@ std::string Folder(int kind) { return FileManager::instance != nullptr ? FileMan
 DataBaseManager::~DataBaseManager() { CloseAll(); }
 
 std::string DataBaseManager::GetSaveDataBasePath() const {
-    return Folder(FileManager::Save) + (saveDataCrypt != 0 ? kScrambledSaveDataName : kSaveDataBaseName);
+    return Folder(FileManager::Save) + (SaveDataCrypt() != 0 ? kScrambledSaveDataName : kSaveDataBaseName);
 }
 
 bool DataBaseManager::SaveDataBaseExists() const { return FS::FileExists(FS::NativePath(GetSaveDataBasePath())); }
 
 void DataBaseManager::OpenGameDataBase() {
     const std::string folder = Folder(FileManager::Executable);
-    if (gameDataCrypt == 0) {
+    if (GameDataCrypt() == 0) {
         const std::string path = FS::NativePath(folder + kGameDataBaseName);
         if (gameDataBase.OpenExisting(path.c_str(), true) == 0) Debug::Log("open game db error");
         return;
@@ -56,7 +66,7 @@ bool DataBaseManager::MakeSaveDataBase(const std::string& path) const {
     const std::string building = path + ".new";
     const std::string buildingNative = FS::NativePath(building);
     FS::RemoveFile(buildingNative);
-    if (saveDataCrypt != 0) {
+    if (SaveDataCrypt() != 0) {
         const std::string copy = buildingNative + ".cpt";
         FS::RemoveFile(copy);
         if (!FS::CopyFile(FS::NativePath(folder + kScrambledSaveDataName), copy, false)) return false;

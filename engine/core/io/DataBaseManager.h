@@ -31,10 +31,6 @@ public:
     void OpenHistoryDataBase();
     void CloseAll();
 
-    // The SaveDataCrypt and GameDataCrypt members of the System setting record.
-    int saveDataCrypt = 0;
-    int gameDataCrypt = 0;
-
     SQLite::Connection saveDataBase;
     SQLite::Connection gameDataBase;
     SQLite::Connection historyDataBase;

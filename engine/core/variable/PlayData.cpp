@@ -6,6 +6,7 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/SafeResourceName.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
@@ -96,8 +97,10 @@ void PlayData::Remove(SQLite::Connection& connection, int slot) {
 
 bool PlayData::Save(SQLite::Connection& connection, int slot) {
     saveDate = FormatSaveDate(localTime ? localTime() : SystemLocalTime());
-    const int day = FlagFromPlayVariable(dayFlagName);
-    const int route = FlagFromPlayVariable(routeFlagName);
+    // The play variables that give the saved day and route are named by the System record.
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    const int day = settings != nullptr ? FlagFromPlayVariable(settings->System.DayFlagName) : 0;
+    const int route = settings != nullptr ? FlagFromPlayVariable(settings->System.RouteFlagName) : 0;
     flagValues[kDayKey] = day;
     flagValues[kRouteKey] = route;
     const std::string textBoxName = currentTextBoxName ? currentTextBoxName() : std::string();

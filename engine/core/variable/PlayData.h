@@ -54,9 +54,6 @@ public:
     std::map<std::string, std::string> textValues;   // "textboxname"
     int selectItem = 0;
 
-    // The play variables that give the saved day and route (the DayFlagName and RouteFlagName settings).
-    std::string dayFlagName;
-    std::string routeFlagName;
     // The name of the story's current text box when saving; empty when there is no story scene.
     std::function<std::string()> currentTextBoxName;
     // The local time a save is stamped with; the system clock unless a test sets it.

@@ -26,7 +26,7 @@ class FirstStart : public ::testing::TestWithParam<StartCase> {};
 TEST_P(FirstStart, SaveDataBaseIsMadeFromItsTemplate) {
     TestSupport::SaveWorld world(4, GetParam().scrambled, false);
     IO::DataBaseManager& databases = *world.databases;
-    databases.saveDataCrypt = GetParam().scrambled ? 1 : 0;
+    world.settings->System.SaveDataCrypt = GetParam().scrambled ? 1 : 0;
     const std::string path = databases.GetSaveDataBasePath();
     EXPECT_EQ(path, world.SaveFolder() + GetParam().fileName);
     EXPECT_FALSE(databases.SaveDataBaseExists());
@@ -94,7 +94,7 @@ TEST(DataBases, ScrambledGameDataBaseIsReadFromMemory) {
     const auto before = std::distance(fs::directory_iterator(temporary), fs::directory_iterator());
 
     IO::DataBaseManager& databases = *world.databases;
-    databases.gameDataCrypt = 1;
+    world.settings->System.GameDataCrypt = 1;
     databases.OpenGameDataBase();
     ASSERT_TRUE(databases.gameDataBase.IsOpen());
     EXPECT_EQ(QueryInt(databases.gameDataBase, "SELECT count(*) FROM playvariable"), 5);
@@ -123,6 +123,27 @@ TEST(DataBases, HistoryDataBaseCopiesTheSaveDataBase) {
     databases.CloseAll();
     EXPECT_FALSE(databases.historyDataBase.IsOpen());
     EXPECT_FALSE(databases.saveDataBase.IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The build's own sample files: the scrambled game database reads the same as the plain one.
+TEST(SampleDataBases, ScrambledGameDataMatchesThePlainFile) {
+    Setting::SettingManager settings;
+    IO::FileManager files(std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna");
+    IO::DataBaseManager plain;
+    plain.OpenGameDataBase();
+    settings.System.GameDataCrypt = 1;
+    IO::DataBaseManager scrambled;
+    scrambled.OpenGameDataBase();
+    ASSERT_TRUE(plain.gameDataBase.IsOpen());
+    ASSERT_TRUE(scrambled.gameDataBase.IsOpen());
+    for (const char* sql : {"SELECT group_concat(name) FROM playvariable", "SELECT group_concat(word) FROM tips",
+                            "SELECT count(*) FROM sqlite_master"})
+        EXPECT_EQ(QueryText(scrambled.gameDataBase, sql), QueryText(plain.gameDataBase, sql)) << sql;
+    EXPECT_NE(QueryText(plain.gameDataBase, "SELECT count(*) FROM sqlite_master"), "0");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
 #include "tests/support/LogCapture.h"
@@ -32,8 +33,8 @@ protected:
         TestSupport::OpenWithSchema(game, "gamedata");
         TestSupport::ExecuteScript(game, "INSERT INTO playvariable (name, value) VALUES ('Day', 4), ('Route', 2);");
         plays.Initialize(game);
-        record.dayFlagName = "Day";
-        record.routeFlagName = "Route";
+        settings.System.DayFlagName = "Day";
+        settings.System.RouteFlagName = "Route";
         record.localTime = [] { return LocalTime(2014, 3, 9, 7, 5); };
     }
 
@@ -54,6 +55,7 @@ protected:
         data.currentTextBoxName = [] { return std::string("monologue"); };
     }
 
+    Setting::SettingManager settings;
     Connection save;
     Connection game;
     Variable::VariableManager plays;
@@ -96,7 +98,7 @@ TEST_F(PlayRecord, EveryFieldRoundTrips) {
 }
 
 TEST_F(PlayRecord, FlagNamingNoPlayVariableStoresZero) {
-    record.dayFlagName = "NoSuchDay";
+    settings.System.DayFlagName = "NoSuchDay";
     ASSERT_TRUE(record.Save(save, 2));
     EXPECT_EQ(record.flagValues.at(PlayData::kDayKey), 0);
     EXPECT_EQ(TestSupport::QueryInt(save, "SELECT day FROM playdata WHERE id = 2"), 0);
