@@ -1,0 +1,15 @@
+# The sample game's BGM, sound effects and voices, made by qmtone from sample/sound/sounds.txt into
+# the resource stage.
+set(QUELMAR_SOUND_LIST ${CMAKE_CURRENT_SOURCE_DIR}/sound/sounds.txt)
+set(QUELMAR_SOUND_STAMP ${CMAKE_BINARY_DIR}/sample-stage/sounds.stamp)
+# The tool encodes with the test support's encoder, which needs no GoogleTest.
+target_sources(qmtone PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/OggToneEncoder.cpp)
+add_custom_command(
+  OUTPUT ${QUELMAR_SOUND_STAMP}
+  COMMAND qmtone ${QUELMAR_SOUND_LIST} ${QUELMAR_RESOURCE_STAGE}
+  COMMAND ${CMAKE_COMMAND} -E touch ${QUELMAR_SOUND_STAMP}
+  DEPENDS qmtone ${QUELMAR_SOUND_LIST}
+  COMMENT "Making the sample game's sounds"
+  VERBATIM)
+add_custom_target(sample_sounds DEPENDS ${QUELMAR_SOUND_STAMP})
+quelmar_add_sample_resources(sample_sounds)
