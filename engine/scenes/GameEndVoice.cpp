@@ -23,23 +23,27 @@ std::string ChooseVoice() {
 
 }  // namespace
 
-void GameEndVoice::Play() {
+bool GameEndVoice::Play() {
+    return Play([](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+}
+
+bool GameEndVoice::Play(const Sleep& sleep) {
     Audio::SoundManager* sound = Audio::SoundManager::instance;
     const std::string voice = ChooseVoice();
-    if (voice.empty() || sound == nullptr) return;
+    if (voice.empty() || sound == nullptr) return false;
     if (Input::MouseDecorater::instance != nullptr) Input::MouseDecorater::instance->SetKind(0);
     sound->ReleaseAll();
-    if (!sound->Load(voice, Audio::SoundKindVoice, false, true)) return;
+    if (!sound->Load(voice, Audio::SoundKindVoice, false, true)) return false;
     sound->Play(voice, 0);
     // The sound timer releases the voice once it has played; each look takes the manager's lock only
     // for the look itself, so the timer is never kept waiting.
     const auto lengthMs = static_cast<uint32_t>(sound->GetLength(voice));
-    WaitForEnd([&] { return sound->IsLoaded(voice); }, lengthMs + kMarginMs,
-               [](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    WaitForEnd([&] { return sound->IsLoaded(voice); }, lengthMs + kMarginMs, sleep);
+    return true;
 }
 
 bool GameEndVoice::WaitForEnd(const std::function<bool()>& stillPlaying, uint32_t limitMs,
-                              const std::function<void(uint32_t)>& sleep) {
+                              const Sleep& sleep) {
     const uint32_t start = Platform::Clock::Now();
     for (;;) {
         sleep(kStepMs);
