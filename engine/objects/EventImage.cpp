@@ -70,12 +70,14 @@ void EventImage::Finalize() { ReleaseBoard(m_pBoard); }
 void EventImage::Update() {
     if (m_pBoard == nullptr || m_pBoard->m_pVertex == nullptr) return;
     uint8_t& alpha = m_pBoard->m_pVertex->m_alpha;
+    // A step of 0 or below would never end the fade.
+    const int step = std::max(1, m_fadeStep);
     if (m_state == FadingIn) {
-        const int sum = alpha + m_fadeStep;
-        alpha = static_cast<uint8_t>(sum > 254 ? 255 : std::max(0, sum));
+        const int sum = alpha + step;
+        alpha = static_cast<uint8_t>(sum > 254 ? 255 : sum);
         if (alpha == 255) m_state = Still;
     } else if (m_state == FadingOut) {
-        alpha = static_cast<uint8_t>(std::clamp(alpha - m_fadeStep, 0, 255));
+        alpha = static_cast<uint8_t>(std::max(0, alpha - step));
         if (alpha == 0) {
             m_state = Still;
             QueueSelfDelete();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/setting/SettingManager.h"
+#include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/EventImage.h"
 #include "engine/objects/controls/Control.h"
@@ -202,6 +203,15 @@ Input::Point ObjectManager::GetLayerPosition(int layer) {
         case LayerAnchor::Mostfront: point = &p.Mostfront; break;
     }
     return point != nullptr ? Input::Point{point->X, point->Y} : Input::Point{};
+}
+
+void ObjectManager::AttachVoiceToLayer(const std::string& layerName, const std::string& soundName) {
+    const int layer = LayerIndexFromName(layerName);
+    Audio::SoundManager* sound = Audio::SoundManager::instance;
+    if (!IsLayer(layer) || sound == nullptr) return;
+    for (Object* object : m_layers[layer])
+        if (auto* listener = dynamic_cast<Audio::SoundManager::IGainListener*>(object))
+            sound->AddGainListener(soundName, listener);
 }
 
 void ObjectManager::FadeOutCharacters(Layer layer, int atOnce) {

@@ -72,6 +72,8 @@ public:
     // index outside 0-24, or before the settings exist.
     static Input::Point GetLayerPosition(int layer);
 
+    // Every object of the named layer that follows sound levels (characters) follows `soundName`.
+    void AttachVoiceToLayer(const std::string& layerName, const std::string& soundName);
     // Starts the fade-out of every character of the layer (at once: deleted in this call).
     void FadeOutCharacters(Layer layer, int atOnce);
     // Every event picture of the layer fades out by 16 a frame and is then deleted.
