@@ -88,7 +88,14 @@ void DataBaseManager::OpenSaveDataBase() {
     const std::string native = FS::NativePath(path);
     if (!FS::FileExists(native) && !MakeSaveDataBase(path)) Debug::Log("save db template missing");
     // Never created empty: an empty file would pass for a save database on every later start.
-    if (saveDataBase.OpenExisting(native.c_str(), false) == 0) Debug::Log("open save db error");
+    if (saveDataBase.OpenExisting(native.c_str(), false) == 0) {
+        Debug::Log("open save db error");
+        return;
+    }
+    // A write-ahead log keeps each commit atomic and durable with one sync instead of several, which
+    // makes a whole slot save a few milliseconds; where the file system cannot share memory for it the
+    // database simply stays in its journal mode.
+    saveDataBase.Execute("PRAGMA journal_mode=WAL;");
 }
 
 void DataBaseManager::OpenHistoryDataBase() {

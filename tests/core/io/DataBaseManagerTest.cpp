@@ -36,9 +36,12 @@ TEST_P(FirstStart, SaveDataBaseIsMadeFromItsTemplate) {
     EXPECT_TRUE(databases.SaveDataBaseExists());
     EXPECT_EQ(QueryInt(databases.saveDataBase, "SELECT voicevolume FROM systemdata WHERE id = 0"), 5);
     EXPECT_EQ(QueryText(databases.saveDataBase, "SELECT name FROM charactervoicedata LIMIT 1"), "Fenna");
-    // Nothing of the making is left beside it.
-    for (const auto& entry : fs::directory_iterator(world.SaveFolder()))
-        EXPECT_EQ(entry.path().filename().string(), GetParam().fileName);
+    // Nothing of the making is left beside it (only the open database's own log and index).
+    const std::string name = GetParam().fileName;
+    for (const auto& entry : fs::directory_iterator(world.SaveFolder())) {
+        const std::string found = entry.path().filename().string();
+        EXPECT_TRUE(found == name || found == name + "-wal" || found == name + "-shm") << found;
+    }
 
     // The second start opens what is there; the template is not copied again.
     TestSupport::ExecuteScript(databases.saveDataBase, "UPDATE systemdata SET voicevolume = 2;");

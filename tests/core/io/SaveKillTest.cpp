@@ -25,7 +25,9 @@ using TestSupport::QueryText;
 constexpr int kSlots = 3;
 
 // Every row a generation writes carries its number, so a slot mixing two generations shows.
-[[noreturn]] void SaveForever(TestSupport::SaveWorld& world, int firstGeneration) {
+// Before and after each save the child writes a mark to `marks`, so that the parent knows whether its
+// kill fell inside a save.
+[[noreturn]] void SaveForever(TestSupport::SaveWorld& world, int firstGeneration, int marks) {
     world.databases->OpenSaveDataBase();
     Objects::Object* first = world.story.Place(0, "obj", IO::SavedObjectKind::Background);
     Objects::Object* second = world.story.Place(8, "obj", IO::SavedObjectKind::Character);
@@ -42,7 +44,9 @@ constexpr int kSlots = 3;
         first->m_name = second->m_name = "obj" + tag;
         picture = "pic" + tag;
         world.saves->CaptureThumbnail();
+        if (write(marks, "b", 1) != 1) _exit(2);
         world.saves->Save(generation % kSlots, nullptr);
+        if (write(marks, "e", 1) != 1) _exit(2);
     }
 }
 
@@ -86,25 +90,35 @@ TEST(SaveKill, InterruptedSavesNeverLeaveAHalfWrittenSlot) {
     int killedWhileSaving = 0;
     long long latest = 0;
     for (int round = 0; round < 16; ++round) {
+        int marks[2];
+        ASSERT_EQ(pipe(marks), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // Generations keep rising from round to round, so a later save is always a higher number.
-        if (child == 0) SaveForever(world, 1 + round * 10000);
+        if (child == 0) {
+            close(marks[0]);
+            SaveForever(world, 1 + round * 10000, marks[1]);
+        }
+        close(marks[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+        std::string written;
+        char buffer[4096];
+        for (ssize_t got; (got = read(marks[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<size_t>(got));
+        close(marks[0]);
+        if (!written.empty() && written.back() == 'b') ++killedWhileSaving;
 
         SQLite::Connection save;
         const std::string path = Platform::FileSystem::NativePath(world.databases->GetSaveDataBasePath());
         ASSERT_EQ(save.OpenExisting(path.c_str(), false), 1);
         ASSERT_EQ(QueryText(save, "PRAGMA integrity_check"), "ok") << "round " << round;
-        if (std::filesystem::exists(path + "-journal")) ++killedWhileSaving;
         for (int slot = 0; slot < kSlots; ++slot) latest = std::max(latest, ExpectWholeSlot(save, world, slot));
     }
-    // The child got far enough to save, and some kills fell inside a save (a hot journal was left for
-    // the next open to roll back); otherwise the rounds above would have checked nothing.
+    // The child got far enough to save, and some kills fell inside a save; otherwise the rounds above
+    // would have checked nothing.
     EXPECT_GT(latest, 0);
     EXPECT_GT(killedWhileSaving, 0);
     std::printf("latest generation %lld, kills inside a save %d\n", latest, killedWhileSaving);

@@ -1,0 +1,152 @@
+// One full save slot written and loaded, and one history snapshot at a page end, on the sample game's
+// own database files (<build>/game/Module) with a fresh save folder. The slot holds 100 play variables
+// and the rows of a typical scene for every table the save road writes.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/io/DataBaseManager.h"
+#include "engine/core/io/FileManager.h"
+#include "engine/core/io/SaveManager.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/sqlite/Connection.h"
+#include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/variable/PlayData.h"
+#include "engine/core/variable/Preference.h"
+#include "engine/core/variable/SystemVariableManager.h"
+#include "engine/core/variable/VariableManager.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+// Rows of one table written the way the row writers write them: one transaction per table.
+void WriteRows(SQLite::Connection& connection, const char* sql, int slot, int rows) {
+    SQLite::StatementPtr insert = SQLite::Prepare(sql, connection);
+    if (!insert) return;
+    connection.InTransaction([&] {
+        for (int row = 0; row < rows; ++row) {
+            insert->Reset();
+            if (!insert->BindInt(1, slot) || !insert->BindText(2, "name" + std::to_string(row)) ||
+                !insert->BindInt(3, row) || !insert->Execute())
+                return false;
+        }
+        return true;
+    });
+}
+
+void ReadRows(SQLite::Connection& connection, const char* sql, int slot) {
+    SQLite::StatementPtr select = SQLite::Prepare(sql, connection);
+    if (!select || !select->BindInt(1, slot)) return;
+    std::string text;
+    while (select->Step()) select->GetColumnText(0, text);
+}
+
+class SaveSetUp {
+public:
+    SaveSetUp() {
+        const std::filesystem::path build = std::filesystem::path(Platform::FileSystem::ExecutablePath()).parent_path().parent_path();
+        char pattern[] = "/tmp/quelmar-save-bench-XXXXXX";
+        m_folder = mkdtemp(pattern);
+        setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
+        settings.System.CompanyName = "Torvane";
+        settings.System.ProductName = "FennaFenna";
+        files = std::make_unique<IO::FileManager>((build / "game" / "Module" / "FennaFenna").string());
+        databases.OpenGameDataBase();
+        databases.OpenSaveDataBase();
+        databases.OpenHistoryDataBase();
+        variables.Initialize(databases.gameDataBase);
+        for (int i = variables.Variables().Values().size(); i < 100; ++i)
+            variables.Variables().Register("変数" + std::to_string(i), i);
+        playData.scriptFile = "chapter01";
+        playData.givenName = "フェンナ";
+
+        IO::SlotRowHandlers& handlers = saves.serializer.handlers;
+        handlers.saveWaitingCommands = [](Scenes::ScenarioScene*, SQLite::Connection& c, int slot) {
+            WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)", slot, 3);
+        };
+        handlers.saveSoundData = [](SQLite::Connection& c, int slot) {
+            WriteRows(c, "INSERT INTO sounddata (playdata_id, filename, type) VALUES (?, ?, ?)", slot, 2);
+        };
+        // A scene of a background, four characters and five accessories with their animations and two
+        // saved effects.
+        handlers.layerObjects = [](Scenes::ScenarioScene*, int layer) {
+            return std::vector<Objects::Object*>(layer == 0 ? 1 : 0);
+        };
+        handlers.objectKind = [](Objects::Object*) { return IO::SavedObjectKind::Background; };
+        handlers.saveObjectRows = [](Objects::Object*, IO::SavedObjectKind, SQLite::Connection& c, int slot, int) {
+            for (int i = 0; i < 10; ++i)
+                WriteRows(c, "INSERT INTO objectdata (playdata_id, name, layer) VALUES (?, ?, ?)", slot, 1);
+            WriteRows(c, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot, 8);
+            WriteRows(c, "INSERT INTO accessorydata (playdata_id, jumpfile, objectdata_id) VALUES (?, ?, ?)", slot, 5);
+            WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot, 2);
+        };
+        handlers.loadWaitingCommands = [](SQLite::Connection& c, Scenes::ScenarioScene*, int slot) {
+            ReadRows(c, "SELECT name FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", slot);
+        };
+        handlers.loadSoundData = [](int slot, SQLite::Connection& c) {
+            ReadRows(c, "SELECT filename FROM sounddata WHERE playdata_id = ?", slot);
+        };
+        handlers.loadObjectRows = [](SQLite::Connection& c, int slot, std::vector<IO::ObjectDataRecord*>&) {
+            ReadRows(c, "SELECT name FROM objectdata WHERE playdata_id = ?", slot);
+            ReadRows(c, "SELECT name FROM animationdata WHERE playdata_id = ?", slot);
+            ReadRows(c, "SELECT jumpfile FROM accessorydata WHERE playdata_id = ?", slot);
+        };
+        handlers.loadEffectRows = [](SQLite::Connection& c, int slot, Scenes::ScenarioScene*) {
+            ReadRows(c, "SELECT classname FROM effectdata WHERE playdata_id = ?", slot);
+        };
+    }
+    ~SaveSetUp() {
+        databases.CloseAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    Setting::SettingManager settings;
+    std::unique_ptr<IO::FileManager> files;
+    IO::DataBaseManager databases;
+    Variable::Preference preference;
+    Variable::PlayData playData;
+    Variable::SystemVariableManager systemVariables;
+    Variable::VariableManager variables;
+    IO::SaveManager saves;
+
+private:
+    std::string m_folder;
+};
+
+void BM_SaveSlot(benchmark::State& state) {
+    SaveSetUp setUp;
+    for (auto _ : state) benchmark::DoNotOptimize(setUp.saves.Save(12, nullptr));
+    if (setUp.saves.Save(12, nullptr) != 1) state.SkipWithError("the slot was not saved");
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlot(benchmark::State& state) {
+    SaveSetUp setUp;
+    if (setUp.saves.Save(12, nullptr) != 1) state.SkipWithError("the slot was not saved");
+    for (auto _ : state) benchmark::DoNotOptimize(setUp.saves.Load(12, nullptr));
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+// A page end: one more snapshot into the in-memory history database, which keeps every earlier one
+// of the session until the next load.
+void BM_HistorySnapshot(benchmark::State& state) {
+    SaveSetUp setUp;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(setUp.saves.SaveHistory(nullptr));
+        if (setUp.saves.nextHistoryId >= 2500) {
+            state.PauseTiming();
+            setUp.saves.serializer.DeleteHistorySlots(setUp.databases.historyDataBase);
+            setUp.saves.nextHistoryId = IO::PlayDataSerializer::kFirstHistorySlot;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_HistorySnapshot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
