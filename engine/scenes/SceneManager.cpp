@@ -1,6 +1,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/utility/Random.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -119,6 +121,7 @@ void SceneManager::Step(const char* name) {
 }
 
 void SceneManager::Initialize() {
+    Utility::Random::Seed(static_cast<unsigned int>(std::time(nullptr)));
     m_bDeviceReady = 1;
     BuildSceneRegistry();
     CreateCommandManager();
