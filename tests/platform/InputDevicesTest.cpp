@@ -44,3 +44,26 @@ TEST(SdlInputDevices, WheelEventsAddUpIn120PerNotchUntilRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window without the input focus (here: never shown) is another window's turn: nothing is read,
+// and wheel turns made meanwhile are not kept for later.
+TEST(SdlInputDevices, AWindowWithoutFocusIsNotAcquiredAndDropsTheWheel) {
+    Platform::Window window;
+    std::string error;
+    ASSERT_TRUE(window.Create({.titleUtf8 = "input", .visible = false}, &error)) << error;
+    ASSERT_EQ(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_INPUT_FOCUS, 0u);
+    auto devices = Platform::CreateSdlInputDevices(window);
+    ASSERT_TRUE(devices);
+
+    PushWheel(3, SDL_MOUSEWHEEL_NORMAL);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_FALSE(devices->AcquireKeyboard());
+    EXPECT_FALSE(devices->AcquireMouse());
+    Platform::InputDevices::MouseState state;
+    devices->ReadMouse(&state);
+    EXPECT_EQ(state.wheel, 0);
+}
+
+}  // namespace
