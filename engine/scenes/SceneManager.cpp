@@ -188,7 +188,14 @@ void SceneManager::CreateDataBases() {
 }
 
 void SceneManager::CreateSaveManager() {
-    new IO::SaveManager();
+    auto* saves = new IO::SaveManager();
+    saves->serializer.handlers.captureThumbnail = [] {
+        Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+        const Setting::SettingManager* settings = Setting::SettingManager::instance;
+        if (graphics == nullptr || settings == nullptr) return std::vector<unsigned char>();
+        const Setting::SettingSize& size = settings->System.Save.ThumnailSize;
+        return graphics->CaptureThumbnailPng(size.Width, size.Height);
+    };
     Step("save manager");
 }
 

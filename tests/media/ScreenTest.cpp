@@ -110,6 +110,21 @@ TEST_F(GamePicture, WindowShowsThePictureOneToOne) {
     EXPECT_TRUE(Device()->Present());
 }
 
+TEST_F(GamePicture, ThumbnailIsScaledWithBlackMadeTransparent) {
+    Drawing::TextureBoard* lower = m_manager->CreateBoard(96, 32, 0);
+    lower->m_y = 32;
+    lower->SetCornerColors(0xFF2040C0u, 0xFF2040C0u, 0xFF2040C0u, 0xFF2040C0u, 0);
+    Render({lower}, 0xFF000000u);
+    const std::vector<unsigned char> png = m_graphics->CaptureThumbnailPng(24, 16);
+    Platform::Image thumbnail;
+    ASSERT_TRUE(Platform::Image::Decode(png.data(), png.size(), &thumbnail));
+    ASSERT_EQ(thumbnail.Width(), 24);
+    ASSERT_EQ(thumbnail.Height(), 16);
+    EXPECT_EQ(thumbnail.Pixel(3, 2), 0u);
+    EXPECT_EQ(thumbnail.Pixel(20, 13), 0xFF2040C0u);
+    EXPECT_TRUE(m_graphics->CaptureThumbnailPng(0, 16).empty());
+}
+
 TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
     int notices = 0;
     m_graphics->m_onParametersChanged = [&] { ++notices; };

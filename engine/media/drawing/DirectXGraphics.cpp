@@ -138,6 +138,14 @@ bool DirectXGraphics::CaptureScreenImage(Platform::Image* image) {
     return true;
 }
 
+std::vector<unsigned char> DirectXGraphics::CaptureThumbnailPng(int width, int height) {
+    Platform::Image picture;
+    if (width <= 0 || height <= 0 || !CaptureScreenImage(&picture)) return {};
+    picture.ApplyColorKey(0xFF000000u);
+    const std::string png = picture.Resized(width, height).EncodePng();
+    return std::vector<unsigned char>(png.begin(), png.end());
+}
+
 void DirectXGraphics::Release() {
     delete m_pScreen;
     m_pScreen = nullptr;

@@ -43,6 +43,9 @@ public:
     std::unique_ptr<Platform::GpuTexture> CaptureScreen(int withAlpha);
     // The same picture as pixels (thumbnails, screenshots); false without one.
     bool CaptureScreenImage(Platform::Image* image);
+    // The save thumbnail: the picture scaled to the size, pure black made transparent (the colour key
+    // the thumbnails were always made with), as PNG bytes; empty without a picture.
+    std::vector<unsigned char> CaptureThumbnailPng(int width, int height);
     void Release();
 
     // The last mode of `modes` with the desktop's format and size, at least the game size; -1 for none.
