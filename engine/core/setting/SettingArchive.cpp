@@ -14,7 +14,9 @@
 
 // The preference file is a Boost.Serialization XML archive. Its texts are UTF-8, so that a game maker
 // edits it as ordinary text in any editor (the archive's declaration says UTF-8 too); each text is
-// turned into the program's code page 932 as it is read.
+// turned into the program's code page 932 as it is read. A file that is not valid UTF-8 is taken to be
+// one written for the original program, whose texts are code page 932 already: they are kept byte for
+// byte. (Japanese text in code page 932 is practically never valid UTF-8.)
 //
 // Element names are those of the file. The archive reads strictly in sequence and does not look at
 // start-tag names; every end tag must carry the expected name. Record, nested-record and list types
@@ -36,6 +38,7 @@ void CheckEndTag(const std::string& xml, std::streamoff end, const char* name);
 struct Source {
     const std::string& xml;
     std::istringstream& stream;
+    bool utf8;
 };
 thread_local const Source* currentSource = nullptr;
 
@@ -45,10 +48,15 @@ void Read(Archive& ar, const char* name, T& value) {
     CheckEndTag(currentSource->xml, currentSource->stream.tellg(), name);
 }
 
+// A text of the file as engine text.
+std::string FileText(const std::string& text) {
+    return currentSource->utf8 ? Platform::TextCodec::Utf8ToCp932(text) : text;
+}
+
 void Text(Archive& ar, const char* name, std::string& field) {
     std::string utf8;
     Read(ar, name, utf8);
-    field = Platform::TextCodec::Utf8ToCp932(utf8);
+    field = FileText(utf8);
 }
 
 // Numbers and texts are stored only once their end tag has been checked, so a faulty element keeps
@@ -113,7 +121,7 @@ void serialize(Archive& ar, RecordList<Item>& list, const unsigned int) {
 void serialize(Archive& ar, TextList& list, const unsigned int) {
     std::vector<std::string> utf8;
     ReadItems(ar, utf8);
-    for (const auto& text : utf8) list.items.push_back(Platform::TextCodec::Utf8ToCp932(text));
+    for (const auto& text : utf8) list.items.push_back(FileText(text));
 }
 
 void serialize(Archive& ar, SettingPoint& point, const unsigned int) {
@@ -366,6 +374,42 @@ void CheckArchiveEnd(const std::string& rest) {
     if (!ok) TagMismatch("boost_serialization");
 }
 
+bool IsUtf8(const std::string& text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        size_t length = 0;
+        uint32_t value = 0;
+        if (c < 0x80) {
+            ++pos;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            value = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            value = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            value = c & 0x07;
+        } else {
+            return false;
+        }
+        if (pos + length > text.size()) return false;
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[pos + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        if ((length == 3 && value < 0x800) || (length == 4 && (value < 0x10000 || value > 0x10FFFF)) ||
+            (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& out, uint32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -386,10 +430,11 @@ void AppendUtf8(std::string& out, uint32_t c) {
 
 // The file as the archive should see it. Editors may start a UTF-8 file with a byte-order mark, which
 // the archive does not expect. A character reference to a character beyond ASCII would come out of
-// the archive cut to one byte, so it is written out as that character's UTF-8 instead; references to
-// ASCII characters ("&#60;") are left for the archive, as they may stand for markup.
-std::string Prepare(const std::string& xml) {
-    size_t pos = xml.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+// the archive cut to one byte, so it is written out as that character in the file's encoding instead
+// (no byte of either encoding's multi-byte characters is markup); references to ASCII characters
+// ("&#60;") are left for the archive, as they may stand for markup.
+std::string Prepare(const std::string& xml, bool utf8) {
+    size_t pos = utf8 && xml.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::string out;
     out.reserve(xml.size());
     while (pos < xml.size()) {
@@ -413,7 +458,9 @@ std::string Prepare(const std::string& xml) {
             continue;
         }
         const bool valid = value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-        AppendUtf8(out, valid ? value : '?');
+        std::string character;
+        AppendUtf8(character, valid ? value : '?');
+        out += utf8 ? character : Platform::TextCodec::Utf8ToCp932(character);
         pos = end + 1;
     }
     if (pos < xml.size()) out.append(xml, pos, std::string::npos);
@@ -436,9 +483,10 @@ void ParseColour(const std::string& text, uint32_t& colour) {
 }
 
 void ReadSettingArchive(const std::string& file, SettingManager& target) {
-    const std::string xml = Prepare(file);
+    const bool utf8 = IsUtf8(file);
+    const std::string xml = Prepare(file, utf8);
     std::istringstream stream(xml);
-    const Source source{xml, stream};
+    const Source source{xml, stream, utf8};
     currentSource = &source;
     struct Restore {
         ~Restore() { currentSource = nullptr; }

@@ -144,6 +144,8 @@ TEST(SettingManagerTest, FilesAsEditorsLeaveThemStillLoad) {
         {"no class attributes",
          [&](const std::string& xml) { return replaceAll(xml, " tracking_level=\"0\" version=\"0\"", ""); }},
         {"no indentation", [&](const std::string& xml) { return replaceAll(xml, "\t", ""); }},
+        {"code page 932, as written for the original program",
+         [](const std::string& xml) { return Platform::TextCodec::Utf8ToCp932(xml); }},
     };
     const PreferenceDocument doc = PreferenceDocument::Complete();
     const auto values = FileValues(doc);
@@ -177,6 +179,13 @@ TEST(SettingManagerTest, CharacterReferencesAndNumbersWithBlanks) {
     EXPECT_EQ(manager.System.GameFps, 60);
     EXPECT_EQ(manager.System.Version, 105);
     EXPECT_EQ(manager.Special.TipsWordsCount, 4294967295u);
+
+    // The same references in a file of code page 932 give the same engine text.
+    SettingManager legacy;
+    const auto legacyError = LoadXml(legacy, Platform::TextCodec::Utf8ToCp932(doc.Xml()));
+    ASSERT_EQ(legacyError, nullptr) << Platform::TextCodec::Cp932ToUtf8(SettingManager::DescribeLoadFailure(legacyError));
+    EXPECT_EQ(legacy.System.Window.Title, "フェンナ<>&x");
+    EXPECT_EQ(legacy.System.CompanyName, manager.System.CompanyName);
 }
 
 TEST(SettingManagerTest, ColourValues) {
