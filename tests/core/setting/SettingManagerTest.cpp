@@ -55,7 +55,9 @@ size_t RecordIndex(const PreferenceDocument& doc, const std::string& record) {
 
 // Writes `xml` as the folder's Preference.xml and loads it; returns the exception the load threw.
 std::exception_ptr LoadXml(SettingManager& manager, const std::string& xml) {
-    TestSupport::TempDir dir;
+    // One folder for the whole program, so that the many loads here do not churn the shared
+    // temporary folder that other tests watch.
+    static const TestSupport::TempDir dir;
     dir.Write("Preference.xml", xml);
     try {
         manager.LoadFromFolder(dir.Folder());
