@@ -6,6 +6,8 @@
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VolumeScale.h"
+#include "engine/media/audio/SoundManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace Variable {
 
@@ -136,6 +138,13 @@ bool Preference::SaveCharacterVoices(SQLite::Connection& saveDataBase) {
 std::string Preference::GetCharacterVoiceName(int index) const {
     if (index < 0 || index >= static_cast<int>(characterVoices.size())) return std::string();
     return characterVoices[static_cast<size_t>(index)]->name;
+}
+
+void Preference::ApplyVolumes() const {
+    if (Audio::SoundManager* sound = Audio::SoundManager::instance)
+        for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
+            sound->SetCategoryVolume(kind, GetCategoryFraction(kind));
+    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance) scenes->m_bDeviceReady = 0;
 }
 
 double Preference::GetCategoryFraction(int category) const {

@@ -33,6 +33,9 @@ public:
     std::string GetCharacterVoiceName(int index) const;
     // The volume fraction of a sound category (0 BGM, 1 sound effects, 2 voices) from its step.
     double GetCategoryFraction(int category) const;
+    // Gives the sound manager the three category volumes of the steps, then has the scene manager
+    // reset the device on its next draw, which applies the full-screen option.
+    void ApplyVolumes() const;
 
     int messagespeed;
     int automodespeed;

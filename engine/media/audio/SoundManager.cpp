@@ -411,8 +411,12 @@ void SoundManager::UpdateVoiceSwitches() {
     std::vector<VoiceSwitch> switches;
     int outsideStory = 1;
     if (preference != nullptr) {
-        for (const Variable::Preference::CharacterVoice* voice : preference->characterVoices)
-            if (voice != nullptr && !voice->name.empty()) switches.push_back({voice->name, voice->play});
+        // Walked by index up to the first empty name, as the preferences hand the switches out.
+        for (int i = 0;; ++i) {
+            const std::string name = preference->GetCharacterVoiceName(i);
+            if (name.empty()) break;
+            switches.push_back({name, preference->characterVoices[static_cast<size_t>(i)]->play});
+        }
         outsideStory = preference->outsideStory;
     }
     std::lock_guard guard(m_lock);
