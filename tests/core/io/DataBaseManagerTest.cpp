@@ -8,6 +8,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveWorld.h"
 #include "tests/support/SchemaDataBase.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -93,6 +95,9 @@ TEST(DataBases, ScrambledGameDataBaseIsReadFromMemory) {
     IO::ScrambleBuffer(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
     world.Dir().Write("game/Module/gd.dat", bytes);
     fs::remove(world.ModuleFolder() + "gamedata.qmed");
+    // A temporary folder of this test's own: tests running beside it make files in the shared one.
+    TestSupport::TempDir privateTemporary;
+    TestSupport::ScopedEnvironment tmpdir("TMPDIR", privateTemporary.Path().string());
     const std::string temporary = world.files->GetPath(IO::FileManager::Temporary);
     const auto before = std::distance(fs::directory_iterator(temporary), fs::directory_iterator());
 
