@@ -149,6 +149,9 @@ bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     if (m_window == nullptr) return false;
 
     m_gui = std::make_unique<Gui>();
+    // The window's pixels go to the screen directly: SDL would otherwise show them through a GL context
+    // of their own, taking the current context away from the game's drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_gui->renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_gui->renderer == nullptr) {
         Close();
