@@ -5,6 +5,7 @@
 
 #include "engine/media/drawing/DrawingMessages.h"
 #include "engine/media/drawing/Screen.h"
+#include "engine/platform/DisplayModes.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
@@ -137,6 +138,34 @@ TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
     ASSERT_NE(m_graphics->m_pScreen->m_pRenderTarget, nullptr);
     BeginFrame(0xFF102030u);
     EXPECT_EQ(EndFrame().Pixel(3, 3), 0xFF102030u);
+}
+
+TEST_F(GamePicture, FullScreenRunsAtTheDesktopModeOrStaysInAWindow) {
+    Platform::DisplayMode desktop;
+    ASSERT_TRUE(Platform::GetDesktopDisplayMode(m_window, &desktop));
+    // Headless drivers list no usable mode: then the game stays in a window and says so.
+    const bool listed = Drawing::DirectXGraphics::ChooseFullScreenMode(
+                            desktop, Platform::ListDisplayModes(m_window), 96, 64) >= 0;
+    int notices = 0;
+    m_graphics->m_onParametersChanged = [&] { ++notices; };
+    m_graphics->m_fullscreenPreference = [] { return 1; };
+    TestSupport::LogCapture log;
+    EXPECT_EQ(m_graphics->SetFullScreenParameters(), listed);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(m_graphics->m_presentParameters.Windowed, listed ? 0 : 1);
+    EXPECT_EQ(m_graphics->m_backBufferWidth, listed ? desktop.width : 96);
+    EXPECT_EQ(m_graphics->m_backBufferHeight, listed ? desktop.height : 64);
+    EXPECT_EQ(log.Contains("フルスクリーン化できません"), !listed);
+    EXPECT_TRUE(m_graphics->Reset());
+    m_graphics->m_fullscreenPreference = [] { return 0; };
+    EXPECT_TRUE(m_graphics->Reset());
+    EXPECT_EQ(m_graphics->m_presentParameters.Windowed, 1);
+    EXPECT_EQ(m_graphics->m_backBufferWidth, 96);
+    int width = 0;
+    int height = 0;
+    m_window.GetClientSize(&width, &height);
+    EXPECT_EQ(width, 96);
+    EXPECT_EQ(height, 64);
 }
 
 TEST_F(GamePicture, CaptureWithoutAPictureIsNull) {
