@@ -342,12 +342,14 @@ void SceneManager::StopListeningToInput() {
 }
 
 void SceneManager::DeleteAllScenes() {
-    for (Scene* scene : m_scenes) {
+    // One at a time from the front: a scene's Finalize may still reach the manager's lists.
+    while (!m_scenes.empty()) {
+        Scene* scene = m_scenes.front();
+        m_scenes.erase(m_scenes.begin());
         scene->OnDeactivate();
         scene->Finalize();
         delete scene;
     }
-    m_scenes.clear();
     m_pendingScenes.clear();
     m_initializing.clear();
     m_deleteQueue.clear();  // its scenes are gone with the others
