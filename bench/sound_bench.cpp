@@ -27,7 +27,8 @@ void MixSixteenSounds(benchmark::State& state) {
         const int rate = i % 2 ? 44100 : 48000;
         const int channels = i % 4 < 2 ? 2 : 1;
         std::vector<int16_t> pcm(static_cast<size_t>(rate) * 2 * channels);
-        for (size_t s = 0; s < pcm.size(); ++s) pcm[s] = static_cast<int16_t>((s * 2654435761u >> 16) & 0x3fff);
+        for (size_t s = 0; s < pcm.size(); ++s)
+            pcm[s] = static_cast<int16_t>((s * 2654435761u >> 16) & 0x3fff);
         auto buffer = mixer.CreateBuffer({channels, rate}, static_cast<uint32_t>(pcm.size() * 2));
         buffer->Write(0, pcm.data(), static_cast<uint32_t>(pcm.size() * 2));
         buffer->SetVolume(-100 * i);

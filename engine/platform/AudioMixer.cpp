@@ -9,7 +9,9 @@ namespace Platform {
 
 AudioMixer::AudioMixer(int outputRate) : m_outputRate(outputRate > 0 ? outputRate : 48000) {}
 
-AudioMixer::~AudioMixer() { CloseDevice(); }
+AudioMixer::~AudioMixer() {
+    CloseDevice();
+}
 
 float AudioMixer::LevelToGain(int level) {
     return std::pow(10.0f, static_cast<float>(std::clamp(level, -10000, 10000)) / 2000.0f);
@@ -29,7 +31,8 @@ bool AudioMixer::OpenDevice(std::string* error) {
     want.callback = &AudioMixer::DeviceCallback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,7 +88,8 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
     buffer.m_mixedThisPass = true;
     const uint32_t count = buffer.Frames();
     const uint64_t end = static_cast<uint64_t>(count) << 32;
-    const uint64_t step = (static_cast<uint64_t>(buffer.m_format.sampleRate) << 32) / static_cast<uint64_t>(m_outputRate);
+    const uint64_t step =
+        (static_cast<uint64_t>(buffer.m_format.sampleRate) << 32) / static_cast<uint64_t>(m_outputRate);
     const int16_t* data = buffer.m_data.data();
     const bool stereo = buffer.m_format.channels >= 2;
     const int channels = buffer.m_format.channels;

@@ -68,12 +68,16 @@ void SoundBuffer::SetCurrentPosition(uint32_t bytes) {
     m_position = static_cast<uint64_t>(frame) << 32;
 }
 
-void SoundBuffer::SetVolume(int level) {
-    std::lock_guard guard(m_mixer.m_lock);
-    m_volume = std::clamp(level, -10000, 0);
+void SoundBuffer::UpdateGainsLocked() {
     const float gain = AudioMixer::LevelToGain(m_volume);
     m_gainLeft = gain * (m_pan > 0 ? AudioMixer::LevelToGain(-m_pan) : 1.0f);
     m_gainRight = gain * (m_pan < 0 ? AudioMixer::LevelToGain(m_pan) : 1.0f);
+}
+
+void SoundBuffer::SetVolume(int level) {
+    std::lock_guard guard(m_mixer.m_lock);
+    m_volume = std::clamp(level, -10000, 0);
+    UpdateGainsLocked();
 }
 
 int SoundBuffer::GetVolume() const {
@@ -82,11 +86,9 @@ int SoundBuffer::GetVolume() const {
 }
 
 void SoundBuffer::SetPan(int pan) {
-    {
-        std::lock_guard guard(m_mixer.m_lock);
-        m_pan = std::clamp(pan, -10000, 10000);
-    }
-    SetVolume(GetVolume());
+    std::lock_guard guard(m_mixer.m_lock);
+    m_pan = std::clamp(pan, -10000, 10000);
+    UpdateGainsLocked();
 }
 
 int SoundBuffer::GetPan() const {

@@ -61,7 +61,11 @@ private:
     friend class AudioMixer;
     SoundBuffer(AudioMixer& mixer, const PcmFormat& format, uint32_t bytes);
 
-    uint32_t Frames() const { return static_cast<uint32_t>(m_data.size()) / static_cast<uint32_t>(m_format.channels); }
+    // The channel gains from the volume and the pan; the mixer's lock is held.
+    void UpdateGainsLocked();
+    uint32_t Frames() const {
+        return static_cast<uint32_t>(m_data.size()) / static_cast<uint32_t>(m_format.channels);
+    }
 
     AudioMixer& m_mixer;
     PcmFormat m_format;

@@ -1,10 +1,10 @@
-#include "engine/platform/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
 #include <vector>
+
+#include "engine/platform/AudioMixer.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ using Platform::AudioMixer;
 using Platform::PcmFormat;
 using Platform::SoundBuffer;
 
-std::unique_ptr<SoundBuffer> MakeBuffer(AudioMixer& mixer, const PcmFormat& format, const std::vector<int16_t>& pcm) {
+std::unique_ptr<SoundBuffer> MakeBuffer(AudioMixer& mixer, const PcmFormat& format,
+                                        const std::vector<int16_t>& pcm) {
     auto buffer = mixer.CreateBuffer(format, static_cast<uint32_t>(pcm.size() * 2));
     EXPECT_TRUE(buffer);
     EXPECT_EQ(buffer->Write(0, pcm.data(), static_cast<uint32_t>(pcm.size() * 2)), pcm.size() * 2);
@@ -25,7 +26,9 @@ std::vector<int16_t> MixFrames(AudioMixer& mixer, int frames) {
     return out;
 }
 
-std::vector<int16_t> Constant(size_t count, int16_t value) { return std::vector<int16_t>(count, value); }
+std::vector<int16_t> Constant(size_t count, int16_t value) {
+    return std::vector<int16_t>(count, value);
+}
 
 TEST(AudioMixerTest, MonoAtTheOutputRateReachesBothChannelsUnchanged) {
     AudioMixer mixer(48000);
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VolumeCase{"full", 0, 0, 1.0, 1.0}, VolumeCase{"minus6dB", -600, 0, 0.501187, 0.501187},
                     VolumeCase{"minus20dB", -2000, 0, 0.1, 0.1}, VolumeCase{"silent", -10000, 0, 0.0, 0.0},
                     VolumeCase{"above0IsFull", 500, 0, 1.0, 1.0},
-                    VolumeCase{"panRight20dB", 0, 2000, 0.1, 1.0}, VolumeCase{"panLeft10dB", 0, -1000, 1.0, 0.316228},
+                    VolumeCase{"panRight20dB", 0, 2000, 0.1, 1.0},
+                    VolumeCase{"panLeft10dB", 0, -1000, 1.0, 0.316228},
                     VolumeCase{"panHardLeft", 0, -10000, 1.0, 0.0},
                     VolumeCase{"volumeAndPan", -2000, 2000, 0.01, 0.1}),
     [](const testing::TestParamInfo<VolumeCase>& info) { return std::string(info.param.name); });

@@ -1,9 +1,9 @@
-#include "engine/platform/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
+
+#include "engine/platform/AudioMixer.h"
 
 namespace {
 

@@ -16,9 +16,8 @@ void AppendPage(std::string& out, const ogg_page& page) {
 
 double Sample(const OggTone& tone, int channel, long frame) {
     if (tone.signal) return tone.signal(channel, frame);
-    return tone.amplitude *
-           std::sin(2.0 * std::numbers::pi * tone.frequency * static_cast<double>(frame) /
-                    static_cast<double>(tone.sampleRate));
+    return tone.amplitude * std::sin(2.0 * std::numbers::pi * tone.frequency * static_cast<double>(frame) /
+                                     static_cast<double>(tone.sampleRate));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 int Qmtone(const TestSupport::TempDir& dir, const std::string& list, std::string* output = nullptr) {
     const fs::path listFile = dir.Write("sounds.txt", list);
     const std::string log = dir.Folder() + "qmtone.log";
-    const std::string command = std::string("'") + QUELMAR_TOOLS_DIR + "/qmtone' '" + listFile.string() + "' '" +
-                                dir.Folder() + "out' > '" + log + "' 2>&1";
+    const std::string command = std::string("'") + QUELMAR_TOOLS_DIR + "/qmtone' '" + listFile.string() +
+                                "' '" + dir.Folder() + "out' > '" + log + "' 2>&1";
     const int status = std::system(command.c_str());
     if (output) *output = TestSupport::ReadFile(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -38,8 +38,9 @@ TEST(Qmtone, MakesEveryListedSoundWithItsLoopPoints) {
         uint32_t bufferBytes;
         uint32_t loopEndBytes;
     };
-    for (const Expected& e : {Expected{"Sound/BGM/m.ogg", 22050 * 4, 66150 * 4}, Expected{"Sound/SE/c.ogg", 6615 * 2, 0},
-                              Expected{"Voice06/Fenna_001.ogg", 22050 * 2, 0}, Expected{"t.ogg", 4000 * 2, 0}}) {
+    for (const Expected& e :
+         {Expected{"Sound/BGM/m.ogg", 22050 * 4, 66150 * 4}, Expected{"Sound/SE/c.ogg", 6615 * 2, 0},
+          Expected{"Voice06/Fenna_001.ogg", 22050 * 2, 0}, Expected{"t.ogg", 4000 * 2, 0}}) {
         Audio::Sound sound(1);
         ASSERT_TRUE(sound.Open(&mixer, dir.Folder() + "out/" + e.path, false)) << e.path;
         EXPECT_EQ(sound.BufferBytes(), e.bufferBytes) << e.path;
@@ -49,11 +50,11 @@ TEST(Qmtone, MakesEveryListedSoundWithItsLoopPoints) {
 
 TEST(Qmtone, RefusesMalformedLines) {
     const char* const lines[] = {
-        "x.ogg 1 44100 1.0 hum:440\n",       // unknown shape
-        "x.ogg 3 44100 1.0 tone:440\n",      // channels
-        "x.ogg 1 44100 0 tone:440\n",        // no frames
-        "../x.ogg 1 44100 1.0 tone:440\n",   // leaves the output folder
-        "x.ogg 1 44100 1.0 melody:@0.5\n",   // no notes
+        "x.ogg 1 44100 1.0 hum:440\n",      // unknown shape
+        "x.ogg 3 44100 1.0 tone:440\n",     // channels
+        "x.ogg 1 44100 0 tone:440\n",       // no frames
+        "../x.ogg 1 44100 1.0 tone:440\n",  // leaves the output folder
+        "x.ogg 1 44100 1.0 melody:@0.5\n",  // no notes
         "x.ogg one 44100 1.0 tone:440\n",
     };
     for (const char* line : lines) {

@@ -31,13 +31,18 @@ int OggMemoryFileMediator::Seek(void* source, ogg_int64_t offset, int origin) {
     const uint32_t low = static_cast<uint32_t>(offset);
     uint32_t position;
     switch (origin) {
-        case SEEK_SET: position = low; break;
-        case SEEK_CUR: position = self->m_position + low; break;
+        case SEEK_SET:
+            position = low;
+            break;
+        case SEEK_CUR:
+            position = self->m_position + low;
+            break;
         case SEEK_END:
             if (static_cast<int32_t>(low) > 0) return -1;
             position = self->m_size + low;
             break;
-        default: return -1;
+        default:
+            return -1;
     }
     // Unsigned: a position before the start wraps past the size and fails too.
     if (position > self->m_size) return -1;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <vorbis/vorbisfile.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <vorbis/vorbisfile.h>
 
 namespace Audio {
 

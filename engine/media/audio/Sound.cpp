@@ -27,13 +27,15 @@ bool ReadCommentNumber(const char* text, long long& value) {
 
 Sound::Sound(int kind) : m_kind(kind) {}
 
-Sound::~Sound() { Close(); }
+Sound::~Sound() {
+    Close();
+}
 
 bool Sound::Open(Platform::AudioMixer* mixer, const std::string& path, bool ignoreLoopPoints) {
     if (IO::CurrentFileSettings().pack != 0) {
         std::vector<unsigned char> data;
-        if (IO::PackedFileManager::instance == nullptr || !IO::PackedFileManager::instance->Read(path, data) ||
-            data.empty())
+        if (IO::PackedFileManager::instance == nullptr ||
+            !IO::PackedFileManager::instance->Read(path, data) || data.empty())
             return false;
         return OpenFromMemory(mixer, new OggMemoryFileMediator(std::move(data)), ignoreLoopPoints);
     }
@@ -46,12 +48,14 @@ bool Sound::Open(Platform::AudioMixer* mixer, const std::string& path, bool igno
     return OpenDecoder(mixer, ignoreLoopPoints);
 }
 
-bool Sound::OpenFromMemory(Platform::AudioMixer* mixer, OggMemoryFileMediator* mediator, bool ignoreLoopPoints) {
+bool Sound::OpenFromMemory(Platform::AudioMixer* mixer, OggMemoryFileMediator* mediator,
+                           bool ignoreLoopPoints) {
     std::unique_ptr<OggMemoryFileMediator> owned(mediator);
     std::lock_guard guard(m_lock);
     if (m_buffer || mixer == nullptr || mediator == nullptr) return false;
     // On failure the decoder leaves its data source open: the mediator is still ours to delete.
-    if (ov_open_callbacks(mediator, &m_decoder, nullptr, 0, OggMemoryFileMediator::Callbacks()) < 0) return false;
+    if (ov_open_callbacks(mediator, &m_decoder, nullptr, 0, OggMemoryFileMediator::Callbacks()) < 0)
+        return false;
     m_mediator = owned.release();
     m_decoderOpen = true;
     return OpenDecoder(mixer, ignoreLoopPoints);
@@ -123,8 +127,10 @@ void Sound::ReadLoopPoints(uint32_t blockAlign, uint64_t totalFrames) {
     if (!ReadCommentNumber(vorbis_comment_query(comments, "LOOPLENGTH", 0), length)) return;
     // Loop points must lie inside the stream, with an intro and a loop part of at least one frame
     // each; anything else plays as a sound without loop points.
-    if (start <= 0 || length <= 0 || static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
-        Debug::Log("loop points outside the stream ignored (LOOPSTART=%lld LOOPLENGTH=%lld, %" PRIu64 " samples)",
+    if (start <= 0 || length <= 0 ||
+        static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
+        Debug::Log("loop points outside the stream ignored (LOOPSTART=%lld LOOPLENGTH=%lld, %" PRIu64
+                   " samples)",
                    start, length, totalFrames);
         return;
     }
@@ -149,7 +155,8 @@ Sound::Chunk Sound::DecodeChunk() {
         m_buffer->Write(m_writePosition, scratch, n);
         m_writePosition += n;
     } else if (m_fillingLoopPart == 0) {
-        const uint32_t overflow = m_writePosition + n >= m_introBytes ? m_writePosition + n - m_introBytes : 0;
+        const uint32_t overflow =
+            m_writePosition + n >= m_introBytes ? m_writePosition + n - m_introBytes : 0;
         if (m_buffer->Write(m_writePosition, scratch, n - overflow) > 0) m_writePosition += n;
         if (overflow > 0) {
             Platform::SoundBuffer* target = m_loopBuffer ? m_loopBuffer.get() : m_buffer.get();
@@ -337,7 +344,9 @@ bool Sound::HasDecodeWorker() const {
     return m_decodeWorker.joinable();
 }
 
-bool Sound::IsDecoding() const { return m_decoding.load(); }
+bool Sound::IsDecoding() const {
+    return m_decoding.load();
+}
 
 uint32_t Sound::IntroBytes() const {
     std::lock_guard guard(m_lock);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vorbis/vorbisfile.h>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <vorbis/vorbisfile.h>
 
 #include "engine/platform/AudioMixer.h"
 #include "engine/platform/AutoResetEvent.h"

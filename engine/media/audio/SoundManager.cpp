@@ -26,7 +26,9 @@ constexpr int kSlowFallStep = 50;
 // Ducking under a voice takes this many ticks each way.
 constexpr int kDuckTicks = 10;
 
-bool IsCategory(int kind) { return kind >= SoundKindBgm && kind <= SoundKindVoice; }
+bool IsCategory(int kind) {
+    return kind >= SoundKindBgm && kind <= SoundKindVoice;
+}
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -98,18 +100,22 @@ void SoundManager::SetBgmFadeWhenPlayVoice(int value) {
     m_bgmFadeWhenPlayVoice = value;
 }
 
-int SoundManager::VolumeToLevel(double volume) { return Variable::VolumeScale::FractionToLevel(volume); }
+int SoundManager::VolumeToLevel(double volume) {
+    return Variable::VolumeScale::FractionToLevel(volume);
+}
 
 std::string SoundManager::VoiceFolder(const std::string& name) {
     const std::string upper = Platform::Cp932::ToUpperAscii(name);
-    if (!upper.empty() && upper[0] >= 'A' && upper[0] <= 'Z') return Utility::AppendTwoDigits("Voice", upper[0] - 'A' + 1);
+    if (!upper.empty() && upper[0] >= 'A' && upper[0] <= 'Z')
+        return Utility::AppendTwoDigits("Voice", upper[0] - 'A' + 1);
     return "VoiceEx";
 }
 
 std::string SoundManager::BuildPath(const std::string& name, int kind) {
     const IO::FileManager* files = IO::FileManager::instance;
     if (files == nullptr) return {};
-    if (kind == SoundKindVoice) return files->GetPath(IO::FileManager::Resource) + VoiceFolder(name) + "\\" + name + ".ogg";
+    if (kind == SoundKindVoice)
+        return files->GetPath(IO::FileManager::Resource) + VoiceFolder(name) + "\\" + name + ".ogg";
     return files->GetPath(IO::FileManager::Sound) + (kind == SoundKindBgm ? "BGM\\" : "SE\\") + name + ".ogg";
 }
 
@@ -151,7 +157,8 @@ bool SoundManager::Load(const std::string& name, int kind, bool ignoreLoopPoints
 
     std::lock_guard guard(m_lock);
     if (kind == SoundKindVoice)
-        sound->SetVolume(IsVoiceEnabled(name) ? VolumeToLevel(m_categoryVolume[SoundKindVoice]) : kSilentLevel);
+        sound->SetVolume(IsVoiceEnabled(name) ? VolumeToLevel(m_categoryVolume[SoundKindVoice])
+                                              : kSilentLevel);
     else
         sound->SetVolume(VolumeToLevel(GetCategoryVolume(kind)));
     Unload(name);
@@ -163,7 +170,9 @@ void SoundManager::RemoveFades(Sound* sound) {
     m_fades.remove_if([sound](const FadeEntry& entry) { return entry.sound == sound; });
 }
 
-void SoundManager::RemoveListeners(Sound* sound) { m_gainListeners.erase(sound); }
+void SoundManager::RemoveListeners(Sound* sound) {
+    m_gainListeners.erase(sound);
+}
 
 void SoundManager::Unload(const std::string& name) {
     std::lock_guard guard(m_lock);
@@ -261,9 +270,13 @@ void SoundManager::Stop(const std::string& name) {
     if (Sound* sound = Find(name)) sound->Stop();
 }
 
-void SoundManager::StopCategory(int kind) { ForEachOfKind(kind, &Sound::Stop); }
+void SoundManager::StopCategory(int kind) {
+    ForEachOfKind(kind, &Sound::Stop);
+}
 
-void SoundManager::PauseCategory(int kind) { ForEachOfKind(kind, &Sound::Pause); }
+void SoundManager::PauseCategory(int kind) {
+    ForEachOfKind(kind, &Sound::Pause);
+}
 
 void SoundManager::StopSoundEffectsExcept(const std::vector<std::string>& names) {
     std::lock_guard guard(m_lock);
@@ -385,7 +398,8 @@ void SoundManager::NotifyGainListeners() {
             // A pair that an earlier listener removed (or whose sound it unloaded) is skipped.
             std::lock_guard guard(m_lock);
             const auto range = m_gainListeners.equal_range(sound);
-            if (std::none_of(range.first, range.second, [listener](const auto& pair) { return pair.second == listener; }))
+            if (std::none_of(range.first, range.second,
+                             [listener](const auto& pair) { return pair.second == listener; }))
                 continue;
             level = sound->GetLevel();
             position = static_cast<int32_t>(sound->GetPositionMs());
@@ -439,7 +453,8 @@ bool SoundManager::IsVoiceEnabled(const std::string& voiceName) const {
         else
             parts.push_back(entry.name);
         for (const std::string& part : parts)
-            if (!part.empty() && Platform::Cp932::Find(voiceName, part) != std::string::npos) return entry.play != 0;
+            if (!part.empty() && Platform::Cp932::Find(voiceName, part) != std::string::npos)
+                return entry.play != 0;
     }
     return other == nullptr || other->play != 0;
 }
@@ -483,7 +498,8 @@ void SoundManager::StepFades() {
         const int level = sound.GetVolume();
         bool done;
         if (it->step < 0) {
-            sound.SetVolume(level <= kFadeKnee ? std::max(level - kSlowFallStep, kSilentLevel) : level + it->step);
+            sound.SetVolume(level <= kFadeKnee ? std::max(level - kSlowFallStep, kSilentLevel)
+                                               : level + it->step);
             done = sound.GetVolume() <= it->target;
             if (done) {
                 if (it->target == kFadeOutTarget) {
@@ -505,7 +521,8 @@ void SoundManager::StepFades() {
 void SoundManager::ApplyVoiceSwitches() {
     const int level = VolumeToLevel(m_categoryVolume[SoundKindVoice]);
     for (auto& [name, sound] : m_sounds)
-        if (sound->Kind() == SoundKindVoice) sound->SetVolume(IsVoiceEnabled(name) ? level : kMutedVoiceLevel);
+        if (sound->Kind() == SoundKindVoice)
+            sound->SetVolume(IsVoiceEnabled(name) ? level : kMutedVoiceLevel);
 }
 
 void SoundManager::LowerBgmUnderVoice() {
@@ -552,16 +569,19 @@ void SoundManager::SaveSoundData(SQLite::Connection& connection, int playdataId)
         std::snprintf(sql, sizeof sql, "DELETE FROM sounddata WHERE playdata_id = %d", playdataId);
         if (!connection.Execute(sql)) return false;
         SQLite::StatementPtr insert = SQLite::Prepare(
-            "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, ?, ?, ?)", connection);
+            "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, ?, ?, ?)",
+            connection);
         if (!insert) return false;
         std::lock_guard guard(m_lock);
         for (const auto& [name, sound] : m_sounds) {
             std::lock_guard soundGuard(sound->Lock());
-            const bool kept = sound->Kind() == SoundKindBgm || (sound->Kind() == SoundKindSe && sound->GetLoopRequested() == 1);
+            const bool kept = sound->Kind() == SoundKindBgm ||
+                              (sound->Kind() == SoundKindSe && sound->GetLoopRequested() == 1);
             if (!kept || sound->GetState() == Sound::FadingOut) continue;
             insert->Reset();
             if (insert->BindInt(1, playdataId) != 1 || insert->BindText(2, name) != 1 ||
-                insert->BindInt(3, sound->Kind()) != 1 || insert->BindInt(4, sound->GetLoopRequested()) != 1 ||
+                insert->BindInt(3, sound->Kind()) != 1 ||
+                insert->BindInt(4, sound->GetLoopRequested()) != 1 ||
                 insert->BindInt(5, sound->IsPaused() ? 1 : 0) != 1 || !insert->Execute())
                 return false;
         }
@@ -572,7 +592,8 @@ void SoundManager::SaveSoundData(SQLite::Connection& connection, int playdataId)
 void SoundManager::LoadSoundData(int playdataId, SQLite::Connection& connection) {
     ReleaseAll();
     char sql[96];
-    std::snprintf(sql, sizeof sql, "SELECT filename, type, loop, is_pause FROM sounddata WHERE playdata_id = %d", playdataId);
+    std::snprintf(sql, sizeof sql,
+                  "SELECT filename, type, loop, is_pause FROM sounddata WHERE playdata_id = %d", playdataId);
     SQLite::StatementPtr select = SQLite::Prepare(sql, connection);
     if (!select) {
         Debug::Log("sound deserialize error(%d)", playdataId);

@@ -1,8 +1,7 @@
-#include "engine/media/audio/BgmManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/sqlite/Connection.h"
+#include "engine/media/audio/BgmManager.h"
 #include "tests/media/audio/SoundManagerFixture.h"
 #include "tests/support/SchemaDataBase.h"
 

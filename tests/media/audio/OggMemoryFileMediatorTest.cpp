@@ -1,15 +1,18 @@
-#include "engine/media/audio/OggMemoryFileMediator.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "engine/media/audio/OggMemoryFileMediator.h"
+
 namespace {
 
 using Audio::OggMemoryFileMediator;
 
-OggMemoryFileMediator Digits() { return OggMemoryFileMediator(std::vector<unsigned char>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}); }
+OggMemoryFileMediator Digits() {
+    return OggMemoryFileMediator(
+        std::vector<unsigned char>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+}
 
 TEST(OggMemoryFileMediatorTest, ReadCopiesWhatIsLeftAndZeroFillsTheRest) {
     OggMemoryFileMediator mediator = Digits();
@@ -43,19 +46,22 @@ TEST_P(OggMemoryFileMediatorSeekTest, SeeksInsideTheDataOnly) {
     EXPECT_EQ(mediator.Position(), c.position) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Origins, OggMemoryFileMediatorSeekTest,
-    testing::Values(SeekCase{"setInside", 0, 7, SEEK_SET, 0, 7}, SeekCase{"setToTheEnd", 0, 10, SEEK_SET, 0, 10},
-                    SeekCase{"setPastTheEnd", 3, 11, SEEK_SET, -1, 3},
-                    SeekCase{"setBeforeTheStart", 3, -1, SEEK_SET, -1, 3},
-                    SeekCase{"currentForward", 4, 3, SEEK_CUR, 0, 7},
-                    SeekCase{"currentBack", 4, -4, SEEK_CUR, 0, 0},
-                    SeekCase{"currentBeforeTheStart", 4, -5, SEEK_CUR, -1, 4},
-                    SeekCase{"endBack", 0, -3, SEEK_END, 0, 7}, SeekCase{"endItself", 0, 0, SEEK_END, 0, 10},
-                    SeekCase{"endForwardFails", 2, 1, SEEK_END, -1, 2},
-                    SeekCase{"lowBitsOnly", 0, (1LL << 32) + 5, SEEK_SET, 0, 5},
-                    SeekCase{"unknownOrigin", 2, 0, 7, -1, 2}),
-    [](const testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Origins, OggMemoryFileMediatorSeekTest,
+                         testing::Values(SeekCase{"setInside", 0, 7, SEEK_SET, 0, 7},
+                                         SeekCase{"setToTheEnd", 0, 10, SEEK_SET, 0, 10},
+                                         SeekCase{"setPastTheEnd", 3, 11, SEEK_SET, -1, 3},
+                                         SeekCase{"setBeforeTheStart", 3, -1, SEEK_SET, -1, 3},
+                                         SeekCase{"currentForward", 4, 3, SEEK_CUR, 0, 7},
+                                         SeekCase{"currentBack", 4, -4, SEEK_CUR, 0, 0},
+                                         SeekCase{"currentBeforeTheStart", 4, -5, SEEK_CUR, -1, 4},
+                                         SeekCase{"endBack", 0, -3, SEEK_END, 0, 7},
+                                         SeekCase{"endItself", 0, 0, SEEK_END, 0, 10},
+                                         SeekCase{"endForwardFails", 2, 1, SEEK_END, -1, 2},
+                                         SeekCase{"lowBitsOnly", 0, (1LL << 32) + 5, SEEK_SET, 0, 5},
+                                         SeekCase{"unknownOrigin", 2, 0, 7, -1, 2}),
+                         [](const testing::TestParamInfo<SeekCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(OggMemoryFileMediatorTest, MissingSourceOrDataGivesNothing) {
     char out[4] = {'a', 'b', 'c', 'd'};

@@ -34,8 +34,9 @@ protected:
     // Writes the sound where the manager looks for a sound of that kind and name.
     void WriteSound(int kind, const std::string& name, const TestSupport::OggTone& tone) {
         std::string folder = kind == Audio::SoundKindBgm ? "Resource/Sound/BGM/"
-                             : kind == Audio::SoundKindSe ? "Resource/Sound/SE/"
-                                                          : "Resource/" + Audio::SoundManager::VoiceFolder(name) + "/";
+                             : kind == Audio::SoundKindSe
+                                 ? "Resource/Sound/SE/"
+                                 : "Resource/" + Audio::SoundManager::VoiceFolder(name) + "/";
         m_dir.Write(folder + name + ".ogg", TestSupport::EncodeOggTone(tone));
     }
 

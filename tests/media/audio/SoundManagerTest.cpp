@@ -1,11 +1,10 @@
-#include "engine/media/audio/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
+#include "engine/media/audio/SoundManager.h"
 #include "tests/media/audio/SoundManagerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SchemaDataBase.h"
@@ -126,16 +125,17 @@ TEST_F(SoundManagerTest, CategoryVolumesSetEveryLoadedSoundOfTheirKind) {
 
 struct FadeCase {
     const char* name;
-    int startLevel;      // set before the fade
-    double category;     // category volume of the SE
+    int startLevel;   // set before the fade
+    double category;  // category volume of the SE
     bool fadeIn;
     int milliseconds;
-    int ticksToEnd;      // ticks until the entry is gone
+    int ticksToEnd;  // ticks until the entry is gone
     int endLevel;
     int endState;
 };
 
-class SoundManagerFadeTest : public AudioTest::SoundManagerFixture, public testing::WithParamInterface<FadeCase> {};
+class SoundManagerFadeTest : public AudioTest::SoundManagerFixture,
+                             public testing::WithParamInterface<FadeCase> {};
 
 TEST_P(SoundManagerFadeTest, EveryFadeReachesItsEnd) {
     const FadeCase& c = GetParam();
@@ -298,7 +298,8 @@ struct SwitchCase {
     bool enabled;
 };
 
-class SoundManagerVoiceSwitchTest : public AudioTest::SoundManagerFixture, public testing::WithParamInterface<SwitchCase> {};
+class SoundManagerVoiceSwitchTest : public AudioTest::SoundManagerFixture,
+                                    public testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SoundManagerVoiceSwitchTest, TheFirstMatchingSwitchDecides) {
     const SwitchCase& c = GetParam();
@@ -336,7 +337,8 @@ struct PlayCase {
     int loopRequested;
 };
 
-class SoundManagerPlayTest : public AudioTest::SoundManagerFixture, public testing::WithParamInterface<PlayCase> {};
+class SoundManagerPlayTest : public AudioTest::SoundManagerFixture,
+                             public testing::WithParamInterface<PlayCase> {};
 
 TEST_P(SoundManagerPlayTest, TheKindAndTheLoopArgumentChooseTheLooping) {
     const PlayCase& c = GetParam();
@@ -560,9 +562,10 @@ TEST_F(SoundManagerSaveTest, RowsThatLeaveTheSoundFolderOrHaveAnotherKindAreSkip
 
 TEST_F(SoundManagerSaveTest, AFailedWriteKeepsTheOldRows) {
     Add(SoundKindBgm, "bgm01", 44100, true);
-    TestSupport::ExecuteScript(m_save, "INSERT INTO sounddata VALUES (4, 'old', 0, 1, 0);"
-                                       "CREATE TRIGGER refuse BEFORE INSERT ON sounddata WHEN NEW.filename = 'bgm01' "
-                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TestSupport::ExecuteScript(m_save,
+                               "INSERT INTO sounddata VALUES (4, 'old', 0, 1, 0);"
+                               "CREATE TRIGGER refuse BEFORE INSERT ON sounddata WHEN NEW.filename = 'bgm01' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     m_manager.SaveSoundData(m_save, 4);
     EXPECT_EQ(TestSupport::QueryText(m_save, "SELECT filename FROM sounddata WHERE playdata_id = 4"), "old");
 }

@@ -1,15 +1,14 @@
-#include "engine/media/audio/Sound.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/setting/SettingManager.h"
 #include "engine/core/io/PackedFileManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/media/audio/OggMemoryFileMediator.h"
-#include "tests/support/ArchiveBuilder.h"
+#include "engine/media/audio/Sound.h"
 #include "tests/media/audio/SoundFixture.h"
+#include "tests/support/ArchiveBuilder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -49,21 +48,23 @@ TEST_P(SoundLengthTest, DecodesEverySampleAndLeavesOnlyTheRestOfLongSoundsToTheW
     EXPECT_EQ(sound.GetState(), Sound::Loaded);
     EXPECT_EQ(sound.BufferBytes(), static_cast<uint32_t>(c.frames * c.channels * 2));
     EXPECT_FALSE(sound.HasLoopPoints());
-    EXPECT_NEAR(sound.GetLengthMs(), 1000.0 * static_cast<double>(c.frames) / static_cast<double>(c.rate), 0.01);
+    EXPECT_NEAR(sound.GetLengthMs(), 1000.0 * static_cast<double>(c.frames) / static_cast<double>(c.rate),
+                0.01);
     ASSERT_TRUE(WaitUntil([&] { return !sound.IsDecoding(); }));
     sound.Close();
     EXPECT_EQ(sound.GetState(), Sound::Closed);
     EXPECT_FALSE(sound.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, SoundLengthTest,
-    testing::Values(LengthCase{"monoHalfSecond", 1, 44100, 22050, false},
-                    LengthCase{"stereoOneSecondExactly", 2, 48000, 48000, false},
-                    LengthCase{"oddLengthMono", 1, 22050, 12345, false},
-                    LengthCase{"stereoTwoAndAHalfSeconds", 2, 22050, 55125, true},
-                    LengthCase{"monoThreeSeconds", 1, 44100, 132300, true}),
-    [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streams, SoundLengthTest,
+                         testing::Values(LengthCase{"monoHalfSecond", 1, 44100, 22050, false},
+                                         LengthCase{"stereoOneSecondExactly", 2, 48000, 48000, false},
+                                         LengthCase{"oddLengthMono", 1, 22050, 12345, false},
+                                         LengthCase{"stereoTwoAndAHalfSeconds", 2, 22050, 55125, true},
+                                         LengthCase{"monoThreeSeconds", 1, 44100, 132300, true}),
+                         [](const testing::TestParamInfo<LengthCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SoundTest, DecodedSamplesFollowTheEncodedTone) {
     const OggTone tone = Tone(1, 44100, 30000);
@@ -72,7 +73,8 @@ TEST_F(SoundTest, DecodedSamplesFollowTheEncodedTone) {
     sound.Play(false);
     const auto left = MixLeft(30100);
     double worst = 0;
-    for (long i = 0; i < 30000; ++i) worst = std::max(worst, std::abs(left[static_cast<size_t>(i)] - IdealSample(tone, i)));
+    for (long i = 0; i < 30000; ++i)
+        worst = std::max(worst, std::abs(left[static_cast<size_t>(i)] - IdealSample(tone, i)));
     EXPECT_LT(worst, 800.0);
     EXPECT_EQ(left[30050], 0);
     EXPECT_TRUE(sound.IsStopped());
@@ -82,7 +84,7 @@ struct LoopCase {
     const char* name;
     std::vector<std::string> comments;
     bool ignoreLoopPoints;
-    uint32_t introFrames;    // 0: no loop points
+    uint32_t introFrames;  // 0: no loop points
     uint32_t loopEndFrames;
 };
 
@@ -96,7 +98,8 @@ TEST_P(SoundLoopPointTest, LoopPointsComeFromTheCommentsWhenTheyLieInsideTheStre
     EXPECT_EQ(sound.HasLoopPoints(), c.introFrames != 0);
     EXPECT_EQ(sound.IntroBytes(), c.introFrames * 4);
     EXPECT_EQ(sound.LoopEndBytes(), c.loopEndFrames * 4);
-    EXPECT_EQ(sound.BufferBytes(), c.introFrames != 0 ? c.introFrames * 4 : static_cast<uint32_t>(frames * 4));
+    EXPECT_EQ(sound.BufferBytes(),
+              c.introFrames != 0 ? c.introFrames * 4 : static_cast<uint32_t>(frames * 4));
     EXPECT_EQ(sound.IsWaitingForLoop(), c.introFrames != 0);
 }
 
@@ -251,7 +254,8 @@ TEST_F(SoundTest, PauseKeepsThePlaceAndPlayResumesThere) {
     sound.Play(false);
     EXPECT_FALSE(sound.IsPaused());
     const auto resumed = MixLeft(100);
-    for (long i = 0; i < 100; ++i) EXPECT_NEAR(resumed[static_cast<size_t>(i)], IdealSample(tone, 4410 + i), 800.0) << i;
+    for (long i = 0; i < 100; ++i)
+        EXPECT_NEAR(resumed[static_cast<size_t>(i)], IdealSample(tone, 4410 + i), 800.0) << i;
 }
 
 TEST_F(SoundTest, PauseInTheIntroResumesAtTheStartOfTheLoopPart) {
@@ -268,7 +272,8 @@ TEST_F(SoundTest, PauseInTheIntroResumesAtTheStartOfTheLoopPart) {
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int16_t v) { return v == 0; }));
     sound.Play(true);
     const auto resumed = MixLeft(100);
-    for (long i = 0; i < 100; ++i) EXPECT_NEAR(resumed[static_cast<size_t>(i)], IdealSample(tone, 22050 + i), 800.0) << i;
+    for (long i = 0; i < 100; ++i)
+        EXPECT_NEAR(resumed[static_cast<size_t>(i)], IdealSample(tone, 22050 + i), 800.0) << i;
 }
 
 TEST_F(SoundTest, StopInTheIntroCountsAsStoppedAndCanReachTheLoopLater) {
@@ -309,7 +314,8 @@ TEST_F(SoundTest, AOneShotIsStoppedOnceItHasPlayedOut) {
 }
 
 TEST_F(SoundTest, FromMemoryDecodesLikeTheFile) {
-    const std::string bytes = TestSupport::EncodeOggTone(Tone(2, 22050, 30000, {"LOOPSTART=1000", "LOOPLENGTH=2000"}));
+    const std::string bytes =
+        TestSupport::EncodeOggTone(Tone(2, 22050, 30000, {"LOOPSTART=1000", "LOOPLENGTH=2000"}));
     Sound sound(0);
     auto* mediator = new Audio::OggMemoryFileMediator(std::vector<unsigned char>(bytes.begin(), bytes.end()));
     ASSERT_TRUE(sound.OpenFromMemory(&m_mixer, mediator, false));
@@ -319,7 +325,8 @@ TEST_F(SoundTest, FromMemoryDecodesLikeTheFile) {
     sound.Close();  // deletes the mediator with the decoder
 
     Sound refused(1);
-    ASSERT_FALSE(refused.OpenFromMemory(&m_mixer, new Audio::OggMemoryFileMediator({'n', 'o', 't', 'o', 'g', 'g'}), false));
+    ASSERT_FALSE(refused.OpenFromMemory(
+        &m_mixer, new Audio::OggMemoryFileMediator({'n', 'o', 't', 'o', 'g', 'g'}), false));
     EXPECT_FALSE(refused.IsOpen());
 }
 

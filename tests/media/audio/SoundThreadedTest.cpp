@@ -71,9 +71,15 @@ TEST_F(SoundThreadedTest, PlayStopAndQueriesRaceTheMixerAndTheWorkers) {
     });
     for (int i = 0; i < 200; ++i) {
         switch (i % 4) {
-            case 0: sound.Play(false); break;
-            case 1: sound.SetVolume(-(i * 10)); break;
-            case 2: sound.Pause(); break;
+            case 0:
+                sound.Play(false);
+                break;
+            case 1:
+                sound.SetVolume(-(i * 10));
+                break;
+            case 2:
+                sound.Pause();
+                break;
             default:
                 sound.Stop();
                 sound.Rewind();
