@@ -65,6 +65,28 @@ TEST_F(EventLoopTest, TheCloseBoxOfTheMainWindowIsACloseRequest) {
     EXPECT_FALSE(loop.IsRunning());
 }
 
+TEST_F(EventLoopTest, TheMainWindowGettingTheFocusIsAnActivation) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_FOCUS_GAINED);  // another window of the program
+    loop.RunOnce(handler);
+    EXPECT_EQ(handler.activations, 1);
+}
+
+TEST_F(EventLoopTest, AQuitEventIsACloseRequest) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    loop.RunOnce(handler);
+    EXPECT_EQ(handler.closes, 1);
+    EXPECT_EQ(handler.idles, 0);  // the loop ended before its idle work
+}
+
 TEST_F(EventLoopTest, IdleWorkRunsWhenNoEventIsWaiting) {
     Platform::EventLoop loop(m_window.Id());
     RecordingHandler handler;
