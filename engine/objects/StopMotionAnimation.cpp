@@ -87,7 +87,8 @@ int StopMotionAnimation::Load(const std::string& name) {
     ReleaseBoard(m_pBoard);
     if (Drawing::TextureBoardManager::instance != nullptr)
         m_pBoard = Drawing::TextureBoardManager::instance->CreateBoardWithImage(m_cellWidth, m_cellHeight, image);
-    return 1;
+    // A sheet that cannot be shown is a failed load, so that its effect can give up at once.
+    return m_pBoard != nullptr ? 1 : 0;
 }
 
 void StopMotionAnimation::Update() {

@@ -38,9 +38,9 @@ public:
     StopMotionAnimation() = default;
     ~StopMotionAnimation() override;
 
-    // 1 when the frame list was read and both cell sizes are non-zero (also when the sheet picture
-    // failed and the board is null); 0 otherwise. A second load replaces the board of the first and
-    // appends its frames.
+    // 1 when the frame list was read, both cell sizes are non-zero and the sheet picture gave a board;
+    // 0 otherwise, a missing list or picture alike, from the archives or the disk. A second load
+    // replaces the board of the first and appends its frames.
     int Load(const std::string& name);
     void Update() override;
     using Object::Draw;

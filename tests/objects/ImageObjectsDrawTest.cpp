@@ -257,11 +257,12 @@ TEST_F(ObjectDrawing, ASecondSheetLoadGivesTheFirstBoardBack) {
     EXPECT_TRUE(m_manager->Boards().empty());
 }
 
-TEST_F(ObjectDrawing, AMissingSheetPictureStillLoadsTheListWithoutABoard) {
+TEST_F(ObjectDrawing, AMissingSheetPictureFailsTheLoadAndShowsNothing) {
     m_tree.Put("Texture\\Animation\\nopicture.frm", TestSupport::FrameListBytes("gone.png", 100, 100, 100, 100, {{1, 0}}));
     Objects::StopMotionAnimation sheet;
-    EXPECT_EQ(sheet.Load("nopicture"), 1);
+    EXPECT_EQ(sheet.Load("nopicture"), 0);
     EXPECT_EQ(sheet.m_pBoard, nullptr);
+    EXPECT_EQ(sheet.m_frameCount, 1);  // the list itself was read
     sheet.m_mode = 1;
     sheet.Update();  // no board: nothing moves
     EXPECT_EQ(sheet.m_frameIndex, 0);

@@ -7,11 +7,13 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/media/drawing/TextureBoard.h"
 #include "engine/objects/StopMotionAnimation.h"
+#include "tests/support/DrawingFixture.h"
 
 namespace {
 
-class SampleAnimations : public testing::TestWithParam<int> {};
+class SampleAnimations : public TestSupport::DrawingFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(SampleAnimations, EveryListedAnimationLoadsWithItsFrames) {
     Setting::SettingManager settings;
@@ -33,6 +35,8 @@ TEST_P(SampleAnimations, EveryListedAnimationLoadsWithItsFrames) {
         EXPECT_EQ(animation.m_cellHeight, c.cell) << c.name;
         EXPECT_EQ(animation.m_sheetWidth, 4 * c.cell) << c.name;
         EXPECT_EQ(animation.m_frameCount, c.frames) << c.name;
+        ASSERT_NE(animation.m_pBoard, nullptr) << c.name;
+        EXPECT_EQ(animation.m_pBoard->m_texture->m_width, 4 * c.cell) << c.name;
     }
 }
 

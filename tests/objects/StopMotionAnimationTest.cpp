@@ -7,6 +7,8 @@
 
 #include "engine/core/io/FileLoader.h"
 #include "engine/core/io/LittleEndian.h"
+#include "engine/platform/Image.h"
+#include "tests/support/DrawingFixture.h"
 #include "tests/support/FrameListWriter.h"
 #include "tests/support/ResourceTree.h"
 
@@ -28,9 +30,16 @@ struct ListCase {
     bool present = true;  // false: no such file
 };
 
-// Frame lists read the same from the loose folder and from the archives; a missing or damaged list
-// fails with 0 on both roads and never throws.
-class FrameListRoads : public testing::TestWithParam<int> {};
+// Frame lists and sheet pictures read the same from the loose folder and from the archives; a missing
+// or damaged list, or a missing picture, fails with 0 on both roads and never throws.
+class FrameListRoads : public TestSupport::DrawingFixture, public testing::WithParamInterface<int> {
+protected:
+    // A tree with the sheet pictures the lists below name.
+    void PutPictures(TestSupport::ResourceTree& tree) {
+        for (const char* name : {"sheet.png", "a.png", "b.png"})
+            tree.Put(std::string("Texture\\Animation\\") + name, Platform::Image(300, 200, 0xFFFFFFFFu).EncodePng());
+    }
+};
 
 TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
     const std::string good = FrameListBytes("sheet.png", 300, 200, 100, 50, {{100, 7}, {150, 8}, {200, 9}});
@@ -39,6 +48,7 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
         {"no frames", FrameListBytes("sheet.png", 300, 200, 100, 50, {}), 1, {}},
         {"negative count is no frames", FrameListBytes("sheet.png", 300, 200, 100, 50, {}, 0xFFFFFFFF), 1, {}},
         {"missing file", "", 0, {}, false},
+        {"missing sheet picture", FrameListBytes("gone.png", 300, 200, 100, 50, {{100, 0}}), 0, {100}},
         // The list itself is read; only the board is not made.
         {"cell width 0", FrameListBytes("sheet.png", 300, 200, 0, 50, {{100, 0}}), 0, {100}},
         {"cell height 0", FrameListBytes("sheet.png", 300, 200, 100, 0, {{100, 0}}), 0, {100}},
@@ -54,6 +64,7 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
     for (const ListCase& c : cases) {
         TestSupport::ResourceTree tree(GetParam());
         if (c.present) tree.Put("Texture\\Animation\\anim.frm", c.bytes);
+        PutPictures(tree);
         tree.Put("Texture\\Animation\\other.frm", good);  // an archive exists even when the list does not
         tree.Finish();
 
@@ -63,6 +74,8 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(animation.m_frameTimes, c.times) << c.name;
         EXPECT_EQ(animation.m_frameCount, static_cast<int32_t>(c.times.size())) << c.name;
+        EXPECT_EQ(animation.m_pBoard != nullptr, c.result == 1) << c.name;
+        EXPECT_EQ(m_manager->Boards().size(), c.result == 1 ? 1u : 0u) << c.name;
         if (c.result == 1) {
             EXPECT_EQ(animation.m_sheetWidth, 300) << c.name;
             EXPECT_EQ(animation.m_sheetHeight, 200) << c.name;
@@ -76,6 +89,7 @@ TEST_P(FrameListRoads, TheSecondValuesAreKeptAndASecondLoadAppends) {
     TestSupport::ResourceTree tree(GetParam());
     tree.Put("Texture\\Animation\\a.frm", FrameListBytes("a.png", 200, 100, 100, 100, {{10, 1}, {20, 2}}));
     tree.Put("Texture\\Animation\\b.frm", FrameListBytes("b.png", 300, 100, 100, 100, {{30, 3}}));
+    PutPictures(tree);
     tree.Finish();
     Objects::StopMotionAnimation animation;
     ASSERT_EQ(animation.Load("a"), 1);
