@@ -196,6 +196,22 @@ void SceneManager::CreateSaveManager() {
         const Setting::SettingSize& size = settings->System.Save.ThumnailSize;
         return graphics->CaptureThumbnailPng(size.Width, size.Height);
     };
+    // The sounds' rows of a slot; the sound manager is made a few steps later, so it is looked up when
+    // a slot is saved or loaded.
+    IO::SlotRowHandlers& handlers = saves->serializer.handlers;
+    handlers.saveSoundData = [](SQLite::Connection& connection, int slot) {
+        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->SaveSoundData(connection, slot);
+    };
+    handlers.unloadSoundCategories = [] {
+        if (Audio::SoundManager* sound = Audio::SoundManager::instance)
+            for (int kind = 0; kind < 3; ++kind) sound->UnloadCategory(kind);
+    };
+    handlers.loadSoundData = [](int slot, SQLite::Connection& connection) {
+        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->LoadSoundData(slot, connection);
+    };
+    handlers.releaseAllSounds = [] {
+        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
+    };
     Step("save manager");
 }
 
