@@ -47,6 +47,9 @@ std::u32string CodePoints(const std::u16string& text) {
     return result;
 }
 
+// ASCII and half-width katakana: the letters vertical text lays on their side.
+bool IsHalfWidth(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); }
+
 struct Match {
     std::string file;
     int index = 0;
@@ -249,9 +252,22 @@ bool GlyphRenderer::DrawText(const std::string& familyUtf8, int pixels, const st
         // Bold: the faces have no bold style, so the outline is thickened as a synthetic bold.
         FT_Outline_Embolden(outline, pixels * 64 / 24);
         double x = penX;
-        if (style.vertical) x = (width - face->glyph->advance.x / 64.0) / 2.0;
+        double y = height - ascent;  // the baseline, counted from the bottom
+        if (style.vertical && IsHalfWidth(c)) {
+            // Vertical text turns half-width letters a quarter clockwise; they hang from the top of
+            // the line, centred across it.
+            FT_Matrix quarterTurn = {0, 1 << 16, -(1 << 16), 0};
+            FT_Outline_Transform(outline, &quarterTurn);
+            FT_BBox box;
+            FT_Outline_Get_CBox(outline, &box);
+            x = (width - (box.xMax - box.xMin) / 64.0) / 2.0 - box.xMin / 64.0;
+            y = height - pixels / 6.0 - box.yMax / 64.0;
+        } else if (style.vertical) {
+            // Full-width letters stay upright, centred across the line.
+            x = (width - face->glyph->advance.x / 64.0) / 2.0;
+        }
         const FT_Pos dx = static_cast<FT_Pos>(std::lround(x * 64));
-        const FT_Pos dy = static_cast<FT_Pos>(std::lround((height - ascent) * 64));
+        const FT_Pos dy = static_cast<FT_Pos>(std::lround(y * 64));
         if (style.withShadow) Rasterize(library, outline, dx + shadowOffset * 64, dy - shadowOffset * 64, &shadow, width, height);
         FT_Glyph glyph = nullptr;
         if (FT_Get_Glyph(face->glyph, &glyph) == 0) {

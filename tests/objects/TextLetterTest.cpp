@@ -143,6 +143,36 @@ TEST_F(Letters, OneByteLettersGetTheirOwnWiderBox) {
     EXPECT_GT(InkOf(letter.m_pBoard).count, 20);
 }
 
+TEST_F(Letters, VerticalTextTurnsHalfWidthLettersAndKeepsFullWidthOnesUpright) {
+    struct Case {
+        const char* letter;
+        bool turned;
+    };
+    for (const Case& c : {Case{"l", true}, Case{"｜", false}}) {
+        SCOPED_TRACE(c.letter);
+        Objects::TextLetter across;
+        across.Create("メイリオ22", c.letter, 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+        Objects::TextLetter down;
+        down.m_vertical = 1;
+        down.Create("メイリオ22", c.letter, 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+        ASSERT_NE(across.m_pBoard, nullptr);
+        ASSERT_NE(down.m_pBoard, nullptr);
+        // Measured as for horizontal text.
+        EXPECT_EQ(down.m_pBoard->GetWidth(), across.m_pBoard->GetWidth());
+        const Ink a = InkOf(across.m_pBoard);
+        const Ink d = InkOf(down.m_pBoard);
+        ASSERT_GT(d.count, 10);
+        // A tall stroke: lying down when turned, still standing when upright.
+        EXPECT_GT(a.bottom - a.top, a.right - a.left);
+        if (c.turned)
+            EXPECT_GT(d.right - d.left, d.bottom - d.top);
+        else
+            EXPECT_GT(d.bottom - d.top, d.right - d.left);
+        EXPECT_GE(d.left, 0);
+        EXPECT_LT(d.right, down.m_pBoard->GetWidth());
+    }
+}
+
 TEST_F(Letters, WithoutTheJapaneseFontFlagTheFallbackFaceIsUsed) {
     Variable::Preference preference;
     preference.japaneseFont = 0;
