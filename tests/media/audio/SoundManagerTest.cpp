@@ -8,6 +8,7 @@
 #include "tests/media/audio/SoundManagerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SchemaDataBase.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ TEST_F(SoundManagerTest, WithoutAMixerNothingLoads) {
     EXPECT_FALSE(silent.Load("se01", SoundKindSe, false, true));
     silent.Play("se01", 0);
     EXPECT_EQ(silent.GetLength("se01"), 0.0f);
+}
+
+TEST_F(SoundManagerTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+    TestSupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+    WriteSound(SoundKindSe, "se01", Tone(1000));
+    TestSupport::LogCapture log;
+    SoundManager silent;
+    silent.Initialize();
+    EXPECT_TRUE(log.Contains("no audio device"));
+    EXPECT_EQ(silent.Mixer(), nullptr);
+    EXPECT_FALSE(silent.Load("se01", SoundKindSe, false, true));
+    silent.TimerProc();
 }
 
 TEST_F(SoundManagerTest, LoadingABgmMarksItsSystemVariableWhenOneIsDeclared) {
