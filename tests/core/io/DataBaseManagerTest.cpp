@@ -155,3 +155,26 @@ TEST(SampleDataBases, ScrambledGameDataMatchesThePlainFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save database damaged outside the game: every read reports, every write fails, and the file is
+// left exactly as it was for the player to recover.
+TEST(DamagedSaveDataBase, IsReportedAndNeverOverwritten) {
+    TestSupport::SaveWorld world(2, false, false);
+    const std::string damaged(8192, '\x5a');
+    const std::string path = world.SaveFolder() + "savedata.qmed";
+    world.Dir().Write(fs::relative(path, world.Dir().Path()).string(), damaged);
+    TestSupport::LogCapture log;
+    world.databases->OpenSaveDataBase();
+    world.databases->OpenHistoryDataBase();
+    world.preference->Load(world.databases->saveDataBase);
+    EXPECT_TRUE(log.Contains("preference deserialize error"));
+    EXPECT_EQ(world.saves->Save(1, nullptr), 0);
+    EXPECT_EQ(world.saves->Load(1, nullptr), 0);
+    EXPECT_FALSE(world.systemVariables->Save(world.databases->saveDataBase));
+    world.databases->CloseAll();
+    EXPECT_EQ(TestSupport::ReadFile(path), damaged);
+}
+
+}  // namespace
