@@ -8,6 +8,7 @@
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ResourceTree.h"
 
 namespace {
 
@@ -236,6 +237,29 @@ TEST_F(BoardManager, ScreenCaptureBoardShowsTheLastPictureTheRightWayUp) {
     EXPECT_EQ(again.Pixel(7, 0), 0xFFFF0000u);
     EXPECT_EQ(again.Pixel(7, m_gameHeight - 1), 0xFF0000FFu);
     EXPECT_EQ(again.Pixel(7, 7), 0xFF204060u);
+}
+
+TEST_F(BoardManager, ImagesComeFromLooseFilesOrTheArchivesByThePackSetting) {
+    for (int pack : {0, 1}) {
+        SCOPED_TRACE(pack);
+        TestSupport::ResourceTree tree(pack);
+        const Platform::Image sky = MakeImage(5, 3, [](int x, int y) { return 0xFF000000u | (x * 40) << 8 | y * 80; });
+        tree.Put("Texture\\BG\\sky.png", sky.EncodePng());
+        tree.Finish();
+        const std::string folder = tree.Files().GetPath(IO::FileManager::Texture);
+        Drawing::TextureBoard* board = m_manager->CreateBoardFromImage(folder + "BG\\sky.png");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->GetWidth(), 5);
+        EXPECT_EQ(board->GetHeight(), 3);
+        const Platform::Image frame = Render({board});
+        EXPECT_EQ(frame.Pixel(4, 2), sky.Pixel(4, 2));
+        // Windows names are found whatever their case, on either road.
+        EXPECT_NE(m_manager->CreateBoardFromImage(folder + "bg\\SKY.png"), nullptr);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(m_manager->CreateBoardFromImage(folder + "BG\\rain.png"), nullptr);
+        EXPECT_TRUE(log.Contains("ファイルが見つかりません。(rain.png)"));
+        m_manager->DestroyAll();
+    }
 }
 
 TEST_F(BoardManager, DestroyAllEmptiesTheList) {
