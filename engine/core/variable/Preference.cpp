@@ -5,6 +5,7 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/utility/FontCheck.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
@@ -24,7 +25,11 @@ constexpr int kLastQuickSlot = 200;
 
 }  // namespace
 
-Preference::Preference() { Reset(); }
+Preference::Preference() {
+    Reset();
+    // Text uses the "メイリオ" faces only where that font is installed.
+    japaneseFont = Utility::IsFontInstalled("メイリオ");
+}
 
 Preference::~Preference() { DeleteCharacterVoices(); }
 

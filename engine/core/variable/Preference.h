@@ -51,7 +51,7 @@ public:
     int sevolume;
     int voicevolume;
     std::vector<CharacterVoice*> characterVoices;  // owned
-    int japaneseFont = 0;  // 1 when a "メイリオ" face is installed (set by the start step's font check)
+    int japaneseFont = 0;  // 1 when a "メイリオ" face is installed (the constructor's font check)
     int voicebgmcontrol;
     int lastsaveid = 0;
     int lastquicksaveid = 0;
