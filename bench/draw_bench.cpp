@@ -6,10 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
@@ -118,29 +118,6 @@ void BareGlFrame(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
 BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
 
-// Keeps the fastest repetition of each benchmark for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            const double ms = run.GetAdjustedRealTime();
-            if (!m_best.count(name) || ms < m_best[name]) m_best[name] = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (m_best.count("EngineFrame") && m_best.count("BareGlFrame") && m_best["BareGlFrame"] > 0)
-            std::printf("fastest: engine %.3f ms/frame, bare GL %.3f ms/frame, ratio %.3f\n", m_best["EngineFrame"],
-                        m_best["BareGlFrame"], m_best["EngineFrame"] / m_best["BareGlFrame"]);
-    }
-
-private:
-    std::map<std::string, double> m_best;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,7 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_scene = scene.get();
-    RatioReporter reporter;
+    Bench::RatioReporter reporter("EngineFrame", "engine", "BareGlFrame", "bare GL");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_scene = nullptr;

@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -140,28 +140,6 @@ void BoardFrame(benchmark::State& state) {
 BENCHMARK(LayerFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
 BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            const double ms = run.GetAdjustedRealTime();
-            if (!m_best.count(name) || ms < m_best[name]) m_best[name] = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (m_best.count("LayerFrame") && m_best.count("BoardFrame") && m_best["BoardFrame"] > 0)
-            std::printf("fastest: layers %.3f ms/frame, boards %.3f ms/frame, ratio %.3f\n", m_best["LayerFrame"],
-                        m_best["BoardFrame"], m_best["LayerFrame"] / m_best["BoardFrame"]);
-    }
-
-private:
-    std::map<std::string, double> m_best;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +151,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_world = world.get();
-    RatioReporter reporter;
+    Bench::RatioReporter reporter("LayerFrame", "layers", "BoardFrame", "boards");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_world = nullptr;
