@@ -48,21 +48,23 @@ void TextLetter::SplitFontSpec(const std::string& fontSpec, std::string* face, i
     *size = std::atoi(fontSpec.c_str() + start);
 }
 
-bool TextLetter::MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width, int* height) {
+bool TextLetter::MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width,
+                              int* height) {
     const bool oneByte = letter.size() == 1;
     int cx = 0;
     int cy = 0;
-    if (!Platform::GlyphRenderer::Instance().MeasureText(Platform::TextCodec::Cp932ToUtf8(face), size,
-                                                         Platform::TextCodec::Cp932ToUtf16(oneByte ? letter : kBoxLetter),
-                                                         &cx, &cy))
+    if (!Platform::GlyphRenderer::Instance().MeasureText(
+            Platform::TextCodec::Cp932ToUtf8(face), size,
+            Platform::TextCodec::Cp932ToUtf16(oneByte ? letter : kBoxLetter), &cx, &cy))
         return false;
     *width = oneByte ? cx + cx / 2 + cx / 5 : cx + cx / 5;
     *height = cy + cy / 10;
     return true;
 }
 
-void TextLetter::Create(const std::string& fontSpec, const std::string& letter, uint32_t boardColor, int withShadow,
-                        int withLine, uint32_t foreColor, uint32_t shadowColor, uint32_t lineColor) {
+void TextLetter::Create(const std::string& fontSpec, const std::string& letter, uint32_t boardColor,
+                        int withShadow, int withLine, uint32_t foreColor, uint32_t shadowColor,
+                        uint32_t lineColor) {
     if (letter.empty() || Drawing::TextureBoardManager::instance == nullptr) return;
     std::string face;
     int size = 0;
@@ -72,7 +74,8 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
     int width = 0;
     int height = 0;
     if (size <= 0 || !MeasureGlyph(size, letter, face, &width, &height)) return;
-    Drawing::TextureBoard* board = Drawing::TextureBoardManager::instance->CreateBlankBoard(width, height, width, height);
+    Drawing::TextureBoard* board =
+        Drawing::TextureBoardManager::instance->CreateBlankBoard(width, height, width, height);
     if (board == nullptr) return;
     m_pBoard = board;
     Platform::GpuTexture* texture = board->GetD3DTexture();
@@ -85,8 +88,8 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
         style.withLine = withLine != 0;
         style.vertical = m_vertical == 1;
         Platform::GlyphRenderer::Instance().DrawText(Platform::TextCodec::Cp932ToUtf8(face), size,
-                                                     Platform::TextCodec::Cp932ToUtf16(letter), style, pixels, width,
-                                                     height);
+                                                     Platform::TextCodec::Cp932ToUtf16(letter), style, pixels,
+                                                     width, height);
         texture->Unlock();
     }
     board->SetSourceRect(0, 0);
@@ -95,7 +98,8 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
 
 void TextLetter::Draw(const Drawing::Matrix* parent) {
     if (m_pBoard == nullptr) return;
-    Drawing::Matrix transform = Drawing::Matrix::Translation(static_cast<float>(m_x), static_cast<float>(m_y), 0.0f);
+    Drawing::Matrix transform =
+        Drawing::Matrix::Translation(static_cast<float>(m_x), static_cast<float>(m_y), 0.0f);
     if (parent != nullptr) transform = *parent * transform;
     m_pBoard->Draw(&transform);
 }

@@ -32,7 +32,8 @@ public:
     // The box of a letter measured in a point font of `size`: one-byte letters by their own extent
     // widened by a half and a fifth, all others by the extent of "あ" widened by a fifth; the height
     // is the cell height and a tenth. False when no font is found.
-    static bool MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width, int* height);
+    static bool MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width,
+                             int* height);
 
     int m_x = 0;
     int m_y = 0;

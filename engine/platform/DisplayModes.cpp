@@ -27,7 +27,8 @@ std::vector<DisplayMode> ListDisplayModes(const Window& window) {
     const int count = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back(DisplayMode{mode.w, mode.h, mode.format});
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            modes.push_back(DisplayMode{mode.w, mode.h, mode.format});
     }
     return modes;
 }

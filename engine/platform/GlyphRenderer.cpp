@@ -23,7 +23,7 @@ struct WindowsFace {
     bool monospaced;
 };
 const WindowsFace kWindowsFaces[] = {
-    {u8"メイリオ", false}, {u8"Meiryo", false}, {u8"ＭＳ ゴシック", true}, {u8"MS Gothic", true},
+    {u8"メイリオ", false},        {u8"Meiryo", false},     {u8"ＭＳ ゴシック", true}, {u8"MS Gothic", true},
     {u8"ＭＳ Ｐゴシック", false}, {u8"MS PGothic", false}, {u8"MS UI Gothic", false},
 };
 
@@ -37,7 +37,8 @@ std::u32string CodePoints(const std::u16string& text) {
     std::u32string result;
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
             result.push_back(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else {
@@ -48,7 +49,9 @@ std::u32string CodePoints(const std::u16string& text) {
 }
 
 // ASCII and half-width katakana: the letters vertical text lays on their side.
-bool IsHalfWidth(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); }
+bool IsHalfWidth(char32_t c) {
+    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
+}
 
 struct Match {
     std::string file;
@@ -69,7 +72,8 @@ bool MatchPattern(FcPattern* pattern, Match* out, const std::string& wantFamily,
             // fontconfig always answers; the answer counts only when it is the family asked for.
             FcChar8* family = nullptr;
             for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-                if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(wantFamily.c_str())) == 0) ok = true;
+                if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(wantFamily.c_str())) == 0)
+                    ok = true;
         }
         if (wantLang != nullptr) {
             FcLangSet* langs = nullptr;
@@ -100,7 +104,8 @@ bool FindFamily(const std::string& family, Match* out) {
 
 bool FindJapanese(bool monospaced, Match* out) {
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(monospaced ? "monospace" : "sans-serif"));
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(monospaced ? "monospace" : "sans-serif"));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
     const bool ok = MatchPattern(pattern, out, "", "ja");
     FcPatternDestroy(pattern);
@@ -122,8 +127,8 @@ void CellMetrics(FT_Face face, double ppem, double* ascent, double* descent) {
 
 // Anti-aliased coverage of an outline moved by (dx, dy) (26.6, y up) into a w × h buffer whose first
 // row is the top.
-void Rasterize(FT_Library library, FT_Outline* outline, FT_Pos dx, FT_Pos dy, std::vector<uint8_t>* coverage, int w,
-               int h) {
+void Rasterize(FT_Library library, FT_Outline* outline, FT_Pos dx, FT_Pos dy, std::vector<uint8_t>* coverage,
+               int w, int h) {
     FT_Outline_Translate(outline, dx, dy);
     FT_Bitmap bitmap;
     FT_Bitmap_Init(&bitmap);
@@ -149,7 +154,8 @@ void Over(const std::vector<uint8_t>& coverage, uint32_t argb, uint8_t* bgra, si
         const double da = p[3] / 255.0;
         const double oa = sa + da * (1.0 - sa);
         if (oa <= 0.0) continue;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::lround((color[c] * sa + p[c] * da * (1.0 - sa)) / oa));
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<uint8_t>(std::lround((color[c] * sa + p[c] * da * (1.0 - sa)) / oa));
         p[3] = static_cast<uint8_t>(std::lround(oa * 255.0));
     }
 }
@@ -171,12 +177,14 @@ GlyphRenderer::~GlyphRenderer() {
     if (m_library != nullptr) FT_Done_FreeType(static_cast<FT_Library>(m_library));
 }
 
-const GlyphRenderer::Font* GlyphRenderer::OpenFont(const std::string& file, int index, const std::string& family) {
+const GlyphRenderer::Font* GlyphRenderer::OpenFont(const std::string& file, int index,
+                                                   const std::string& family) {
     const std::string key = file + "#" + std::to_string(index);
     auto found = m_byFile.find(key);
     if (found != m_byFile.end()) return &found->second;
     FT_Face face = nullptr;
-    if (m_library == nullptr || FT_New_Face(static_cast<FT_Library>(m_library), file.c_str(), index, &face) != 0)
+    if (m_library == nullptr ||
+        FT_New_Face(static_cast<FT_Library>(m_library), file.c_str(), index, &face) != 0)
         return nullptr;
     return &m_byFile.emplace(key, Font{face, family}).first->second;
 }
@@ -198,8 +206,8 @@ std::string GlyphRenderer::ResolveFamily(const std::string& familyUtf8) {
     return font != nullptr ? font->family : std::string();
 }
 
-bool GlyphRenderer::MeasureText(const std::string& familyUtf8, int points, const std::u16string& text, int* width,
-                                int* height) {
+bool GlyphRenderer::MeasureText(const std::string& familyUtf8, int points, const std::u16string& text,
+                                int* width, int* height) {
     const Font* font = FindFont(familyUtf8);
     if (font == nullptr || points <= 0) return false;
     FT_Face face = static_cast<FT_Face>(font->face);
@@ -268,11 +276,14 @@ bool GlyphRenderer::DrawText(const std::string& familyUtf8, int pixels, const st
         }
         const FT_Pos dx = static_cast<FT_Pos>(std::lround(x * 64));
         const FT_Pos dy = static_cast<FT_Pos>(std::lround(y * 64));
-        if (style.withShadow) Rasterize(library, outline, dx + shadowOffset * 64, dy - shadowOffset * 64, &shadow, width, height);
+        if (style.withShadow)
+            Rasterize(library, outline, dx + shadowOffset * 64, dy - shadowOffset * 64, &shadow, width,
+                      height);
         FT_Glyph glyph = nullptr;
         if (FT_Get_Glyph(face->glyph, &glyph) == 0) {
             if (FT_Glyph_Stroke(&glyph, stroker, 1) == 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-                Rasterize(library, &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, dx, dy, &line, width, height);
+                Rasterize(library, &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, dx, dy, &line, width,
+                          height);
             FT_Done_Glyph(glyph);
         }
         Rasterize(library, outline, dx, dy, &fill, width, height);

@@ -39,8 +39,8 @@ public:
     // Paints `text` as a bold string of em size `pixels` laid out from (0, 0): the shadow (a tenth
     // of the size down and right), the outline, then the fill, each blended over the
     // pixels already there (B, G, R, A rows from the top, straight alpha).
-    bool DrawText(const std::string& familyUtf8, int pixels, const std::u16string& text, const GlyphStyle& style,
-                  uint8_t* bgra, int width, int height);
+    bool DrawText(const std::string& familyUtf8, int pixels, const std::u16string& text,
+                  const GlyphStyle& style, uint8_t* bgra, int width, int height);
 
 private:
     struct Font {

@@ -35,7 +35,8 @@ public:
 
 private:
     friend class GraphicsDevice;
-    GpuTexture(GraphicsDevice* device, int width, int height) : m_device(device), m_width(width), m_height(height) {}
+    GpuTexture(GraphicsDevice* device, int width, int height)
+        : m_device(device), m_width(width), m_height(height) {}
 
     GraphicsDevice* m_device;
     int m_width;

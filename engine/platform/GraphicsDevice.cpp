@@ -61,7 +61,9 @@ bool SameViewport(const Viewport& a, const Viewport& b) {
 
 GraphicsDevice::GraphicsDevice() = default;
 
-GraphicsDevice::~GraphicsDevice() { Destroy(); }
+GraphicsDevice::~GraphicsDevice() {
+    Destroy();
+}
 
 bool GraphicsDevice::Create(Window& window, std::string* error) {
     Destroy();
@@ -215,7 +217,9 @@ void GraphicsDevice::ApplyTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
 }
 
-void GraphicsDevice::SetViewport(const Viewport& viewport) { m_viewport = viewport; }
+void GraphicsDevice::SetViewport(const Viewport& viewport) {
+    m_viewport = viewport;
+}
 
 void GraphicsDevice::SetTransform(TransformKind kind, const glm::mat4& matrix) {
     switch (kind) {
@@ -248,7 +252,9 @@ void GraphicsDevice::SetBlendMode(int mode) {
     if (mode >= 0 && mode <= 3) m_blendMode = mode;
 }
 
-void GraphicsDevice::SetCullCounterClockwise(bool on) { m_cull = on; }
+void GraphicsDevice::SetCullCounterClockwise(bool on) {
+    m_cull = on;
+}
 
 void GraphicsDevice::ApplyBlend(int mode) {
     if (mode == m_glBlend) return;
@@ -302,7 +308,8 @@ bool GraphicsDevice::Clear(uint32_t argb) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_viewport.x, y, m_viewport.width, m_viewport.height);
     const float alpha = m_target != nullptr ? 1.0f : ((argb >> 24) & 0xFF) / 255.0f;
-    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, alpha);
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                 alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     return true;
@@ -398,8 +405,9 @@ void GraphicsDevice::Flush() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             texture.m_filter = filter;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
         ++m_stats.drawCalls;
     }
     m_batches.clear();
@@ -495,8 +503,8 @@ bool GraphicsDevice::ReadBackBuffer(std::vector<uint8_t>* pixels, int* width, in
     const size_t row = static_cast<size_t>(w) * 4;
     pixels->resize(bottomFirst.size());
     for (int y = 0; y < h; ++y)
-        std::memcpy(pixels->data() + static_cast<size_t>(y) * row, bottomFirst.data() + static_cast<size_t>(h - 1 - y) * row,
-                    row);
+        std::memcpy(pixels->data() + static_cast<size_t>(y) * row,
+                    bottomFirst.data() + static_cast<size_t>(h - 1 - y) * row, row);
     *width = w;
     *height = h;
     return true;

@@ -29,7 +29,9 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t length) {
 }
 
 // libpng reports errors by longjmp; keep its messages off the terminal.
-void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 void PngWarning(png_structp, png_const_charp) {}
 
 // The setjmp frame holds no object with a destructor: what it fills lives in the caller.
@@ -83,7 +85,9 @@ struct JpegError {
     jmp_buf jump;
 };
 
-void JpegExit(j_common_ptr info) { longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void JpegExit(j_common_ptr info) {
+    longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
 void JpegMessage(j_common_ptr) {}
 
 bool ReadJpeg(jpeg_decompress_struct* info, JpegError* error, Image* image) {
@@ -158,11 +162,13 @@ bool Image::LoadFile(const std::string& pathUtf8, Image* out) {
 
 namespace {
 
-bool WritePng(png_structp png, png_infop info, std::string* result, int width, int height, const uint8_t* pixels) {
+bool WritePng(png_structp png, png_infop info, std::string* result, int width, int height,
+              const uint8_t* pixels) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, result, WritePngBytes, FlushPng);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_set_bgr(png);
     for (int y = 0; y < height; ++y)

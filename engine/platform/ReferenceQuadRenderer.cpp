@@ -57,10 +57,12 @@ bool ReferenceQuadRenderer::Create(int targetWidth, int targetHeight) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glGenTextures(1, &m_target);
     glBindTexture(GL_TEXTURE_2D, m_target);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, targetWidth, targetHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, targetWidth, targetHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_target, 0);
@@ -73,12 +75,14 @@ void ReferenceQuadRenderer::AddQuad(const Image& image, int x, int y) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, image.Data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 image.Data());
     m_textures.push_back(texture);
     auto nx = [&](int px) { return 2.0f * px / m_width - 1.0f; };
     auto ny = [&](int py) { return 1.0f - 2.0f * py / m_height; };
     const float l = nx(x), r = nx(x + image.Width()), t = ny(y), b = ny(y + image.Height());
-    const float quad[6][4] = {{l, t, 0, 0}, {r, t, 1, 0}, {l, b, 0, 1}, {l, b, 0, 1}, {r, t, 1, 0}, {r, b, 1, 1}};
+    const float quad[6][4] = {{l, t, 0, 0}, {r, t, 1, 0}, {l, b, 0, 1},
+                              {l, b, 0, 1}, {r, t, 1, 0}, {r, b, 1, 1}};
     for (const auto& v : quad) m_vertices.insert(m_vertices.end(), v, v + 4);
     m_uploaded = false;
 }
@@ -88,8 +92,8 @@ void ReferenceQuadRenderer::DrawFrame() {
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     if (!m_uploaded) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(float)), m_vertices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(float)),
+                     m_vertices.data(), GL_STATIC_DRAW);
         m_uploaded = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
@@ -108,6 +112,8 @@ void ReferenceQuadRenderer::DrawFrame() {
     }
 }
 
-void ReferenceQuadRenderer::Finish() { glFinish(); }
+void ReferenceQuadRenderer::Finish() {
+    glFinish();
+}
 
 }  // namespace Platform

@@ -1,10 +1,9 @@
 // The fixed and the movable camera: their matrices and what they do to drawn frames.
-#include "engine/media/drawing/MovableCamera.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/media/drawing/MovableCamera.h"
 #include "tests/support/DrawingFixture.h"
 
 namespace {

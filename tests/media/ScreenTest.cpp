@@ -27,7 +27,8 @@ TEST(ScreenPlacement, OneToOneInAWindowScaledAndCentredInFullScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Drawing::BackBufferPlacement p = Drawing::Screen::Place(c.fullscreen, c.backWidth, c.backHeight, 1024, 576);
+        const Drawing::BackBufferPlacement p =
+            Drawing::Screen::Place(c.fullscreen, c.backWidth, c.backHeight, 1024, 576);
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
         EXPECT_EQ(p.width, c.expected.width);
@@ -45,7 +46,10 @@ TEST(FullScreenMode, LastModeOfTheDesktopsSizeAndFormat) {
         int expected;
     };
     const Case cases[] = {
-        {"desktop mode listed twice: the last", desktop, {{1920, 1080, 1}, {1280, 720, 1}, {1920, 1080, 1}}, 2},
+        {"desktop mode listed twice: the last",
+         desktop,
+         {{1920, 1080, 1}, {1280, 720, 1}, {1920, 1080, 1}},
+         2},
         {"other format does not count", desktop, {{1920, 1080, 2}, {1920, 1080, 1}, {1920, 1080, 2}}, 1},
         {"no mode listed", desktop, {}, -1},
         {"desktop smaller than the game", Mode{800, 600, 1}, {{800, 600, 1}}, -1},

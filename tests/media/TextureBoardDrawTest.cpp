@@ -69,8 +69,8 @@ TEST_F(BoardDrawing, OnePixelLinesLandOnOneRowOrColumn) {
 }
 
 TEST_F(BoardDrawing, TexelsLandOnPixelsOneToOne) {
-    const Platform::Image source =
-        MakeImage(8, 6, [](int x, int y) { return 0xFF000000u | (x * 30) << 16 | (y * 40) << 8 | (200 - x * 20); });
+    const Platform::Image source = MakeImage(
+        8, 6, [](int x, int y) { return 0xFF000000u | (x * 30) << 16 | (y * 40) << 8 | (200 - x * 20); });
     Drawing::TextureBoard* board = m_manager->CreateBoardFromImage(WriteImage("grid.png", source));
     ASSERT_NE(board, nullptr);
     board->m_x = 3;
@@ -253,13 +253,13 @@ TEST_F(BoardDrawing, ParentTransformIsAppliedToTheQuadFirst) {
 TEST_F(BoardDrawing, SourceRectanglesPickAndFlipCells) {
     // Four 2 × 2 cells side by side, each of its own four colours.
     const Platform::Image source = MakeImage(8, 2, [](int x, int y) {
-        return 0xFF000000u | static_cast<uint32_t>((x / 2) * 60 + 20) << 16 | static_cast<uint32_t>(x % 2) * 200 << 8 |
-               static_cast<uint32_t>(y) * 200;
+        return 0xFF000000u | static_cast<uint32_t>((x / 2) * 60 + 20) << 16 |
+               static_cast<uint32_t>(x % 2) * 200 << 8 | static_cast<uint32_t>(y) * 200;
     });
     const std::string path = WriteImage("cells.png", source);
     struct Case {
         const char* name;
-        int which;  // 0 plain, 1 flipped vertically, 2 flipped horizontally
+        int which;          // 0 plain, 1 flipped vertically, 2 flipped horizontally
         int sourceX[2][2];  // [y][x] of the source texel each pixel shows, within cell 2
         int sourceY[2][2];
     };
@@ -280,7 +280,8 @@ TEST_F(BoardDrawing, SourceRectanglesPickAndFlipCells) {
         const Platform::Image frame = Render({board});
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x)
-                EXPECT_EQ(frame.Pixel(10 + x, 10 + y), source.Pixel(c.sourceX[y][x], c.sourceY[y][x])) << x << "," << y;
+                EXPECT_EQ(frame.Pixel(10 + x, 10 + y), source.Pixel(c.sourceX[y][x], c.sourceY[y][x]))
+                    << x << "," << y;
         m_manager->DestroyBoard(board);
     }
 }

@@ -77,7 +77,8 @@ TEST_F(BoardManager, MissingImageLogsAndGivesNoBoard) {
 
 TEST_F(BoardManager, CorruptImageFailsLikeAMissingOne) {
     TestSupport::LogCapture log;
-    const std::string path = m_temp.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really").string();
+    const std::string path =
+        m_temp.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really").string();
     EXPECT_EQ(m_manager->CreateBoardFromImage(path), nullptr);
     EXPECT_TRUE(log.Contains("ファイルが見つかりません。(broken.png)"));
 }
@@ -243,7 +244,8 @@ TEST_F(BoardManager, ImagesComeFromLooseFilesOrTheArchivesByThePackSetting) {
     for (int pack : {0, 1}) {
         SCOPED_TRACE(pack);
         TestSupport::ResourceTree tree(pack);
-        const Platform::Image sky = MakeImage(5, 3, [](int x, int y) { return 0xFF000000u | (x * 40) << 8 | y * 80; });
+        const Platform::Image sky =
+            MakeImage(5, 3, [](int x, int y) { return 0xFF000000u | (x * 40) << 8 | y * 80; });
         tree.Put("Texture\\BG\\sky.png", sky.EncodePng());
         tree.Finish();
         const std::string folder = tree.Files().GetPath(IO::FileManager::Texture);

@@ -1,10 +1,9 @@
 // Mask transitions on a picture's own texture, checked on the pixels and on a drawn frame.
-#include "engine/media/drawing/TransitionCalculator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/io/FileManager.h"
 #include "engine/media/drawing/TextureBoardManager.h"
+#include "engine/media/drawing/TransitionCalculator.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -104,7 +104,8 @@ TEST(Matrix, ProductAppliesTheLeftOperandFirst) {
     EXPECT_FLOAT_EQ(x, 20.0f);
     // A quarter turn about Z takes +x to +y (downward on screen).
     float y = 0;
-    Drawing::Matrix::RotationZ(static_cast<float>(M_PI / 2)).TransformPoint(1.0f, 0.0f, 0.0f, &x, &y, nullptr);
+    Drawing::Matrix::RotationZ(static_cast<float>(M_PI / 2))
+        .TransformPoint(1.0f, 0.0f, 0.0f, &x, &y, nullptr);
     EXPECT_NEAR(x, 0.0f, 1e-6);
     EXPECT_NEAR(y, 1.0f, 1e-6);
 }

@@ -1,12 +1,11 @@
 // Letters rendered through FreeType with the Japanese font that stands in for the Windows faces.
-#include "engine/objects/TextLetter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/TextureBoard.h"
+#include "engine/objects/TextLetter.h"
 #include "engine/platform/GlyphRenderer.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/DrawingFixture.h"
@@ -20,8 +19,7 @@ TEST(FontSpec, FaceAndSize) {
         int size;
     };
     const Case cases[] = {
-        {"メイリオ22", "メイリオ", 22},
-        {"ＭＳ ゴシック18", "ＭＳ ゴシック", 18},
+        {"メイリオ22", "メイリオ", 22},   {"ＭＳ ゴシック18", "ＭＳ ゴシック", 18},
         {"Font222", "Font2", 22},          // the last two characters, as always
         {"メイリオ2200", "メイリオ", 22},  // "00" reads 0: the two before
         {"メイリオ8", "メイリオ", 8},      // one digit: from the digits at the end
@@ -79,7 +77,8 @@ protected:
     }
     static uint32_t TexelOf(Drawing::TextureBoard* board, int x, int y) {
         uint32_t argb;
-        std::memcpy(&argb, board->GetD3DTexture()->Lock() + (static_cast<size_t>(y) * board->GetWidth() + x) * 4, 4);
+        std::memcpy(&argb,
+                    board->GetD3DTexture()->Lock() + (static_cast<size_t>(y) * board->GetWidth() + x) * 4, 4);
         return argb;
     }
 };
@@ -184,7 +183,8 @@ TEST_F(Letters, WithoutTheJapaneseFontFlagTheFallbackFaceIsUsed) {
     ASSERT_NE(fallback.m_pBoard, nullptr);
     ASSERT_EQ(named.m_pBoard->GetWidth(), fallback.m_pBoard->GetWidth());
     const size_t bytes = static_cast<size_t>(named.m_pBoard->GetWidth()) * named.m_pBoard->GetHeight() * 4;
-    EXPECT_EQ(std::memcmp(named.m_pBoard->GetD3DTexture()->Lock(), fallback.m_pBoard->GetD3DTexture()->Lock(), bytes),
+    EXPECT_EQ(std::memcmp(named.m_pBoard->GetD3DTexture()->Lock(), fallback.m_pBoard->GetD3DTexture()->Lock(),
+                          bytes),
               0);
 }
 

@@ -1,6 +1,6 @@
-#include "engine/platform/Image.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Image.h"
 
 namespace {
 
@@ -8,8 +8,9 @@ Platform::Image Gradient(int width, int height) {
     Platform::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y, static_cast<uint32_t>(x * 16) << 24 | static_cast<uint32_t>(y * 20) << 16 | 0x80u << 8 |
-                                     static_cast<uint32_t>(x + y));
+            image.SetPixel(x, y,
+                           static_cast<uint32_t>(x * 16) << 24 | static_cast<uint32_t>(y * 20) << 16 |
+                               0x80u << 8 | static_cast<uint32_t>(x + y));
     return image;
 }
 

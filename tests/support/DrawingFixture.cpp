@@ -11,7 +11,8 @@ namespace TestSupport {
 void DrawingFixture::SetUp() {
     std::string error;
     ASSERT_TRUE(m_window.Create(
-        {.titleUtf8 = "drawing", .clientWidth = m_gameWidth, .clientHeight = m_gameHeight, .visible = false}, &error))
+        {.titleUtf8 = "drawing", .clientWidth = m_gameWidth, .clientHeight = m_gameHeight, .visible = false},
+        &error))
         << error;
     m_graphics = std::make_unique<Drawing::DirectXGraphics>();
     ASSERT_TRUE(m_graphics->Initialize(&m_window, m_gameWidth, m_gameHeight));
@@ -38,7 +39,8 @@ Platform::Image DrawingFixture::EndFrame() {
     return image;
 }
 
-Platform::Image DrawingFixture::Render(std::initializer_list<Drawing::TextureBoard*> boards, uint32_t background) {
+Platform::Image DrawingFixture::Render(std::initializer_list<Drawing::TextureBoard*> boards,
+                                       uint32_t background) {
     BeginFrame(background);
     for (Drawing::TextureBoard* board : boards) board->Draw();
     return EndFrame();

@@ -30,7 +30,8 @@ protected:
     // Ends the frame and returns the picture, top row first.
     Platform::Image EndFrame();
     // Draws the boards (in order) in one frame and returns the picture.
-    Platform::Image Render(std::initializer_list<Drawing::TextureBoard*> boards, uint32_t background = 0xFF000000u);
+    Platform::Image Render(std::initializer_list<Drawing::TextureBoard*> boards,
+                           uint32_t background = 0xFF000000u);
 
     // Writes a PNG of the picture below the temporary folder and returns its engine path.
     std::string WriteImage(const std::string& name, const Platform::Image& image);

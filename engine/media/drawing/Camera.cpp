@@ -4,8 +4,8 @@ namespace Drawing {
 
 void Camera::SetupFixed(int width, int height) {
     m_viewport = Platform::Viewport{0, 0, width, height, 0.0f, 1.0f};
-    m_projection =
-        Matrix::OrthoOffCenterLH(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f, 1000.0f);
+    m_projection = Matrix::OrthoOffCenterLH(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f,
+                                            0.0f, 1000.0f);
 }
 
 void Camera::Apply(Platform::GraphicsDevice* device) const {

@@ -15,7 +15,9 @@
 
 namespace Drawing {
 
-DirectXGraphics::~DirectXGraphics() { Release(); }
+DirectXGraphics::~DirectXGraphics() {
+    Release();
+}
 
 bool DirectXGraphics::Initialize(Platform::Window* window, int gameWidth, int gameHeight) {
     m_gameWidth = gameWidth;
@@ -47,7 +49,8 @@ bool DirectXGraphics::IsFullscreenPreferred() const {
 }
 
 uint32_t DirectXGraphics::GetBackgroundColor() const {
-    if (Setting::SettingManager::instance != nullptr) return Setting::SettingManager::instance->System.BackgroundColor;
+    if (Setting::SettingManager::instance != nullptr)
+        return Setting::SettingManager::instance->System.BackgroundColor;
     return m_backgroundColor;
 }
 

@@ -11,7 +11,9 @@ Matrix Matrix::Translation(float x, float y, float z) {
     return Matrix(glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z)));
 }
 
-Matrix Matrix::Scaling(float x, float y, float z) { return Matrix(glm::scale(glm::mat4(1.0f), glm::vec3(x, y, z))); }
+Matrix Matrix::Scaling(float x, float y, float z) {
+    return Matrix(glm::scale(glm::mat4(1.0f), glm::vec3(x, y, z)));
+}
 
 // Direct3D's rotations turn clockwise when looking along the axis toward the origin in its left-handed
 // space; written out so that the angles mean what the drawing code expects.
@@ -55,9 +57,10 @@ Matrix Matrix::OrthoOffCenterLH(float left, float right, float bottom, float top
     return Matrix(glm::orthoLH_ZO(left, right, bottom, top, zNear, zFar));
 }
 
-Matrix Matrix::LookAtLH(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY,
-                        float upZ) {
-    return Matrix(glm::lookAtLH(glm::vec3(eyeX, eyeY, eyeZ), glm::vec3(atX, atY, atZ), glm::vec3(upX, upY, upZ)));
+Matrix Matrix::LookAtLH(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX,
+                        float upY, float upZ) {
+    return Matrix(
+        glm::lookAtLH(glm::vec3(eyeX, eyeY, eyeZ), glm::vec3(atX, atY, atZ), glm::vec3(upX, upY, upZ)));
 }
 
 void Matrix::TransformPoint(float x, float y, float z, float* outX, float* outY, float* outZ) const {

@@ -5,7 +5,9 @@
 namespace Drawing {
 namespace {
 
-Matrix ViewAt(float x, float y) { return Matrix::LookAtLH(x, y, -1.0f, x, y, 0.0f, 0.0f, 1.0f, 0.0f); }
+Matrix ViewAt(float x, float y) {
+    return Matrix::LookAtLH(x, y, -1.0f, x, y, 0.0f, 0.0f, 1.0f, 0.0f);
+}
 
 }  // namespace
 
@@ -39,13 +41,15 @@ void MovableCamera::ZoomTo(float scale, int frames) {
     if (scale <= 0.0f) return;
     m_zoomTarget = scale;
     m_zoomFrames = frames;
-    if (frames >= 1) m_zoomCalculator.Initialize(Utility::IncrementCalculator::EaseIn, scale - m_zoomScale, frames);
+    if (frames >= 1)
+        m_zoomCalculator.Initialize(Utility::IncrementCalculator::EaseIn, scale - m_zoomScale, frames);
 }
 
 void MovableCamera::ResetView(int frames) {
     m_zoomTarget = 1.0f;
     m_zoomFrames = frames;
-    if (frames >= 1) m_zoomCalculator.Initialize(Utility::IncrementCalculator::EaseIn, 1.0f - m_zoomScale, frames);
+    if (frames >= 1)
+        m_zoomCalculator.Initialize(Utility::IncrementCalculator::EaseIn, 1.0f - m_zoomScale, frames);
     PanTo(0, 0, frames);
 }
 

@@ -29,7 +29,8 @@ void Screen::Create(Platform::GraphicsDevice* device, int gameWidth, int gameHei
     }
     quad->m_width = gameWidth;
     quad->m_height = gameHeight;
-    quad->m_colorTopLeft = quad->m_colorBottomLeft = quad->m_colorTopRight = quad->m_colorBottomRight = 0xFFFFFFFFu;
+    quad->m_colorTopLeft = quad->m_colorBottomLeft = quad->m_colorTopRight = quad->m_colorBottomRight =
+        0xFFFFFFFFu;
     quad->m_alpha = 255;
     quad->m_vertices[0].u = 1.0f;
     quad->m_vertices[0].v = 0.0f;
@@ -97,8 +98,9 @@ void Screen::DrawToBackBuffer(Platform::GraphicsDevice* device) {
     m_pQuad->m_width = place.width;
     m_pQuad->m_height = place.height;
     m_pQuad->Update();
-    device->SetTransform(Platform::TransformKind::World,
-                         Matrix::Translation(static_cast<float>(place.x), static_cast<float>(place.y), 0.0f).Glm());
+    device->SetTransform(
+        Platform::TransformKind::World,
+        Matrix::Translation(static_cast<float>(place.x), static_cast<float>(place.y), 0.0f).Glm());
     device->SetTextureFilter(Platform::TextureFilter::Linear);
     device->SetBlendMode(0);
     device->DrawQuad(m_pQuad->m_vertices, m_pRenderTarget.get());

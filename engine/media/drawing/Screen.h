@@ -40,8 +40,8 @@ public:
     // Copies the picture onto the back buffer under the viewport and projection the caller has set.
     void DrawToBackBuffer(Platform::GraphicsDevice* device);
 
-    static BackBufferPlacement Place(bool fullscreen, int backBufferWidth, int backBufferHeight, int gameWidth,
-                                     int gameHeight);
+    static BackBufferPlacement Place(bool fullscreen, int backBufferWidth, int backBufferHeight,
+                                     int gameWidth, int gameHeight);
 
     std::unique_ptr<Platform::GpuTexture> m_pRenderTarget;
     Vertex* m_pQuad = nullptr;

@@ -44,8 +44,7 @@ bool Texture::CreateFromBytes(const std::string& path, const std::vector<unsigne
     Platform::GraphicsDevice* device = Device();
     if (device == nullptr) return false;
     Platform::Image image;
-    if (!found ||
-        !Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
+    if (!found || !Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
         Debug::Log(Messages::kFileNotFound, FileNameOf(path).c_str());
         return false;
     }
@@ -70,7 +69,8 @@ bool Texture::LoadFromFile(const std::string& path) {
 }
 
 bool Texture::Load(const std::string& path) {
-    if (IO::CurrentFileSettings().pack == 0 || IO::PackedFileManager::instance == nullptr) return LoadFromFile(path);
+    if (IO::CurrentFileSettings().pack == 0 || IO::PackedFileManager::instance == nullptr)
+        return LoadFromFile(path);
     if (Device() == nullptr) return false;
     std::vector<unsigned char> bytes;
     const bool found = !path.empty() && IO::PackedFileManager::instance->Read(path, bytes);

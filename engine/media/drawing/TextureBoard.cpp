@@ -36,7 +36,9 @@ bool Attach(TextureHandle* slot, bool withPath, Lookup lookup) {
 
 TextureBoard::TextureBoard() = default;
 
-TextureBoard::~TextureBoard() { delete m_pVertex; }
+TextureBoard::~TextureBoard() {
+    delete m_pVertex;
+}
 
 bool TextureBoard::CreateVertex(int width, int height) {
     if (m_pVertex != nullptr) {
@@ -51,8 +53,8 @@ bool TextureBoard::CreateVertex(int width, int height) {
     }
     vertex->m_width = width;
     vertex->m_height = height;
-    vertex->m_colorTopLeft = vertex->m_colorBottomLeft = vertex->m_colorTopRight = vertex->m_colorBottomRight =
-        0xFFFFFFFFu;
+    vertex->m_colorTopLeft = vertex->m_colorBottomLeft = vertex->m_colorTopRight =
+        vertex->m_colorBottomRight = 0xFFFFFFFFu;
     vertex->m_alpha = 255;
     vertex->m_keepCornerAlpha = 0;
     m_pVertex = vertex;
@@ -79,12 +81,14 @@ bool TextureBoard::SetD3DTexture(Platform::GpuTexture* texture) {
         Debug::Log("%s", Messages::kBoardNullTexture);
         return false;
     }
-    return Attach(&m_texture, false, [&](TextureBoardManager& m) { return m.GetTextureForD3DTexture(texture); });
+    return Attach(&m_texture, false,
+                  [&](TextureBoardManager& m) { return m.GetTextureForD3DTexture(texture); });
 }
 
 bool TextureBoard::CreateBlankTexture(int width, int height) {
     if (width == 0 || height == 0) return false;
-    return Attach(&m_texture, false, [&](TextureBoardManager& m) { return m.CreateBlankTexture(width, height); });
+    return Attach(&m_texture, false,
+                  [&](TextureBoardManager& m) { return m.CreateBlankTexture(width, height); });
 }
 
 bool TextureBoard::LoadScreenTexture(int withAlpha) {
@@ -99,8 +103,8 @@ Matrix TextureBoard::GetWorldTransform() const {
     const int halfWidth = GetWidth() / 2;
     const int halfHeight = GetHeight() / 2;
     return Matrix::Translation(static_cast<float>(-halfWidth), static_cast<float>(-halfHeight), 0.0f) *
-           Matrix::Scaling(m_scale, m_scale, 0.0f) * Matrix::RotationX(m_rotationX) * Matrix::RotationY(m_rotationY) *
-           Matrix::RotationZ(m_rotationZ) *
+           Matrix::Scaling(m_scale, m_scale, 0.0f) * Matrix::RotationX(m_rotationX) *
+           Matrix::RotationY(m_rotationY) * Matrix::RotationZ(m_rotationZ) *
            Matrix::Translation(static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f) *
            Matrix::Translation(static_cast<float>(m_x), static_cast<float>(m_y), 0.0f);
 }
@@ -116,7 +120,8 @@ void TextureBoard::Draw(const Matrix* parent) {
     device->DrawQuad(m_pVertex->m_vertices, GetD3DTexture());
 }
 
-void TextureBoard::SetTexCoords(float u0, float v0, float u1, float v1, float u2, float v2, float u3, float v3) {
+void TextureBoard::SetTexCoords(float u0, float v0, float u1, float v1, float u2, float v2, float u3,
+                                float v3) {
     Platform::QuadVertex* v = m_pVertex->m_vertices;
     v[0].u = u0;
     v[0].v = v0;
@@ -154,12 +159,16 @@ void TextureBoard::SetSourceRectFlippedHorizontally(int x, int y) {
     if (SourceCell(x, y, &l, &t, &r, &b)) SetTexCoords(l, t, l, b, r, t, r, b);
 }
 
-int TextureBoard::GetWidth() const { return m_pVertex != nullptr ? m_pVertex->m_width : 0; }
+int TextureBoard::GetWidth() const {
+    return m_pVertex != nullptr ? m_pVertex->m_width : 0;
+}
 
-int TextureBoard::GetHeight() const { return m_pVertex != nullptr ? m_pVertex->m_height : 0; }
+int TextureBoard::GetHeight() const {
+    return m_pVertex != nullptr ? m_pVertex->m_height : 0;
+}
 
-void TextureBoard::SetCornerColors(uint32_t topLeft, uint32_t bottomLeft, uint32_t topRight, uint32_t bottomRight,
-                                   int keepCornerAlpha) {
+void TextureBoard::SetCornerColors(uint32_t topLeft, uint32_t bottomLeft, uint32_t topRight,
+                                   uint32_t bottomRight, int keepCornerAlpha) {
     if (m_pVertex == nullptr) return;
     m_pVertex->m_colorTopLeft = topLeft;
     m_pVertex->m_colorBottomLeft = bottomLeft;

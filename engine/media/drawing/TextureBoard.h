@@ -11,10 +11,10 @@ namespace Drawing {
 
 // The values of TextureBoard::m_blendMode.
 enum BlendMode : int {
-    kBlendAlpha = 0,           // source × source alpha + destination × (1 − source alpha)
-    kBlendAdd = 1,             // source × source alpha + destination
-    kBlendReverseSubtract = 2, // destination × (1 − source alpha) − source × source alpha
-    kBlendModulate = 3,        // source × source alpha + destination × source colour
+    kBlendAlpha = 0,            // source × source alpha + destination × (1 − source alpha)
+    kBlendAdd = 1,              // source × source alpha + destination
+    kBlendReverseSubtract = 2,  // destination × (1 − source alpha) − source × source alpha
+    kBlendModulate = 3,         // source × source alpha + destination × source colour
 };
 
 // A textured quad with an integer position, a uniform scale and rotations about its centre, a blend

@@ -12,7 +12,9 @@
 
 namespace Drawing {
 
-TextureBoardManager::~TextureBoardManager() { DestroyAll(); }
+TextureBoardManager::~TextureBoardManager() {
+    DestroyAll();
+}
 
 TextureBoard* TextureBoardManager::Adopt(TextureBoard* board, bool ok) {
     if (!ok) {
@@ -48,15 +50,18 @@ TextureBoard* TextureBoardManager::CreateBoardWithDiskImage(int width, int heigh
     return Adopt(board, board->SetupWithDiskImage(width, height, path));
 }
 
-TextureBoard* TextureBoardManager::CreateBlankBoard(int width, int height, int textureWidth, int textureHeight) {
+TextureBoard* TextureBoardManager::CreateBlankBoard(int width, int height, int textureWidth,
+                                                    int textureHeight) {
     if (width == 0 || height == 0 || textureWidth == 0 || textureHeight == 0) return nullptr;
     auto* board = new TextureBoard();
-    const bool ok = board->CreateVertex(width, height) && board->CreateBlankTexture(textureWidth, textureHeight);
+    const bool ok =
+        board->CreateVertex(width, height) && board->CreateBlankTexture(textureWidth, textureHeight);
     return Adopt(board, ok);
 }
 
 TextureBoard* TextureBoardManager::CreateBoardFromD3DTexture(int width, int height, int textureWidth,
-                                                             int textureHeight, Platform::GpuTexture* texture) {
+                                                             int textureHeight,
+                                                             Platform::GpuTexture* texture) {
     if (texture == nullptr) return nullptr;
     auto* board = new TextureBoard();
     const bool ok = board->CreateVertex(width, height) && board->SetD3DTexture(texture);
@@ -101,7 +106,8 @@ void TextureBoardManager::DestroyAll() {
 }
 
 bool TextureBoardManager::MakeTextureUnique(TextureBoard* board) {
-    if (board == nullptr || board->m_texture == nullptr || board->m_texture->m_pTexture == nullptr) return false;
+    if (board == nullptr || board->m_texture == nullptr || board->m_texture->m_pTexture == nullptr)
+        return false;
     if (board->m_texture.use_count() == 1 && board->m_texture->m_pTexture->HasCpuCopy()) return true;
     Platform::GraphicsDevice* device =
         DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_pDevice : nullptr;
@@ -143,7 +149,8 @@ TextureHandle TextureBoardManager::GetDiskTexture(const std::string& path) {
 
 TextureHandle TextureBoardManager::GetTextureForD3DTexture(Platform::GpuTexture* gpuTexture) {
     for (const TextureBoard* board : m_boards)
-        if (board->m_texture != nullptr && board->m_texture->m_pTexture.get() == gpuTexture && gpuTexture != nullptr)
+        if (board->m_texture != nullptr && board->m_texture->m_pTexture.get() == gpuTexture &&
+            gpuTexture != nullptr)
             return board->m_texture;
     if (gpuTexture == nullptr) throw new TextureException(Messages::kLoadTextureFailed, "");
     auto texture = std::make_shared<Texture>();
@@ -159,7 +166,8 @@ TextureHandle TextureBoardManager::CreateBlankTexture(int width, int height) {
 
 TextureHandle TextureBoardManager::CreateScreenTexture(int withAlpha) {
     auto texture = std::make_shared<Texture>();
-    if (!texture->CreateFromScreen(withAlpha)) throw new TextureException(Messages::kLoadBackbufferFailed, "");
+    if (!texture->CreateFromScreen(withAlpha))
+        throw new TextureException(Messages::kLoadBackbufferFailed, "");
     return texture;
 }
 

@@ -31,13 +31,14 @@ void TransitionCalculator::ReleaseBuffers() {
     m_rowCount = 0;
 }
 
-void TransitionCalculator::Setup(Platform::GpuTexture* target, const std::string& maskName, int step, int band,
-                                 int appear) {
+void TransitionCalculator::Setup(Platform::GpuTexture* target, const std::string& maskName, int step,
+                                 int band, int appear) {
     if (target == nullptr) return;
     m_appear = appear;
     m_pTarget = target;
-    const std::string folder =
-        IO::FileManager::instance != nullptr ? IO::FileManager::instance->GetPath(IO::FileManager::Texture) : "";
+    const std::string folder = IO::FileManager::instance != nullptr
+                                   ? IO::FileManager::instance->GetPath(IO::FileManager::Texture)
+                                   : "";
     Drawing::Texture mask;
     uint8_t* maskPixels = nullptr;
     if (!mask.Load(folder + maskName) || (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
@@ -87,7 +88,8 @@ int TransitionCalculator::Step() {
         lo = 255;
         for (int i = 0; i < m_height; ++i)
             for (int j = 0; j < m_width; ++j)
-                if (alphaAt(i, j) != 0) lo = std::min<int>(lo, m_levels[static_cast<size_t>(i) * m_width + j]);
+                if (alphaAt(i, j) != 0)
+                    lo = std::min<int>(lo, m_levels[static_cast<size_t>(i) * m_width + j]);
         hi = std::min(lo + m_band, 255);
     }
     if (lo == hi) return 0;
@@ -99,7 +101,8 @@ int TransitionCalculator::Step() {
             changed = true;
             uint8_t& alpha = alphaAt(i, j);
             if (m_appear != 0)
-                alpha = static_cast<uint8_t>(std::min({alpha + m_step, 255, static_cast<int>(m_startAlpha[at])}));
+                alpha =
+                    static_cast<uint8_t>(std::min({alpha + m_step, 255, static_cast<int>(m_startAlpha[at])}));
             else
                 alpha = static_cast<uint8_t>(std::max(alpha - m_step, 0));
         }
