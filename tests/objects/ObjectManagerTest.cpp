@@ -8,6 +8,7 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/controls/Control.h"
+#include "tests/support/FakeInputDevices.h"
 
 namespace {
 
@@ -433,6 +434,34 @@ TEST(ObjectManagerLayers, EachLayerTakesItsAnchorFromThePositionSettingsAtTheTim
     }
     settings.Position.Mostfront = {-7, 9};
     EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(24), (Input::Point{-7, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// From the device to the control: a left press read by the input manager reaches the control under
+// the pointer through the object manager that registered itself; the release does not.
+TEST(ObjectManagerInput, APressReadFromTheMouseReachesTheControlUnderThePointer) {
+    Input::InputManager input;
+    auto devices = std::make_unique<TestSupport::FakeInputDevices>();
+    TestSupport::FakeInputDevices* mouse = devices.get();
+    ASSERT_TRUE(input.Initialize(std::move(devices)));
+    Lines log;
+    Objects::ObjectManager manager;
+    manager.Add(new ProbeControl(&log, "button", 100, 50, 40, 20), Objects::Layers::UI);
+
+    mouse->pointerX = 120;
+    mouse->pointerY = 60;
+    input.Update();
+    mouse->buttons[0] = 0x80;
+    input.Update();
+    mouse->buttons[0] = 0;
+    input.Update();
+    mouse->pointerX = 10;
+    mouse->buttons[0] = 0x80;
+    input.Update();
+    EXPECT_EQ(log, (Lines{"press button 120,60"}));
 }
 
 }  // namespace
