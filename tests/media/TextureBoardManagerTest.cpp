@@ -264,6 +264,18 @@ TEST_F(BoardManager, ImagesComeFromLooseFilesOrTheArchivesByThePackSetting) {
     }
 }
 
+TEST_F(BoardManager, DiskImagesIgnoreTheArchives) {
+    // A saved thumbnail lives on disk only, also while the resources come from the archives.
+    TestSupport::ResourceTree tree(1);
+    tree.Finish();
+    const std::string path = Picture("thumbnail.png");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(m_manager->CreateBoardWithImage(6, 4, path), nullptr);
+    Drawing::TextureBoard* disk = m_manager->CreateBoardWithDiskImage(6, 4, path);
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(Render({disk}).Pixel(1, 1), 0xFF336699u);
+}
+
 TEST_F(BoardManager, DestroyAllEmptiesTheList) {
     m_manager->CreateBoard(4, 4, 1);
     m_manager->CreateBoard(4, 4, 0);
