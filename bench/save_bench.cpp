@@ -47,7 +47,8 @@ void ReadRows(SQLite::Connection& connection, const char* sql, int slot) {
 class SaveSetUp {
 public:
     SaveSetUp() {
-        const std::filesystem::path build = std::filesystem::path(Platform::FileSystem::ExecutablePath()).parent_path().parent_path();
+        const std::filesystem::path build =
+            std::filesystem::path(Platform::FileSystem::ExecutablePath()).parent_path().parent_path();
         char pattern[] = "/tmp/quelmar-save-bench-XXXXXX";
         m_folder = mkdtemp(pattern);
         setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
@@ -65,7 +66,8 @@ public:
 
         IO::SlotRowHandlers& handlers = saves.serializer.handlers;
         handlers.saveWaitingCommands = [](Scenes::ScenarioScene*, SQLite::Connection& c, int slot) {
-            WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)", slot, 3);
+            WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)",
+                      slot, 3);
         };
         handlers.saveSoundData = [](SQLite::Connection& c, int slot) {
             WriteRows(c, "INSERT INTO sounddata (playdata_id, filename, type) VALUES (?, ?, ?)", slot, 2);
@@ -76,12 +78,16 @@ public:
             return std::vector<Objects::Object*>(layer == 0 ? 1 : 0);
         };
         handlers.objectKind = [](Objects::Object*) { return IO::SavedObjectKind::Background; };
-        handlers.saveObjectRows = [](Objects::Object*, IO::SavedObjectKind, SQLite::Connection& c, int slot, int) {
+        handlers.saveObjectRows = [](Objects::Object*, IO::SavedObjectKind, SQLite::Connection& c, int slot,
+                                     int) {
             for (int i = 0; i < 10; ++i)
                 WriteRows(c, "INSERT INTO objectdata (playdata_id, name, layer) VALUES (?, ?, ?)", slot, 1);
-            WriteRows(c, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot, 8);
-            WriteRows(c, "INSERT INTO accessorydata (playdata_id, jumpfile, objectdata_id) VALUES (?, ?, ?)", slot, 5);
-            WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot, 2);
+            WriteRows(c, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot,
+                      8);
+            WriteRows(c, "INSERT INTO accessorydata (playdata_id, jumpfile, objectdata_id) VALUES (?, ?, ?)",
+                      slot, 5);
+            WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
+                      2);
         };
         handlers.loadWaitingCommands = [](SQLite::Connection& c, Scenes::ScenarioScene*, int slot) {
             ReadRows(c, "SELECT name FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", slot);

@@ -33,7 +33,8 @@ namespace Scenario {
 // Writers. A character, accessory, background or event image that is leaving the screen writes nothing.
 bool SaveCharacterRows(Objects::Character* character, SQLite::Connection& connection, int slot, int layer);
 // The accessory's objectdata row id, or 0.
-int64_t SaveAccessoryRows(SQLite::Connection& connection, int slot, int layer, Controls::Accessory* accessory);
+int64_t SaveAccessoryRows(SQLite::Connection& connection, int slot, int layer,
+                          Controls::Accessory* accessory);
 bool SaveBackgroundRow(Objects::Background* background, SQLite::Connection& connection, int slot, int layer);
 bool SaveEventImageRow(Objects::EventImage* eventImage, SQLite::Connection& connection, int slot, int layer);
 // Only effects the effect table marks as saved; the effectdata row id, or 0.

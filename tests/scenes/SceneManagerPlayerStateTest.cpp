@@ -28,8 +28,9 @@ protected:
         world.databases.reset();
         SQLite::Connection game;
         ASSERT_EQ(game.Open((world.ModuleFolder() + "gamedata.qmed").c_str()), 1);
-        ExecuteScript(game, "INSERT INTO systemvariable (name, value) VALUES ('BGM01', 3);"
-                            "INSERT INTO tips (kanatype, word, variablename) VALUES (0, 'w', 'tip01');");
+        ExecuteScript(game,
+                      "INSERT INTO systemvariable (name, value) VALUES ('BGM01', 3);"
+                      "INSERT INTO tips (kanatype, word, variablename) VALUES (0, 'w', 'tip01');");
         input = std::make_unique<Input::InputManager>();
         delete Debug::DebugManager::instance;
     }
@@ -84,7 +85,9 @@ TEST_F(PlayerState, ShutDownWipesQuickSavesAndSnapshotsButKeepsManualSaves) {
     Start();
     IO::SaveManager& saves = *IO::SaveManager::instance;
     ASSERT_EQ(saves.Save(3, nullptr), 1);
-    ASSERT_EQ(saves.Save(IO::SaveManager::QuickSaveSlot(Variable::Preference::instance->lastquicksaveid), nullptr), 1);
+    ASSERT_EQ(
+        saves.Save(IO::SaveManager::QuickSaveSlot(Variable::Preference::instance->lastquicksaveid), nullptr),
+        1);
     ASSERT_EQ(saves.SaveHistory(nullptr), 1);
     EXPECT_EQ(Variable::Preference::instance->lastquicksaveid, 101);
     Stop();

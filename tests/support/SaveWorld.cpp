@@ -18,11 +18,14 @@ std::string DatabaseScript(const std::string& name) {
     return ReadFile(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/" + name + ".sql");
 }
 
-bool InsertRow(SQLite::Connection& connection, const char* sql, int slot, const std::string& text, int number) {
+bool InsertRow(SQLite::Connection& connection, const char* sql, int slot, const std::string& text,
+               int number) {
     SQLite::StatementPtr insert = SQLite::Prepare(sql, connection);
     if (!insert) return false;
-    return connection.InTransaction(
-        [&] { return insert->BindInt(1, slot) && insert->BindText(2, text) && insert->BindInt(3, number) && insert->Execute(); });
+    return connection.InTransaction([&] {
+        return insert->BindInt(1, slot) && insert->BindText(2, text) && insert->BindInt(3, number) &&
+               insert->Execute();
+    });
 }
 
 }  // namespace
@@ -36,8 +39,8 @@ void BuildDataBaseFile(const std::string& nativePath, const std::vector<std::str
 
 std::string DumpSlot(SQLite::Connection& connection, int slot) {
     std::string dump;
-    for (const char* table : {"playdata", "playvariable", "objectdata", "accessorydata", "animationdata", "sounddata",
-                              "effectdata", "waitingcommand"}) {
+    for (const char* table : {"playdata", "playvariable", "objectdata", "accessorydata", "animationdata",
+                              "sounddata", "effectdata", "waitingcommand"}) {
         const std::string key = std::string(table) == "playdata" ? "id" : "playdata_id";
         const std::string sql = std::string("SELECT * FROM ") + table + " WHERE " + key + " = ?";
         sqlite3_stmt* statement = nullptr;
@@ -79,8 +82,9 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             int order = 0;
             for (const std::string& command : waitingCommands) {
                 insert->Reset();
-                if (!insert->BindInt(1, slot) || !insert->BindInt(2, order) || !insert->BindInt(3, 100 * order) ||
-                    !insert->BindText(4, command) || !insert->BindText(5, "[wait=1],") || !insert->Execute())
+                if (!insert->BindInt(1, slot) || !insert->BindInt(2, order) ||
+                    !insert->BindInt(3, 100 * order) || !insert->BindText(4, command) ||
+                    !insert->BindText(5, "[wait=1],") || !insert->Execute())
                     return false;
                 ++order;
             }
@@ -89,7 +93,8 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
     };
     handlers.saveSoundData = [this](SQLite::Connection& connection, int slot) {
         SQLite::StatementPtr insert = SQLite::Prepare(
-            "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, 0, ?, 0)", connection);
+            "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, 0, ?, 0)",
+            connection);
         if (!insert) return;
         connection.InTransaction([&] {
             for (const std::string& sound : sounds) {
@@ -112,27 +117,29 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
                 if (placed.object.get() == object) return placed.kind;
         return IO::SavedObjectKind::Other;
     };
-    handlers.saveObjectRows = [](Objects::Object* object, IO::SavedObjectKind kind, SQLite::Connection& connection,
-                                 int slot, int layer) {
+    handlers.saveObjectRows = [](Objects::Object* object, IO::SavedObjectKind kind,
+                                 SQLite::Connection& connection, int slot, int layer) {
         if (kind == IO::SavedObjectKind::Effect) {
-            InsertRow(connection, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
+            InsertRow(connection,
+                      "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
                       object->m_name, layer);
             return;
         }
-        const char* type = kind == IO::SavedObjectKind::Character   ? IO::kObjectTypeCharacter
-                           : kind == IO::SavedObjectKind::Accessory ? IO::kObjectTypeAccessory
+        const char* type = kind == IO::SavedObjectKind::Character    ? IO::kObjectTypeCharacter
+                           : kind == IO::SavedObjectKind::Accessory  ? IO::kObjectTypeAccessory
                            : kind == IO::SavedObjectKind::EventImage ? IO::kObjectTypeEventImage
                                                                      : IO::kObjectTypeBackground;
         SQLite::StatementPtr insert = SQLite::Prepare(
-            "INSERT INTO objectdata (playdata_id, layer, type, name, alpha) VALUES (?, ?, ?, ?, 255)", connection);
+            "INSERT INTO objectdata (playdata_id, layer, type, name, alpha) VALUES (?, ?, ?, ?, 255)",
+            connection);
         if (!insert) return;
         const bool written = connection.InTransaction([&] {
             return insert->BindInt(1, slot) && insert->BindInt(2, layer) && insert->BindText(3, type) &&
                    insert->BindText(4, object->m_name) && insert->Execute();
         });
         if (written && kind == IO::SavedObjectKind::Character)
-            InsertRow(connection, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot,
-                      object->m_name + ".blink", 0);
+            InsertRow(connection, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)",
+                      slot, object->m_name + ".blink", 0);
     };
 
     handlers.resetForLoad = [this](Scenes::ScenarioScene*) { steps.push_back("reset"); };
@@ -140,7 +147,8 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
     handlers.loadWaitingCommands = [this](SQLite::Connection& connection, Scenes::ScenarioScene*, int slot) {
         steps.push_back("commands");
         SQLite::StatementPtr select = SQLite::Prepare(
-            "SELECT time, name, argument FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", connection);
+            "SELECT time, name, argument FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder",
+            connection);
         if (!select || !select->BindInt(1, slot)) return;
         while (select->Step()) {
             std::string name;
@@ -164,7 +172,8 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
                                      std::vector<IO::ObjectDataRecord*>& records) {
         steps.push_back("objects");
         SQLite::StatementPtr select = SQLite::Prepare(
-            "SELECT layer, type, name, alpha, id FROM objectdata WHERE playdata_id = ? ORDER BY id", connection);
+            "SELECT layer, type, name, alpha, id FROM objectdata WHERE playdata_id = ? ORDER BY id",
+            connection);
         if (!select || !select->BindInt(1, slot)) return;
         while (select->Step()) {
             auto* record = new IO::ObjectDataRecord;
@@ -178,7 +187,8 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
         }
     };
     handlers.loadCharacterRows = [this](const IO::ObjectDataRecord& record, Scenes::ScenarioScene*,
-                                        SQLite::Connection&, int) { loadedObjects.push_back("character " + record.name); };
+                                        SQLite::Connection&,
+                                        int) { loadedObjects.push_back("character " + record.name); };
     handlers.loadAccessoryRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*,
                                         const IO::ObjectDataRecord& record) {
         loadedObjects.push_back("accessory " + record.name);
@@ -189,7 +199,9 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
     handlers.loadEventImageRow = [this](Scenes::ScenarioScene*, const IO::ObjectDataRecord& record) {
         loadedObjects.push_back("eventimage " + record.name);
     };
-    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*) { steps.push_back("effects"); };
+    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*) {
+        steps.push_back("effects");
+    };
     handlers.resumeFromPlayData = [this](Scenes::ScenarioScene*) { steps.push_back("resume"); };
     handlers.releaseAllSounds = [this] { steps.push_back("release sounds"); };
     handlers.clearBacklog = [this] { steps.push_back("clear backlog"); };
@@ -218,7 +230,8 @@ SaveWorld::SaveWorld(int playVariables, bool scrambledTemplate, bool openDataBas
     {
         SQLite::Connection writer;
         EXPECT_EQ(writer.Open(game.c_str()), 1);
-        SQLite::StatementPtr insert = SQLite::Prepare("INSERT INTO playvariable (name, value) VALUES (?, ?)", writer);
+        SQLite::StatementPtr insert =
+            SQLite::Prepare("INSERT INTO playvariable (name, value) VALUES (?, ?)", writer);
         for (int i = 0; i < playVariables; ++i) {
             insert->Reset();
             insert->BindText(1, "変数" + std::to_string(i));
@@ -253,8 +266,12 @@ SaveWorld::~SaveWorld() {
     unsetenv("XDG_DATA_HOME");
 }
 
-std::string SaveWorld::ModuleFolder() const { return (m_dir.Path() / "game" / "Module").string() + "/"; }
+std::string SaveWorld::ModuleFolder() const {
+    return (m_dir.Path() / "game" / "Module").string() + "/";
+}
 
-std::string SaveWorld::SaveFolder() const { return files->GetPath(IO::FileManager::Save); }
+std::string SaveWorld::SaveFolder() const {
+    return files->GetPath(IO::FileManager::Save);
+}
 
 }  // namespace TestSupport

@@ -8,7 +8,8 @@
 namespace TestSupport {
 
 std::string SchemaScript(const std::string& name) {
-    const std::string script = ReadFile(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/" + name + "_schema.sql");
+    const std::string script =
+        ReadFile(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/" + name + "_schema.sql");
     EXPECT_FALSE(script.empty()) << "missing schema " << name;
     return script;
 }

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove(temporary, ignored);
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return Fail(db, temporary, "cannot create " + temporary);
     if (sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) != SQLITE_OK)
         return Fail(db, temporary, sqlite3_errmsg(db));

@@ -18,7 +18,8 @@ EventGraphicManager::~EventGraphicManager() {
 
 void EventGraphicManager::MarkSeen(const std::string& imageFileName) {
     if (imageFileName.size() <= kPngSuffix.size()) return;
-    if (imageFileName.compare(imageFileName.size() - kPngSuffix.size(), kPngSuffix.size(), kPngSuffix) != 0) return;
+    if (imageFileName.compare(imageFileName.size() - kPngSuffix.size(), kPngSuffix.size(), kPngSuffix) != 0)
+        return;
     const std::string stem = imageFileName.substr(0, imageFileName.size() - kPngSuffix.size());
     if (m_entries.count(stem) == 0) return;
     Variable::SystemVariableManager* variables = Variable::SystemVariableManager::instance;

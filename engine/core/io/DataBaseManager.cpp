@@ -22,24 +22,34 @@ namespace FS = Platform::FileSystem;
 
 // The SaveDataCrypt and GameDataCrypt members of the System setting record.
 int SaveDataCrypt() {
-    return Setting::SettingManager::instance != nullptr ? Setting::SettingManager::instance->System.SaveDataCrypt : 0;
+    return Setting::SettingManager::instance != nullptr
+               ? Setting::SettingManager::instance->System.SaveDataCrypt
+               : 0;
 }
 
 int GameDataCrypt() {
-    return Setting::SettingManager::instance != nullptr ? Setting::SettingManager::instance->System.GameDataCrypt : 0;
+    return Setting::SettingManager::instance != nullptr
+               ? Setting::SettingManager::instance->System.GameDataCrypt
+               : 0;
 }
 
-std::string Folder(int kind) { return FileManager::instance != nullptr ? FileManager::instance->GetPath(kind) : ""; }
+std::string Folder(int kind) {
+    return FileManager::instance != nullptr ? FileManager::instance->GetPath(kind) : "";
+}
 
 }  // namespace
 
-DataBaseManager::~DataBaseManager() { CloseAll(); }
+DataBaseManager::~DataBaseManager() {
+    CloseAll();
+}
 
 std::string DataBaseManager::GetSaveDataBasePath() const {
     return Folder(FileManager::Save) + (SaveDataCrypt() != 0 ? kScrambledSaveDataName : kSaveDataBaseName);
 }
 
-bool DataBaseManager::SaveDataBaseExists() const { return FS::FileExists(FS::NativePath(GetSaveDataBasePath())); }
+bool DataBaseManager::SaveDataBaseExists() const {
+    return FS::FileExists(FS::NativePath(GetSaveDataBasePath()));
+}
 
 void DataBaseManager::OpenGameDataBase() {
     const std::string folder = Folder(FileManager::Executable);

@@ -20,8 +20,8 @@ const char* const kObjectTypeEventImage = "eventimage";
 namespace {
 
 // The per-slot tables in the order a slot is deleted; "playdata" is keyed by id, the rest by slot.
-const char* const kSlotTables[] = {"playdata",      "playvariable", "objectdata",  "accessorydata",
-                                   "animationdata", "sounddata",    "effectdata",  "waitingcommand"};
+const char* const kSlotTables[] = {"playdata",      "playvariable", "objectdata", "accessorydata",
+                                   "animationdata", "sounddata",    "effectdata", "waitingcommand"};
 
 constexpr int kLayerCount = 25;
 
@@ -55,8 +55,8 @@ bool PlayDataSerializer::DeleteSlot(SQLite::Connection& connection, int slot) {
 }
 
 bool PlayDataSerializer::DeleteQuickSlots(SQLite::Connection& connection) {
-    return DeleteRows(connection, "id >= ? and id <= ?", "playdata_id >= ? and playdata_id <= ?", kFirstQuickSlot,
-                      kLastQuickSlotWiped);
+    return DeleteRows(connection, "id >= ? and id <= ?", "playdata_id >= ? and playdata_id <= ?",
+                      kFirstQuickSlot, kLastQuickSlotWiped);
 }
 
 bool PlayDataSerializer::DeleteHistorySlots(SQLite::Connection& connection) {
@@ -105,7 +105,8 @@ bool PlayDataSerializer::Load(int slot, SQLite::Connection& connection, Scenes::
     if (handlers.resetForLoad) handlers.resetForLoad(scene);
     if (handlers.deleteAllObjects) handlers.deleteAllObjects(scene);
     if (handlers.loadWaitingCommands) handlers.loadWaitingCommands(connection, scene, slot);
-    bool loaded = Variable::PlayData::instance != nullptr && Variable::PlayData::instance->Load(connection, slot);
+    bool loaded =
+        Variable::PlayData::instance != nullptr && Variable::PlayData::instance->Load(connection, slot);
     loaded = Variable::VariableManager::instance != nullptr &&
              Variable::VariableManager::instance->LoadSlot(slot, connection) && loaded;
     if (handlers.unloadSoundCategories) handlers.unloadSoundCategories();

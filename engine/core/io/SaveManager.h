@@ -45,7 +45,8 @@ public:
     PlayDataSerializer serializer;
 
 private:
-    bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene, bool withThumbnail);
+    bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
+                   bool withThumbnail);
     bool StoreThumbnail(int slot) const;
     void Bookkeep(int slot);
     std::string CapturePath() const;

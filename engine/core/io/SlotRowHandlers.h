@@ -32,7 +32,8 @@ struct SlotRowHandlers {
     std::function<SavedObjectKind(Objects::Object*)> objectKind;
     // Writes the rows of one object of a kind: character, accessory, background, event image and
     // effect rows; Other is asked for only on layers 0 and 1 and is stored as a background.
-    std::function<void(Objects::Object*, SavedObjectKind, SQLite::Connection&, int slot, int layer)> saveObjectRows;
+    std::function<void(Objects::Object*, SavedObjectKind, SQLite::Connection&, int slot, int layer)>
+        saveObjectRows;
 
     // Loading.
     std::function<void(Scenes::ScenarioScene*)> resetForLoad;

@@ -10,16 +10,21 @@ namespace SQLite {
 
 namespace {
 
-std::string SavepointName(int level) { return "quelmar_level_" + std::to_string(level); }
+std::string SavepointName(int level) {
+    return "quelmar_level_" + std::to_string(level);
+}
 
 }  // namespace
 
-Connection::~Connection() { Close(); }
+Connection::~Connection() {
+    Close();
+}
 
 int Connection::Open(const char* path) {
     if (path == nullptr) return 0;
     Close();
-    if (sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) return 1;
+    if (sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK)
+        return 1;
     Debug::Log("%s", sqlite3_errmsg(m_handle));
     return 0;
 }
@@ -38,7 +43,8 @@ int Connection::OpenExisting(const char* path, bool readOnly) {
 
 int Connection::OpenFromImage(const unsigned char* bytes, size_t size) {
     Close();
-    if (sqlite3_open_v2(":memory:", &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         Debug::Log("%s", sqlite3_errmsg(m_handle));
         Close();
         return 0;
@@ -53,8 +59,8 @@ int Connection::OpenFromImage(const unsigned char* bytes, size_t size) {
                                          static_cast<sqlite3_int64>(size),
                                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
     // A file that is no database only shows at the first read.
-    if (code != SQLITE_OK || sqlite3_exec(m_handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
-                                 SQLITE_OK) {
+    if (code != SQLITE_OK || sqlite3_exec(m_handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                                          nullptr) != SQLITE_OK) {
         Debug::Log("%s", sqlite3_errmsg(m_handle));
         Close();
         return 0;

@@ -23,7 +23,9 @@ PreparedStatement::~PreparedStatement() {
     if (m_handle != nullptr) sqlite3_finalize(m_handle);
 }
 
-bool PreparedStatement::Step() { return StepCode() == SQLITE_ROW; }
+bool PreparedStatement::Step() {
+    return StepCode() == SQLITE_ROW;
+}
 
 int PreparedStatement::StepCode() {
     if (m_handle == nullptr) return SQLITE_MISUSE;
@@ -37,7 +39,9 @@ bool PreparedStatement::Execute() {
     return false;
 }
 
-bool PreparedStatement::StepDone() { return StepCode() == SQLITE_DONE; }
+bool PreparedStatement::StepDone() {
+    return StepCode() == SQLITE_DONE;
+}
 
 void PreparedStatement::Reset() {
     if (m_handle != nullptr) sqlite3_reset(m_handle);
@@ -74,8 +78,8 @@ int PreparedStatement::GetColumnText(int column, std::string& text) {
         return 1;
     }
     const int bytes = sqlite3_column_bytes16(m_handle, column);
-    text = Platform::TextCodec::Utf16ToCp932(
-        std::u16string_view(static_cast<const char16_t*>(wide), static_cast<size_t>(bytes) / sizeof(char16_t)));
+    text = Platform::TextCodec::Utf16ToCp932(std::u16string_view(
+        static_cast<const char16_t*>(wide), static_cast<size_t>(bytes) / sizeof(char16_t)));
     return 1;
 }
 

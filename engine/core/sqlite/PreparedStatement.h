@@ -47,7 +47,8 @@ public:
     sqlite3_stmt* Handle() const { return m_handle; }
 
 private:
-    PreparedStatement(sqlite3_stmt* handle, Connection& connection) : m_handle(handle), m_connection(&connection) {}
+    PreparedStatement(sqlite3_stmt* handle, Connection& connection)
+        : m_handle(handle), m_connection(&connection) {}
 
     sqlite3_stmt* m_handle = nullptr;
     Connection* m_connection = nullptr;

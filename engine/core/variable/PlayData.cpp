@@ -1,7 +1,6 @@
 #include "engine/core/variable/PlayData.h"
 
 #include <cstdio>
-
 #include <stdexcept>
 
 #include "engine/core/debug/Log.h"
@@ -57,14 +56,16 @@ std::string PlayData::FormatSaveDate(const std::tm& time) {
     return text;
 }
 
-void PlayData::FormatSaveDate(std::string& text) { text = FormatSaveDate(SystemLocalTime()); }
+void PlayData::FormatSaveDate(std::string& text) {
+    text = FormatSaveDate(SystemLocalTime());
+}
 
 std::tm PlayData::ParseSaveDate(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     if (sscanf(text.c_str(), "%04d%02d%02d%02d%02d", &year, &month, &day, &hour, &minute) != 5)
         throw std::runtime_error("malformed save date");
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59)
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59)
         throw std::runtime_error("save date out of range");
     std::tm time{};
     time.tm_year = year - 1900;
@@ -74,7 +75,8 @@ std::tm PlayData::ParseSaveDate(const std::string& text) {
     time.tm_min = minute;
     time.tm_sec = 0;
     time.tm_isdst = -1;
-    if (std::mktime(&time) == static_cast<std::time_t>(-1)) throw std::invalid_argument("save date not convertible");
+    if (std::mktime(&time) == static_cast<std::time_t>(-1))
+        throw std::invalid_argument("save date not convertible");
     return time;
 }
 
@@ -108,19 +110,20 @@ bool PlayData::Save(SQLite::Connection& connection, int slot) {
     // The old row goes only together with the new one landing.
     return connection.InTransaction([&] {
         Remove(connection, slot);
-        SQLite::StatementPtr statement =
-            SQLite::Prepare("INSERT INTO playdata VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", connection);
+        SQLite::StatementPtr statement = SQLite::Prepare(
+            "INSERT INTO playdata VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", connection);
         if (!statement) {
             Debug::Log("playdata serialize error");
             return false;
         }
-        return statement->BindInt(1, slot) && statement->BindInt(2, 0) && statement->BindText(3, scriptFile) &&
-               statement->BindInt(4, scriptLine) && statement->BindText(5, saveDate) &&
-               statement->BindInt(6, reserved1) && statement->BindInt(7, reserved2) &&
-               statement->BindText(8, familyName) && statement->BindText(9, givenName) &&
-               statement->BindInt(10, reserved3) && statement->BindInt(11, reserved4) &&
-               statement->BindText(12, eventGraphicName) && statement->BindInt(13, jumpLock) &&
-               statement->BindInt(14, ifState) && statement->BindInt(15, day) && statement->BindInt(16, route) &&
+        return statement->BindInt(1, slot) && statement->BindInt(2, 0) &&
+               statement->BindText(3, scriptFile) && statement->BindInt(4, scriptLine) &&
+               statement->BindText(5, saveDate) && statement->BindInt(6, reserved1) &&
+               statement->BindInt(7, reserved2) && statement->BindText(8, familyName) &&
+               statement->BindText(9, givenName) && statement->BindInt(10, reserved3) &&
+               statement->BindInt(11, reserved4) && statement->BindText(12, eventGraphicName) &&
+               statement->BindInt(13, jumpLock) && statement->BindInt(14, ifState) &&
+               statement->BindInt(15, day) && statement->BindInt(16, route) &&
                statement->BindText(17, textBoxName) && statement->BindInt(18, eventGraphicButton) &&
                statement->BindInt(19, selectItem) && statement->Execute();
     });

@@ -50,8 +50,8 @@ public:
     int reserved3 = 0;
     int reserved4 = 0;
     std::string saveDate;
-    std::map<std::string, int> flagValues;           // "day", "route"
-    std::map<std::string, std::string> textValues;   // "textboxname"
+    std::map<std::string, int> flagValues;          // "day", "route"
+    std::map<std::string, std::string> textValues;  // "textboxname"
     int selectItem = 0;
 
     // The name of the story's current text box when saving; empty when there is no story scene.

@@ -31,7 +31,9 @@ Preference::Preference() {
     japaneseFont = Utility::IsFontInstalled("メイリオ");
 }
 
-Preference::~Preference() { DeleteCharacterVoices(); }
+Preference::~Preference() {
+    DeleteCharacterVoices();
+}
 
 void Preference::Reset() {
     messagespeed = 2;
@@ -73,18 +75,20 @@ void Preference::Load(SQLite::Connection& saveDataBase) {
         Debug::Log("preference deserialize error");
         return;
     }
-    int* const columns[] = {&lastsaveid,     &lastquicksaveid,    &messagespeed,   &automodespeed, &skipmode,
-                            &jumpmode,       &selectstop,         &fullscreen,     &heroinefacevisible,
-                            &cursorautomode, &designcursor,       &screenfade,     &bgmvolume,     &sevolume,
-                            &voicevolume,    &voicebgmcontrol};
-    for (int i = 0; i < static_cast<int>(std::size(columns)); ++i) statement->GetColumnInt(i + 2, *columns[i]);
+    int* const columns[] = {&lastsaveid,         &lastquicksaveid, &messagespeed, &automodespeed,
+                            &skipmode,           &jumpmode,        &selectstop,   &fullscreen,
+                            &heroinefacevisible, &cursorautomode,  &designcursor, &screenfade,
+                            &bgmvolume,          &sevolume,        &voicevolume,  &voicebgmcontrol};
+    for (int i = 0; i < static_cast<int>(std::size(columns)); ++i)
+        statement->GetColumnInt(i + 2, *columns[i]);
     ClampIndexes();
 }
 
 bool Preference::Save(SQLite::Connection& saveDataBase) {
     SQLite::StatementPtr statement = SQLite::Prepare(
         "UPDATE systemdata SET version = ?, lastsaveid = ?, lastquicksaveid = ?, messagespeed = ?, "
-        "automodespeed = ?, skipmode = ?, jumpmode = ?, selectstop = ?, fullscreen = ?, heroinefacevisible = ?, "
+        "automodespeed = ?, skipmode = ?, jumpmode = ?, selectstop = ?, fullscreen = ?, heroinefacevisible = "
+        "?, "
         "cursorautomode = ?,designcursor = ?, screenfade = ?, bgmvolume = ?, sevolume = ?, voicevolume = ?, "
         "voicebgmcontrol = ? where id = 0",
         saveDataBase);
@@ -92,9 +96,10 @@ bool Preference::Save(SQLite::Connection& saveDataBase) {
         Debug::Log("preference serialize error");
         return false;
     }
-    const int values[] = {0,          lastsaveid,     lastquicksaveid, messagespeed,   automodespeed, skipmode,
-                          jumpmode,   selectstop,     fullscreen,      heroinefacevisible, cursorautomode,
-                          designcursor, screenfade,   bgmvolume,       sevolume,       voicevolume,   voicebgmcontrol};
+    const int values[] = {
+        0,          lastsaveid, lastquicksaveid, messagespeed,       automodespeed,  skipmode,
+        jumpmode,   selectstop, fullscreen,      heroinefacevisible, cursorautomode, designcursor,
+        screenfade, bgmvolume,  sevolume,        voicevolume,        voicebgmcontrol};
     return saveDataBase.InTransaction([&] {
         statement->Reset();
         for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
@@ -104,7 +109,8 @@ bool Preference::Save(SQLite::Connection& saveDataBase) {
 }
 
 void Preference::LoadCharacterVoices(SQLite::Connection& saveDataBase) {
-    SQLite::StatementPtr statement = SQLite::Prepare("SELECT play, name FROM charactervoicedata", saveDataBase);
+    SQLite::StatementPtr statement =
+        SQLite::Prepare("SELECT play, name FROM charactervoicedata", saveDataBase);
     if (!statement) {
         Debug::Log("deserialize charactervoice error");
         return;
@@ -154,11 +160,13 @@ void Preference::ApplyVolumes() const {
 
 double Preference::GetCategoryFraction(int category) const {
     switch (category) {
-        case 0: return VolumeScale::StepFraction(bgmvolume);
-        case 1: return VolumeScale::StepFraction(sevolume);
-        default: return VolumeScale::StepFraction(voicevolume);
+        case 0:
+            return VolumeScale::StepFraction(bgmvolume);
+        case 1:
+            return VolumeScale::StepFraction(sevolume);
+        default:
+            return VolumeScale::StepFraction(voicevolume);
     }
 }
 
 }  // namespace Variable
-

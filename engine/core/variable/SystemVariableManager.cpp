@@ -83,7 +83,8 @@ bool SystemVariableManager::Save(SQLite::Connection& saveDataBase) {
         if (!insertInteger) return false;
         for (const auto& [name, value] : m_integers.Values()) {
             insertInteger->Reset();
-            if (!insertInteger->BindText(1, name) || !insertInteger->BindInt(2, value) || !insertInteger->Execute())
+            if (!insertInteger->BindText(1, name) || !insertInteger->BindInt(2, value) ||
+                !insertInteger->Execute())
                 return false;
         }
         SQLite::StatementPtr insertString =
@@ -91,7 +92,8 @@ bool SystemVariableManager::Save(SQLite::Connection& saveDataBase) {
         if (!insertString) return false;
         for (const auto& [key, value] : m_strings.Values()) {
             insertString->Reset();
-            if (!insertString->BindText(1, key) || !insertString->BindText(2, value) || !insertString->Execute())
+            if (!insertString->BindText(1, key) || !insertString->BindText(2, value) ||
+                !insertString->Execute())
                 return false;
         }
         return true;
@@ -113,7 +115,9 @@ void SystemVariableManager::SetValue(const std::string& name, int value) {
     m_integers.Change(name, value);
 }
 
-bool SystemVariableManager::TestName(const std::string&) const { return false; }
+bool SystemVariableManager::TestName(const std::string&) const {
+    return false;
+}
 
 std::string SystemVariableManager::GetString(const std::string& key) const {
     std::string value;
@@ -121,6 +125,8 @@ std::string SystemVariableManager::GetString(const std::string& key) const {
     return value;
 }
 
-void SystemVariableManager::SetString(const std::string& key, const std::string& value) { m_strings.Change(key, value); }
+void SystemVariableManager::SetString(const std::string& key, const std::string& value) {
+    m_strings.Change(key, value);
+}
 
 }  // namespace Variable

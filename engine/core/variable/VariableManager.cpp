@@ -5,8 +5,8 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
-#include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/utility/StringUtility.h"
+#include "engine/core/variable/SystemVariableManager.h"
 
 namespace Variable {
 
@@ -42,10 +42,11 @@ void VariableManager::SetValue(const std::string& name, int value) {
 bool VariableManager::SaveSlot(SQLite::Connection& connection, int slot) {
     // The old rows go only together with the new ones landing.
     return connection.InTransaction([&] {
-        SQLite::StatementPtr remove = SQLite::Prepare("DELETE FROM playvariable WHERE playdata_id = ?", connection);
+        SQLite::StatementPtr remove =
+            SQLite::Prepare("DELETE FROM playvariable WHERE playdata_id = ?", connection);
         if (!remove || !remove->BindInt(1, slot) || !remove->Execute()) return false;
-        SQLite::StatementPtr insert =
-            SQLite::Prepare("INSERT INTO playvariable (playdata_id, name, value) VALUES (?, ?, ?)", connection);
+        SQLite::StatementPtr insert = SQLite::Prepare(
+            "INSERT INTO playvariable (playdata_id, name, value) VALUES (?, ?, ?)", connection);
         if (!insert) return false;
         for (const auto& [name, value] : m_variables.Values()) {
             insert->Reset();

@@ -11,7 +11,9 @@ constexpr double kFractions[kStepCount] = {0.01, 0.21, 0.41, 0.61, 0.71, 0.81, 1
 
 }  // namespace
 
-double StepFraction(int step) { return kFractions[std::clamp(step, 0, kStepCount - 1)]; }
+double StepFraction(int step) {
+    return kFractions[std::clamp(step, 0, kStepCount - 1)];
+}
 
 int FractionToLevel(double fraction) {
     if (fraction < 0.1) return -10000;

@@ -1,8 +1,7 @@
-#include "engine/core/gamedata/TipsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/gamedata/EventGraphicManager.h"
+#include "engine/core/gamedata/TipsManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/SystemVariableManager.h"
 #include "tests/support/SchemaDataBase.h"
@@ -81,7 +80,8 @@ TEST(EventGraphics, MarkSeenNeedsAnExactPngNameInTheTable) {
     Variable::SystemVariableManager variables;
     SQLite::Connection game;
     TestSupport::OpenWithSchema(game, "gamedata");
-    TestSupport::ExecuteScript(game, "INSERT INTO systemvariable (name, value) VALUES ('ev01', 0), ('x', 0);");
+    TestSupport::ExecuteScript(game,
+                               "INSERT INTO systemvariable (name, value) VALUES ('ev01', 0), ('x', 0);");
     variables.Initialize(game);
 
     EventGraphicManager catalogue;

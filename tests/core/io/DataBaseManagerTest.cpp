@@ -1,9 +1,8 @@
-#include "engine/core/io/DataBaseManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveWorld.h"
@@ -67,7 +66,8 @@ TEST(DataBases, MissingTemplateLeavesNoEmptySaveDataBase) {
     EXPECT_TRUE(log.Contains("save db template missing"));
     EXPECT_TRUE(log.Contains("open save db error"));
     // Once the template is back, the next start makes the save database after all.
-    TestSupport::BuildDataBaseFile(world.ModuleFolder() + "savedata.qmed", {"savedata_schema", "savedata_rows"});
+    TestSupport::BuildDataBaseFile(world.ModuleFolder() + "savedata.qmed",
+                                   {"savedata_schema", "savedata_rows"});
     world.databases->OpenSaveDataBase();
     EXPECT_TRUE(world.databases->saveDataBase.IsOpen());
 }
@@ -148,8 +148,8 @@ TEST(SampleDataBases, ScrambledGameDataMatchesThePlainFile) {
     scrambled.OpenGameDataBase();
     ASSERT_TRUE(plain.gameDataBase.IsOpen());
     ASSERT_TRUE(scrambled.gameDataBase.IsOpen());
-    for (const char* sql : {"SELECT group_concat(name) FROM playvariable", "SELECT group_concat(word) FROM tips",
-                            "SELECT count(*) FROM sqlite_master"})
+    for (const char* sql : {"SELECT group_concat(name) FROM playvariable",
+                            "SELECT group_concat(word) FROM tips", "SELECT count(*) FROM sqlite_master"})
         EXPECT_EQ(QueryText(scrambled.gameDataBase, sql), QueryText(plain.gameDataBase, sql)) << sql;
     EXPECT_NE(QueryText(plain.gameDataBase, "SELECT count(*) FROM sqlite_master"), "0");
 }

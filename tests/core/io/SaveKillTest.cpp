@@ -38,7 +38,8 @@ constexpr int kSlots = 3;
     for (int generation = firstGeneration;; ++generation) {
         const std::string tag = std::to_string(generation);
         world.playData->scriptLine = generation;
-        for (const auto& [name, value] : world.variables->Variables().Values()) world.variables->SetValue(name, generation);
+        for (const auto& [name, value] : world.variables->Variables().Values())
+            world.variables->SetValue(name, generation);
         world.story.waitingCommands.assign(static_cast<size_t>(generation % 5 + 1), "cmd" + tag);
         world.story.sounds = {"bgm" + tag};
         first->m_name = second->m_name = "obj" + tag;
@@ -53,9 +54,11 @@ constexpr int kSlots = 3;
 // Checks one slot; gives the generation it holds (0 when never saved).
 long long ExpectWholeSlot(SQLite::Connection& save, TestSupport::SaveWorld& world, int slot) {
     const std::string where = " WHERE playdata_id = " + std::to_string(slot);
-    const long long generation = QueryInt(save, "SELECT scriptline FROM playdata WHERE id = " + std::to_string(slot));
+    const long long generation =
+        QueryInt(save, "SELECT scriptline FROM playdata WHERE id = " + std::to_string(slot));
     if (generation < 0) {  // never saved: nothing of it may exist
-        for (const char* table : {"playvariable", "objectdata", "animationdata", "sounddata", "waitingcommand"})
+        for (const char* table :
+             {"playvariable", "objectdata", "animationdata", "sounddata", "waitingcommand"})
             EXPECT_EQ(QueryInt(save, std::string("SELECT count(*) FROM ") + table + where), 0) << table;
         return 0;
     }
@@ -107,7 +110,8 @@ TEST(SaveKill, InterruptedSavesNeverLeaveAHalfWrittenSlot) {
         ASSERT_TRUE(WIFSIGNALED(status));
         std::string written;
         char buffer[4096];
-        for (ssize_t got; (got = read(marks[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<size_t>(got));
+        for (ssize_t got; (got = read(marks[0], buffer, sizeof buffer)) > 0;)
+            written.append(buffer, static_cast<size_t>(got));
         close(marks[0]);
         if (!written.empty() && written.back() == 'b') ++killedWhileSaving;
 
@@ -115,7 +119,8 @@ TEST(SaveKill, InterruptedSavesNeverLeaveAHalfWrittenSlot) {
         const std::string path = Platform::FileSystem::NativePath(world.databases->GetSaveDataBasePath());
         ASSERT_EQ(save.OpenExisting(path.c_str(), false), 1);
         ASSERT_EQ(QueryText(save, "PRAGMA integrity_check"), "ok") << "round " << round;
-        for (int slot = 0; slot < kSlots; ++slot) latest = std::max(latest, ExpectWholeSlot(save, world, slot));
+        for (int slot = 0; slot < kSlots; ++slot)
+            latest = std::max(latest, ExpectWholeSlot(save, world, slot));
     }
     // The child got far enough to save, and some kills fell inside a save; otherwise the rounds above
     // would have checked nothing.

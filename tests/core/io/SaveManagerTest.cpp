@@ -1,9 +1,8 @@
-#include "engine/core/io/SaveManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveWorld.h"
@@ -57,8 +56,9 @@ TEST_F(Slots, SaveWritesEveryTableAndAThumbnail) {
     EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM effectdata WHERE playdata_id = 12"), 1);
     EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM animationdata WHERE playdata_id = 12"), 1);
     // Other objects are kept on the background layers only, stored as backgrounds.
-    EXPECT_EQ(TestSupport::QueryText(Save(), "SELECT group_concat(name) FROM (SELECT name FROM objectdata "
-                                             "WHERE playdata_id = 12 ORDER BY id)"),
+    EXPECT_EQ(TestSupport::QueryText(Save(),
+                                     "SELECT group_concat(name) FROM (SELECT name FROM objectdata "
+                                     "WHERE playdata_id = 12 ORDER BY id)"),
               "bg_room,layer_board,fenna,lantern,ev_01");
     EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM objectdata WHERE type = 'background'"), 2);
     // No capture was taken: the slot still gets a (blank) picture, so the screens keep it.
@@ -120,7 +120,8 @@ TEST_F(Slots, QuickSavesRunRoundTheRing) {
 TEST_F(Slots, FailedSaveKeepsTheOldResultAndBookkeeping) {
     ASSERT_EQ(world.saves->Save(7, nullptr), 1);
     world.preference->lastsaveid = 1;
-    ExecuteScript(Save(), "CREATE TRIGGER refuse BEFORE INSERT ON sounddata BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    ExecuteScript(Save(),
+                  "CREATE TRIGGER refuse BEFORE INSERT ON sounddata BEGIN SELECT RAISE(ABORT, 'no'); END;");
     TestSupport::LogCapture log;
     EXPECT_EQ(world.saves->Save(7, nullptr), 0);
     EXPECT_EQ(world.preference->lastsaveid, 1);
@@ -141,11 +142,12 @@ TEST_F(Slots, LoadRestoresEveryPartInOrder) {
     int value = 0;
     world.variables->Variables().GetValue("変数2", value);
     EXPECT_EQ(value, 77);
-    const std::vector<std::string> steps = {"release sounds", "clear backlog", "reset",   "delete objects", "commands",
-                                            "unload sounds",  "sounds",        "objects", "effects",        "resume"};
+    const std::vector<std::string> steps = {"release sounds", "clear backlog", "reset",  "delete objects",
+                                            "commands",       "unload sounds", "sounds", "objects",
+                                            "effects",        "resume"};
     EXPECT_EQ(world.story.steps, steps);
-    const std::vector<std::string> objects = {"background bg_room", "background layer_board", "character fenna",
-                                              "accessory lantern", "eventimage ev_01"};
+    const std::vector<std::string> objects = {"background bg_room", "background layer_board",
+                                              "character fenna", "accessory lantern", "eventimage ev_01"};
     EXPECT_EQ(world.story.loadedObjects, objects);
     EXPECT_EQ(world.story.loadedCommands, (std::vector<std::string>{"se", "quake"}));
     EXPECT_EQ(world.story.loadedSounds, (std::vector<std::string>{"bgm01", "se_wind"}));
@@ -165,8 +167,9 @@ TEST_F(Slots, LoadOfAnEmptySlotChangesNothing) {
 
 TEST_F(Slots, UnknownAndUnsafeObjectRowsAreSkippedOnLoading) {
     ASSERT_EQ(world.saves->Save(4, nullptr), 1);
-    ExecuteScript(Save(), "INSERT INTO objectdata (playdata_id, type, name) VALUES (4, 'spaceship', 'x'), "
-                          "(4, 'background', '../../etc/passwd'), (4, 'background', '/abs');");
+    ExecuteScript(Save(),
+                  "INSERT INTO objectdata (playdata_id, type, name) VALUES (4, 'spaceship', 'x'), "
+                  "(4, 'background', '../../etc/passwd'), (4, 'background', '/abs');");
     ASSERT_EQ(world.saves->Load(4, nullptr), 1);
     EXPECT_EQ(world.story.loadedObjects.size(), 5u);
 }
@@ -176,7 +179,8 @@ TEST_F(Slots, SnapshotsGoToTheHistoryDataBaseOnly) {
     ASSERT_EQ(world.saves->SaveHistory(nullptr), 1);
     ASSERT_EQ(world.saves->SaveHistory(nullptr), 1);
     EXPECT_EQ(world.saves->nextHistoryId, 502);
-    EXPECT_EQ(TestSupport::QueryText(History(), "SELECT group_concat(id) FROM (SELECT id FROM playdata ORDER BY id)"),
+    EXPECT_EQ(TestSupport::QueryText(History(),
+                                     "SELECT group_concat(id) FROM (SELECT id FROM playdata ORDER BY id)"),
               "500,501");
     EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM playdata"), 0);
     EXPECT_FALSE(std::filesystem::exists(Thumbnail(500)));
@@ -203,9 +207,10 @@ TEST_F(Slots, RangeDeletesRemoveExactlyTheirRange) {
     }
     EXPECT_TRUE(world.saves->serializer.DeleteQuickSlots(Save()));
     for (const char* table : {"waitingcommand", "sounddata", "objectdata", "playvariable", "effectdata"}) {
-        EXPECT_EQ(TestSupport::QueryText(Save(), std::string("SELECT group_concat(playdata_id) FROM (SELECT DISTINCT "
-                                                             "playdata_id FROM ") +
-                                                     table + " ORDER BY playdata_id)"),
+        EXPECT_EQ(TestSupport::QueryText(Save(),
+                                         std::string("SELECT group_concat(playdata_id) FROM (SELECT DISTINCT "
+                                                     "playdata_id FROM ") +
+                                             table + " ORDER BY playdata_id)"),
                   "99,201,499")
             << table;
     }
@@ -297,7 +302,8 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     EXPECT_EQ(world.playData->givenName, "old");
 }
 
-#define REFUSE(when, table) "CREATE TRIGGER refuse " when " ON " table " BEGIN SELECT RAISE(ABORT, 'no'); END;"
+#define REFUSE(when, table) \
+    "CREATE TRIGGER refuse " when " ON " table " BEGIN SELECT RAISE(ABORT, 'no'); END;"
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, FailingStep,
@@ -315,8 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"Objects", REFUSE("BEFORE INSERT", "objectdata")},
                       FaultCase{"Animations", REFUSE("BEFORE INSERT", "animationdata")},
                       FaultCase{"Effects", REFUSE("BEFORE INSERT", "effectdata")},
-                      FaultCase{"MissingTable", "DROP TABLE accessorydata;"},
-                      FaultCase{"Thumbnail", ""}),
+                      FaultCase{"MissingTable", "DROP TABLE accessorydata;"}, FaultCase{"Thumbnail", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

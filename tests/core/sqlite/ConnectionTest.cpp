@@ -1,10 +1,9 @@
-#include "engine/core/sqlite/Connection.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 
+#include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SchemaDataBase.h"
@@ -41,12 +40,12 @@ TEST_P(TextRoundTrip, BoundTextReadsBackIdentical) {
 }
 
 // "ソ" and "表" end in the byte '\', "～" and "①" differ between code page 932 and plain Shift-JIS.
-INSTANTIATE_TEST_SUITE_P(
-    Cp932, TextRoundTrip,
-    ::testing::Values(TextCase{"Ascii", "scenario01"}, TextCase{"WaveDash", "～"}, TextCase{"CircledOne", "①"},
-                      TextCase{"IbmExtension", "髙"}, TextCase{"TrailBackslash", "ソ表"},
-                      TextCase{"Mixed", "a～①髙ソ\\b"}, TextCase{"Empty", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cp932, TextRoundTrip,
+                         ::testing::Values(TextCase{"Ascii", "scenario01"}, TextCase{"WaveDash", "～"},
+                                           TextCase{"CircledOne", "①"}, TextCase{"IbmExtension", "髙"},
+                                           TextCase{"TrailBackslash", "ソ表"},
+                                           TextCase{"Mixed", "a～①髙ソ\\b"}, TextCase{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Connection, NullColumnReadsAsEmptyText) {
     Connection connection;
@@ -145,12 +144,14 @@ TEST(Connection, NestedWritersBecomeSavepointsOfTheOuterTransaction) {
     connection.Begin();
     EXPECT_TRUE(connection.InTransaction([&] { return connection.Execute("INSERT INTO t VALUES (3)"); }));
     EXPECT_FALSE(connection.InTransaction([&] {
-        return connection.Execute("INSERT INTO t VALUES (4)") && connection.Execute("INSERT INTO t VALUES (1)");
+        return connection.Execute("INSERT INTO t VALUES (4)") &&
+               connection.Execute("INSERT INTO t VALUES (1)");
     }));
     EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t WHERE v = 4"), 0);
     EXPECT_TRUE(connection.TransactionFailed());
     EXPECT_EQ(connection.Commit(), 0);
-    EXPECT_EQ(TestSupport::QueryText(connection, "SELECT group_concat(v) FROM (SELECT v FROM t ORDER BY v)"), "1,2");
+    EXPECT_EQ(TestSupport::QueryText(connection, "SELECT group_concat(v) FROM (SELECT v FROM t ORDER BY v)"),
+              "1,2");
     EXPECT_FALSE(connection.TransactionFailed());
 }
 

@@ -1,11 +1,10 @@
-#include "engine/core/variable/PlayData.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/VariableManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SchemaDataBase.h"
@@ -31,7 +30,8 @@ protected:
     void SetUp() override {
         TestSupport::OpenWithSchema(save, "savedata");
         TestSupport::OpenWithSchema(game, "gamedata");
-        TestSupport::ExecuteScript(game, "INSERT INTO playvariable (name, value) VALUES ('Day', 4), ('Route', 2);");
+        TestSupport::ExecuteScript(game,
+                                   "INSERT INTO playvariable (name, value) VALUES ('Day', 4), ('Route', 2);");
         plays.Initialize(game);
         settings.System.DayFlagName = "Day";
         settings.System.RouteFlagName = "Route";
@@ -118,8 +118,9 @@ TEST_F(PlayRecord, FailedSaveKeepsTheOldRow) {
     record.scriptFile = "old";
     ASSERT_TRUE(record.Save(save, 5));
     record.scriptFile = "new";
-    TestSupport::ExecuteScript(save, "CREATE TRIGGER refuse BEFORE INSERT ON playdata "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TestSupport::ExecuteScript(save,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON playdata "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     EXPECT_FALSE(record.Save(save, 5));
     EXPECT_EQ(TestSupport::QueryText(save, "SELECT scriptfile FROM playdata WHERE id = 5"), "old");
 }

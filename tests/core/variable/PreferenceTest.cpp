@@ -1,7 +1,6 @@
-#include "engine/core/variable/Preference.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SchemaDataBase.h"
@@ -9,13 +8,14 @@
 namespace {
 
 using SQLite::Connection;
-using Variable::Preference;
 using TestSupport::ExecuteScript;
+using Variable::Preference;
 
 TEST(VolumeScale, EveryStepGivesItsExactLevel) {
     const int expected[] = {-10000, -2370, -1770, -1170, -870, -570, 0};
     for (int step = 0; step < Variable::VolumeScale::kStepCount; ++step)
-        EXPECT_EQ(Variable::VolumeScale::FractionToLevel(Variable::VolumeScale::StepFraction(step)), expected[step])
+        EXPECT_EQ(Variable::VolumeScale::FractionToLevel(Variable::VolumeScale::StepFraction(step)),
+                  expected[step])
             << "step " << step;
     EXPECT_EQ(Variable::VolumeScale::FractionToLevel(0.099), -10000);
     EXPECT_EQ(Variable::VolumeScale::FractionToLevel(0.1), -2700);
@@ -25,8 +25,9 @@ class Preferences : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::OpenWithSchema(save, "savedata");
-        ExecuteScript(save, "INSERT INTO systemdata (id) VALUES (0);"
-                            "INSERT INTO charactervoicedata (name, play) VALUES ('Fenna', 1), ('A&B', 0);");
+        ExecuteScript(save,
+                      "INSERT INTO systemdata (id) VALUES (0);"
+                      "INSERT INTO charactervoicedata (name, play) VALUES ('Fenna', 1), ('A&B', 0);");
     }
     Connection save;
 };
@@ -65,9 +66,10 @@ TEST_F(Preferences, EveryColumnRoundTrips) {
     written.voicevolume = 4;
     written.voicebgmcontrol = 0;
     ASSERT_TRUE(written.Save(save));
-    EXPECT_EQ(TestSupport::QueryText(save, "SELECT group_concat(v) FROM (SELECT bgmvolume AS v FROM systemdata "
-                                           "UNION ALL SELECT sevolume FROM systemdata UNION ALL SELECT "
-                                           "voicevolume FROM systemdata)"),
+    EXPECT_EQ(TestSupport::QueryText(save,
+                                     "SELECT group_concat(v) FROM (SELECT bgmvolume AS v FROM systemdata "
+                                     "UNION ALL SELECT sevolume FROM systemdata UNION ALL SELECT "
+                                     "voicevolume FROM systemdata)"),
               "6,0,4");
 
     Preference loaded;

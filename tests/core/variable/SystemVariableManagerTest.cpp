@@ -1,8 +1,7 @@
-#include "engine/core/variable/SystemVariableManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/LogCapture.h"
@@ -47,7 +46,8 @@ protected:
         InsertText(game, "INSERT INTO tips (variablename) VALUES (?)", "辞書01");
         InsertText(game, "INSERT INTO tips (variablename) VALUES (?)", "BGM01");  // declared already: keeps 5
         InsertText(game, "INSERT INTO special_eventgraphic (event_name, \"order\") VALUES (?, 1)", "FF_01");
-        InsertText(game, "INSERT INTO special_subscenario_item (type, flag_name) VALUES (0, ?)", "サブシナリオ01");
+        InsertText(game, "INSERT INTO special_subscenario_item (type, flag_name) VALUES (0, ?)",
+                   "サブシナリオ01");
         InsertNameValue(game, "playvariable", "フォト12", 0);
         InsertNameValue(game, "playvariable", "ABCフォト", 0);
         InsertNameValue(game, "playvariable", "日付", 3);
@@ -91,17 +91,16 @@ TEST_P(ProtectedNames, UnlockFlagsAtTwoAreNeverLowered) {
     EXPECT_EQ(variables.GetValue(c.name), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ProtectedNames,
-    ::testing::Values(SetCase{"MemoryAtTwoStays", "シーン回想03", 2, 0, 2},
-                      SetCase{"MemoryAtOneCanDrop", "シーン回想03", 1, 0, 0},
-                      SetCase{"MemoryAtZeroRises", "シーン回想03", 0, 2, 2},
-                      // Holds "辞書" first but "シーン回想" comes first in the protected list: the
-                      // value 2 protects it either way, so it stays.
-                      SetCase{"FirstProtectedNameDecides", "辞書シーン回想", -1, 0, 2},
-                      SetCase{"PlainNameChanges", "BGM01", -1, 0, 0},
-                      SetCase{"UnknownNameIgnored", "シーン回想99", -1, 1, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, ProtectedNames,
+                         ::testing::Values(SetCase{"MemoryAtTwoStays", "シーン回想03", 2, 0, 2},
+                                           SetCase{"MemoryAtOneCanDrop", "シーン回想03", 1, 0, 0},
+                                           SetCase{"MemoryAtZeroRises", "シーン回想03", 0, 2, 2},
+                                           // Holds "辞書" first but "シーン回想" comes first in the protected
+                                           // list: the value 2 protects it either way, so it stays.
+                                           SetCase{"FirstProtectedNameDecides", "辞書シーン回想", -1, 0, 2},
+                                           SetCase{"PlainNameChanges", "BGM01", -1, 0, 0},
+                                           SetCase{"UnknownNameIgnored", "シーン回想99", -1, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SystemVariables, SetStringChangesDeclaredKeysOnly) {
     variables.SetString("lastfirstname", "ソ");
@@ -145,8 +144,9 @@ TEST_F(SystemVariables, FailedSaveKeepsTheRowsSavedBefore) {
     ASSERT_TRUE(variables.Save(save));
     variables.SetValue("BGM01", 1);
     // The text values' insert fails after the integers were already deleted and rewritten.
-    TestSupport::ExecuteScript(save, "CREATE TRIGGER refuse BEFORE INSERT ON keyvalue "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TestSupport::ExecuteScript(save,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON keyvalue "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     EXPECT_FALSE(variables.Save(save));
 
     SystemVariableManager loaded;
@@ -193,8 +193,9 @@ TEST_F(SystemVariables, FailedSlotSaveKeepsTheOldRows) {
     plays.SetValue("日付", 7);
     ASSERT_TRUE(plays.SaveSlot(save, 3));
     plays.SetValue("日付", 8);
-    TestSupport::ExecuteScript(save, "CREATE TRIGGER refuse BEFORE INSERT ON playvariable "
-                                     "WHEN NEW.value = 8 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TestSupport::ExecuteScript(save,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON playvariable "
+                               "WHEN NEW.value = 8 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     EXPECT_FALSE(plays.SaveSlot(save, 3));
     ASSERT_TRUE(plays.LoadSlot(3, save));
     int value = 0;
