@@ -215,6 +215,8 @@ void GraphicsDevice::SetRenderTarget(GpuTexture* target) {
 
 void GraphicsDevice::ApplyTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
+    // The same viewport lies elsewhere in GL terms on the window (rows counted from the bottom).
+    m_glViewport = Viewport{-1, -1, -1, -1, 0.0f, 0.0f};
 }
 
 void GraphicsDevice::SetViewport(const Viewport& viewport) {

@@ -130,6 +130,38 @@ TEST_F(GamePicture, ThumbnailIsScaledWithBlackMadeTransparent) {
     EXPECT_TRUE(m_graphics->CaptureThumbnailPng(0, 16).empty());
 }
 
+TEST_F(GamePicture, ViewportsCountFromTheTopOnThePictureAndOnTheWindow) {
+    Drawing::Camera part;
+    part.SetupFixed(40, 30);
+    part.m_viewport.x = 8;
+    part.m_viewport.y = 4;
+    Drawing::TextureBoard* board = m_manager->CreateBoard(40, 30, 0);
+    auto lit = [](uint32_t argb) { return (argb & 0xFFFFFFu) == 0xFFFFFFu; };
+
+    BeginFrame();
+    part.Apply(Device());
+    board->Draw();
+    const Platform::Image picture = EndFrame();
+
+    // The same viewport on the window, right after the picture's.
+    part.Apply(Device());
+    Device()->Clear(0xFF000000u);
+    board->Draw();
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(Device()->ReadBackBuffer(&pixels, &width, &height));
+    for (int y : {3, 4, 33, 34})
+        for (int x : {7, 8, 47, 48}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const bool inside = x >= 8 && x <= 47 && y >= 4 && y <= 33;
+            uint32_t onWindow;
+            std::memcpy(&onWindow, &pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
+            EXPECT_EQ(lit(picture.Pixel(x, y)), inside);
+            EXPECT_EQ(lit(onWindow), inside);
+        }
+}
+
 TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
     int notices = 0;
     m_graphics->m_onParametersChanged = [&] { ++notices; };
