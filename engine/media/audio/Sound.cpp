@@ -188,8 +188,16 @@ void Sound::LoopWorker() {
             return;
         }
         // A stop by request leaves the intro in place, so that a later play can still reach the loop.
-        if (m_loopBuffer && m_state != Stopped) SwitchToLoopBuffer();
+        // Its notice may only be seen after a new Play, so a playing intro is never switched: the
+        // switch follows an intro that played out (the mixer has started the loop) or a pause.
+        if (m_loopBuffer && m_state != Stopped && (m_state == Paused || IntroPlayedOutLocked()))
+            SwitchToLoopBuffer();
     }
+}
+
+bool Sound::IntroPlayedOutLocked() const {
+    return m_loopBuffer->IsPlaying() ||
+           (!m_buffer->IsPlaying() && m_buffer->GetCurrentPosition() >= m_buffer->Size());
 }
 
 void Sound::SwitchToLoopBuffer() {

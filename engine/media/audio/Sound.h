@@ -96,6 +96,7 @@ private:
     Chunk DecodeChunk();
     void DecodeWorker();
     void LoopWorker();
+    bool IntroPlayedOutLocked() const;
     void SwitchToLoopBuffer();
     void ReleaseDecoder();
     uint32_t BytesPerMsLocked() const;
