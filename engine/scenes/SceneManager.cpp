@@ -309,11 +309,7 @@ void SceneManager::ListenToInput() {
 }
 
 void SceneManager::ApplyVolumes() {
-    Audio::SoundManager* sound = Audio::SoundManager::instance;
-    const Variable::Preference* preference = Variable::Preference::instance;
-    if (sound != nullptr && preference != nullptr)
-        for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
-            sound->SetCategoryVolume(kind, preference->GetCategoryFraction(kind));
+    if (const Variable::Preference* preference = Variable::Preference::instance) preference->ApplyVolumes();
     Step("volumes");
 }
 

@@ -37,3 +37,11 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Allocations that system libraries keep for the whole process, built into the test programs so that
+// running one directly (without ./test.sh's LSAN_OPTIONS) reports only our own leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libX11.so\n";
+}
