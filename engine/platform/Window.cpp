@@ -4,9 +4,13 @@
 
 #include <utility>
 
+#include "engine/platform/Image.h"
+
 namespace Platform {
 
-Window::~Window() { Destroy(); }
+Window::~Window() {
+    Destroy();
+}
 
 Window::Window(Window&& other) noexcept : m_window(std::exchange(other.m_window, nullptr)) {}
 
@@ -47,7 +51,22 @@ void Window::SetTitleUtf8(const std::string& title) {
     if (m_window != nullptr) SDL_SetWindowTitle(m_window, title.c_str());
 }
 
-std::string Window::TitleUtf8() const { return m_window != nullptr ? SDL_GetWindowTitle(m_window) : ""; }
+std::string Window::TitleUtf8() const {
+    return m_window != nullptr ? SDL_GetWindowTitle(m_window) : "";
+}
+
+bool Window::SetIcon(const Image& icon) {
+    if (m_window == nullptr || icon.Empty()) return false;
+    // Image keeps B, G, R, A bytes, which is SDL's byte-order BGRA32. SDL copies the pixels, so the
+    // surface only borrows them for the call.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * 4, SDL_PIXELFORMAT_BGRA32);
+    if (surface == nullptr) return false;
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
 
 void Window::Show() {
     if (m_window != nullptr) SDL_ShowWindow(m_window);
@@ -97,6 +116,8 @@ void Window::GetDrawableSize(int* width, int* height) const {
     if (height != nullptr) *height = h;
 }
 
-uint32_t Window::Id() const { return m_window != nullptr ? SDL_GetWindowID(m_window) : 0; }
+uint32_t Window::Id() const {
+    return m_window != nullptr ? SDL_GetWindowID(m_window) : 0;
+}
 
 }  // namespace Platform

@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace Platform {
 
+class Image;
+
 // The game's top-level window: not resizable, with a caption, a close box and a minimise box, and a
 // client area of the requested size. It is created with OpenGL support; the drawing layer makes its
 // context on it. Move-only; destroying it closes the window.
@@ -34,6 +36,8 @@ public:
 
     void SetTitleUtf8(const std::string& title);
     std::string TitleUtf8() const;
+    // The icon of the caption and the task bar. False when the window is closed or the picture empty.
+    bool SetIcon(const Image& icon);
     void Show();
     // Brings the window to the front (a second start of the program asks for this).
     void Raise();

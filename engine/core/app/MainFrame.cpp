@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/debug/Log.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EventLoop.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/TextCodec.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
@@ -51,6 +54,19 @@ void CMainFrame::DestroyWindow() {
 
 void CMainFrame::SetWindowText(const std::string& title) {
     m_window.SetTitleUtf8(Platform::TextCodec::Cp932ToUtf8(title));
+}
+
+bool CMainFrame::SetIconFromFile(const std::string& path) {
+    Platform::Image icon;
+    if (!Platform::Image::LoadFile(Platform::FileSystem::NativePath(path), &icon)) {
+        Debug::Log("window icon not loaded (%s)", path.c_str());
+        return false;
+    }
+    if (!m_window.SetIcon(icon)) {
+        Debug::Log("window icon not set (%s)", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::AddMessageListener(uint32_t message, IMessageListener* listener) {

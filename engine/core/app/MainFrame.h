@@ -39,6 +39,9 @@ public:
     bool IsOpen() const { return m_window.IsOpen(); }
 
     void SetWindowText(const std::string& title);
+    // Shows the picture at `path` (engine text) as the window's icon. A missing or unreadable file is
+    // logged and the window keeps the desktop's default icon; false then.
+    bool SetIconFromFile(const std::string& path);
     Platform::Window& GetWindow() { return m_window; }
     CChildView& GetView() { return m_wndView; }
     void SetEventLoop(Platform::EventLoop* loop) { m_pLoop = loop; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/debug/DebugManager.h"
+#include "engine/core/io/FileManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBox.h"
@@ -9,6 +10,7 @@
 const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
 const char* const CQuelmarApp::kInstanceId = "{8C3F1B2E-5A47-4D19-B6E0-7F2A9C4D13E5}";
 const char* const CQuelmarApp::kApplicationId = "Quelmar.AppID.NoVersion";
+const char* const CQuelmarApp::kIconFileName = "FennaFenna.png";
 
 namespace {
 
@@ -47,6 +49,10 @@ bool CQuelmarApp::InitInstance() {
         m_pMainWnd = nullptr;
         return false;
     }
+    // Without its icon the game still runs, with the desktop's default one.
+    if (IO::FileManager::instance != nullptr)
+        m_frame->SetIconFromFile(IO::FileManager::instance->GetPath(IO::FileManager::Executable) +
+                                 kIconFileName);
     m_frame->ShowWindow();
     return true;
 }

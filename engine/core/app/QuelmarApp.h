@@ -17,6 +17,8 @@ public:
     static const char* const kTitle;
     static const char* const kInstanceId;
     static const char* const kApplicationId;
+    // The window icon, beside the program.
+    static const char* const kIconFileName;
 
     CQuelmarApp();
     ~CQuelmarApp() override;

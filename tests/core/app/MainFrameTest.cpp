@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/EventLoop.h"
+#include "engine/platform/Image.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/AskingScene.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -101,6 +106,48 @@ TEST(MainFrame, IsPublishedWhileItLives) {
     EXPECT_EQ(CMainFrame::instance, nullptr);
 }
 
+// A frame whose window is open, with the window system started as the program starts it.
+class FrameIcon : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Platform::StartVideo());
+        std::string error;
+        ASSERT_TRUE(m_frame->GetWindow().Create({.titleUtf8 = "icon", .visible = false}, &error)) << error;
+    }
+    void TearDown() override {
+        m_frame.reset();
+        Platform::StopVideo();
+    }
+
+    TestSupport::TempDir m_dir;
+    std::unique_ptr<CMainFrame> m_frame = std::make_unique<CMainFrame>();
+};
+
+TEST_F(FrameIcon, TakesItsIconFromAPictureAndLogsAMissingOrBrokenOne) {
+    const std::string good = m_dir.Folder() + "good.png";
+    ASSERT_TRUE(Platform::Image(32, 32, 0xFF2F80D0u).SavePng(good));
+    const std::string broken = m_dir.Write("broken.png", "\x89PNG\r\n\x1a\n but nothing after").string();
+    const std::string missing = m_dir.Folder() + "missing.png";
+    for (const std::string& path : {missing, broken}) {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(m_frame->SetIconFromFile(path)) << path;
+        EXPECT_TRUE(log.Contains("window icon not loaded (" + path + ")")) << path;
+    }
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(m_frame->SetIconFromFile(good));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(m_frame->IsOpen());
+}
+
+TEST_F(FrameIcon, WithoutAWindowTheIconIsRefused) {
+    const std::string good = m_dir.Folder() + "good.png";
+    ASSERT_TRUE(Platform::Image(32, 32, 0xFF2F80D0u).SavePng(good));
+    m_frame->GetWindow().Destroy();
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(m_frame->SetIconFromFile(good));
+    EXPECT_TRUE(log.Contains("window icon not set (" + good + ")"));
+}
+
 struct CloseCase {
     const char* name;
     bool withScene;
@@ -115,7 +162,8 @@ TEST_P(CloseRequest, GoesThroughTheCurrentScene) {
     const CloseCase& c = GetParam();
     Scenes::SceneManager scenes;
     int asked = 0;
-    if (c.withScene) scenes.m_pCurrentScene = new TestSupport::AskingScene(&asked);  // owned by the scene manager
+    if (c.withScene)
+        scenes.m_pCurrentScene = new TestSupport::AskingScene(&asked);  // owned by the scene manager
     Platform::EventLoop loop(0);
     CMainFrame frame;
     frame.SetEventLoop(&loop);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
 #include "engine/platform/Application.h"
@@ -8,6 +10,7 @@
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/AskingScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -31,6 +34,7 @@ protected:
         Platform::SetMessageBoxHandler({});
     }
 
+    TestSupport::LogCapture m_log;
     TestSupport::TempDir m_folder;
     TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_folder.Path().string()};
     TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_folder.Path().string()};
@@ -48,6 +52,7 @@ TEST_F(SampleGame, StartsWithTheSamplePreferencesAndAFixedClientArea) {
     EXPECT_EQ(width, 1024);
     EXPECT_EQ(height, 576);
     EXPECT_FALSE(m_app.m_pMainWnd->GetWindow().TitleUtf8().empty());
+    EXPECT_FALSE(m_log.Contains("window icon")) << "the icon beside the program is shown";
     m_loop->RunOnce(m_app);
     EXPECT_TRUE(m_loop->IsRunning());
 }
@@ -91,6 +96,37 @@ TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
     EXPECT_EQ(second.m_pMainWnd, nullptr);
     second.ExitInstance();
     EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+// A copy of the sample game whose icon is gone: the loss is logged and the game starts all the same.
+TEST(GameWithoutIcon, StartsWithTheDefaultIcon) {
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(QUELMAR_BINARY_DIR) / "game";
+    TestSupport::TempDir game;
+    fs::create_directories(game.Path() / "Module");
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Module"))
+        if (entry.is_regular_file() && entry.path().extension() != ".png" &&
+            entry.path().filename() != "FennaFenna")
+            fs::copy_file(entry.path(), game.Path() / "Module" / entry.path().filename());
+    game.Write("Module/FennaFenna", "");
+    fs::create_directory_symlink(sample / "Resource", game.Path() / "Resource");
+
+    TestSupport::TempDir player;
+    TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
+    TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", player.Path().string()};
+    std::vector<std::string> boxes;
+    Platform::SetMessageBoxHandler([&boxes](Platform::MessageBoxIcon, const std::string&,
+                                            const std::string& text) { boxes.push_back(text); });
+    TestSupport::LogCapture log;
+    CQuelmarApp app;
+    app.m_executablePath = (game.Path() / "Module" / "FennaFenna").string();
+    EXPECT_TRUE(app.InitInstance());
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(app.m_pMainWnd->IsOpen());
+    EXPECT_TRUE(log.Contains("window icon not loaded (" + game.Folder() + "Module/FennaFenna.png)"));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    app.ExitInstance();
+    Platform::SetMessageBoxHandler({});
 }
 
 }  // namespace
