@@ -1,12 +1,26 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+#include <signal.h>
+
+#include <atomic>
 
 namespace Platform {
+namespace {
+
+// Set by the signal handler, read by the event loop on the main thread.
+std::atomic<bool> g_endSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+
+extern "C" void OnEndSignal(int) {
+    g_endSignal.store(true);
+}
+
+}  // namespace
 
 bool StartVideo(std::string* error) {
-    // A close request reaches the game as its close box would; SIGINT and SIGTERM keep their default
-    // meaning of ending the process at once.
+    // SDL would turn SIGINT and SIGTERM into a quit event, which reaches the game as its close box and
+    // asks the player; CatchEndSignals handles them instead.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The close box already is a close request; SDL must not add a second one as a quit event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -34,6 +48,19 @@ void PostCloseRequest(uint32_t windowId) {
     event.window.event = SDL_WINDOWEVENT_CLOSE;
     event.window.timestamp = SDL_GetTicks();
     SDL_PushEvent(&event);
+}
+
+void CatchEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal while the shut-down hangs ends the process, as the player asking again expects.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+bool TakeEndSignal() {
+    return g_endSignal.exchange(false);
 }
 
 }  // namespace Platform

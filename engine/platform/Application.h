@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Platform {
@@ -13,5 +14,11 @@ void SetApplicationId(const std::string& id);
 // Asks the event loop, at its next turn, to handle a close request of the window as if its close box
 // had been clicked. Safe to call from inside the frame tick.
 void PostCloseRequest(uint32_t windowId);
+// From now on SIGTERM, SIGHUP and SIGINT (logout, shut-down, a closed terminal, Ctrl+C) no longer end
+// the process at once: the event loop hands them to the game as an end request, so that its normal
+// shut-down runs and saves. A second signal of the same kind ends the process as before.
+void CatchEndSignals();
+// True once for each time one of those signals arrived since the last call.
+bool TakeEndSignal();
 
 }  // namespace Platform

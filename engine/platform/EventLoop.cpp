@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
+
 namespace Platform {
 namespace {
 
@@ -83,6 +85,7 @@ void EventLoop::Run(EventHandler& handler) {
 }
 
 void EventLoop::RunOnce(EventHandler& handler) {
+    if (TakeEndSignal()) handler.OnEndRequest();
     SDL_Event event;
     while (m_running && SDL_PollEvent(&event) != 0) Dispatch(event, handler);
     FinishBatch(handler);

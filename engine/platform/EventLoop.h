@@ -15,6 +15,8 @@ public:
     virtual ~EventHandler() = default;
     // The close box, or the session asking the program to end.
     virtual void OnCloseRequest() = 0;
+    // The system asks the program to end (a caught SIGTERM, SIGHUP or SIGINT): nobody is there to ask.
+    virtual void OnEndRequest() = 0;
     // The program lost the keyboard focus to another program.
     virtual void OnDeactivateApp() = 0;
     // The main window got the focus and is not minimised.

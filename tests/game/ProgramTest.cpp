@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/sqlite/Connection.h"
+#include "tests/support/SchemaDataBase.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -19,14 +21,22 @@ namespace fs = std::filesystem;
 
 const std::string kProgram = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
 
-// Starts the built game headless, with the player's folders and the instance lock in `folder`.
-pid_t StartGame(const fs::path& folder) {
+// Starts the built game headless, with the player's folders and the instance lock in `folder`;
+// `extra` ("NAME=value") replaces what the test's own environment says.
+pid_t StartGame(const fs::path& folder, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                           "XDG_RUNTIME_DIR=" + folder.string(),
                                           "XDG_DATA_HOME=" + folder.string()};
+    variables.insert(variables.end(), extra.begin(), extra.end());
+    const auto replaced = [&extra](const std::string& text) {
+        for (const std::string& own : extra)
+            if (text.compare(0, own.find('=') + 1, own, 0, own.find('=') + 1) == 0) return true;
+        return false;
+    };
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("SDL_", 0) != 0 && text.rfind("XDG_", 0) != 0) variables.push_back(text);
+        if (text.rfind("SDL_", 0) != 0 && text.rfind("XDG_", 0) != 0 && !replaced(text))
+            variables.push_back(text);
     }
     std::vector<char*> envp;
     for (std::string& text : variables) envp.push_back(text.data());
@@ -52,6 +62,53 @@ bool HasSocket(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".sock") return true;
     return false;
+}
+
+// The player's save database under `folder`, empty when the game has not made one.
+fs::path FindSaveDataBase(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename() == "savedata.qmed") return entry.path();
+    return {};
+}
+
+// Starts the game in `folder`, waits until it holds its instance lock, and ends it with `signal`.
+int RunUntilSignal(const fs::path& folder, int signal) {
+    // System libraries keep allocations to the end of a whole game's run, which a sanitised build
+    // would report as leaks and turn into a failing exit; the engine's own leaks are caught in-process.
+    const pid_t game = StartGame(folder, {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=0"});
+    if (game <= 0) return -1;
+    for (int i = 0; i < 3000 && !HasSocket(folder); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(game, signal);
+    const int status = WaitForExit(game, 60);
+    if (status == -1) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    return status;
+}
+
+TEST(Program, LogoutShutDownAndCtrlCEndTheGameThroughItsShutDown) {
+    ASSERT_TRUE(fs::exists(kProgram));
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TestSupport::TempDir folder;
+        // The first run makes the save database; then a quick save is on record, which only the
+        // shut-down forgets.
+        ASSERT_EQ(RunUntilSignal(folder.Path(), SIGTERM), 0);
+        const fs::path save = FindSaveDataBase(folder.Path());
+        ASSERT_FALSE(save.empty());
+        {
+            SQLite::Connection connection;
+            ASSERT_NE(connection.OpenExisting(save.c_str(), false), 0);
+            TestSupport::ExecuteScript(connection, "UPDATE systemdata SET lastquicksaveid = 3;");
+            ASSERT_EQ(TestSupport::QueryInt(connection, "SELECT lastquicksaveid FROM systemdata"), 3);
+        }
+        EXPECT_EQ(RunUntilSignal(folder.Path(), signal), 0);
+        SQLite::Connection connection;
+        ASSERT_NE(connection.OpenExisting(save.c_str(), false), 0);
+        EXPECT_EQ(TestSupport::QueryInt(connection, "SELECT lastquicksaveid FROM systemdata"), 0);
+    }
 }
 
 TEST(Program, ASecondStartFindsTheRunningGameAndEnds) {

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstring>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/Window.h"
 
@@ -12,6 +14,7 @@ namespace {
 struct RecordingHandler : Platform::EventHandler {
     Platform::EventLoop* loop = nullptr;
     int closes = 0;
+    int ends = 0;
     int idles = 0;
     int activations = 0;
     std::vector<Platform::RawMessage> messages;
@@ -21,6 +24,7 @@ struct RecordingHandler : Platform::EventHandler {
         ++closes;
         loop->Quit();
     }
+    void OnEndRequest() override { ++ends; }
     void OnDeactivateApp() override {}
     void OnActivate() override { ++activations; }
     void OnRawMessage(const Platform::RawMessage& message) override { messages.push_back(message); }
@@ -52,6 +56,31 @@ protected:
 
     Platform::Window m_window;
 };
+
+TEST_F(EventLoopTest, EachCaughtEndSignalBecomesOneEndRequestAtTheNextTurn) {
+    Platform::EventLoop loop(m_window.Id());
+    RecordingHandler handler;
+    handler.loop = &loop;
+    Platform::TakeEndSignal();
+    Platform::CatchEndSignals();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        handler.ends = 0;
+        ASSERT_EQ(raise(signal), 0);  // still alive: the signal was caught
+        loop.RunOnce(handler);
+        EXPECT_EQ(handler.ends, 1);
+        EXPECT_EQ(handler.closes, 0);
+        loop.RunOnce(handler);
+        EXPECT_EQ(handler.ends, 1);
+        EXPECT_TRUE(loop.IsRunning());
+    }
+    // Each signal was caught once only: the next one would end the process.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << signal;
+    }
+}
 
 TEST_F(EventLoopTest, TheCloseBoxOfTheMainWindowIsACloseRequest) {
     Platform::EventLoop loop(m_window.Id());

@@ -79,6 +79,8 @@ bool CQuelmarApp::OnIdle(long) {
 }
 
 int CQuelmarApp::Run() {
+    // Caught before anything starts: a signal during start-up then ends the game once it is up.
+    Platform::CatchEndSignals();
     if (!InitInstance()) return ExitInstance();
     if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) {
         Platform::EventLoop loop(m_pMainWnd->GetWindow().Id());
@@ -91,6 +93,11 @@ int CQuelmarApp::Run() {
 
 void CQuelmarApp::OnCloseRequest() {
     if (m_pMainWnd != nullptr) m_pMainWnd->OnClose();
+}
+
+void CQuelmarApp::OnEndRequest() {
+    // Logout or shut-down: no question to the player, but the normal shut-down, which saves.
+    if (m_pMainWnd != nullptr) m_pMainWnd->AllowCloseAndClose();
 }
 
 void CQuelmarApp::OnDeactivateApp() {

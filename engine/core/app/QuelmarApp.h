@@ -38,6 +38,7 @@ public:
 
     // Platform::EventHandler
     void OnCloseRequest() override;
+    void OnEndRequest() override;
     void OnDeactivateApp() override;
     void OnActivate() override;
     void OnRawMessage(const Platform::RawMessage& message) override;

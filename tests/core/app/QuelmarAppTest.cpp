@@ -79,6 +79,20 @@ TEST_F(SampleGame, TheCloseBoxAsksTheCurrentSceneAndClosesOnlyAfterYes) {
     EXPECT_EQ(Scenes::SceneManager::instance, nullptr);
 }
 
+TEST_F(SampleGame, AnEndRequestClosesWithoutAskingTheScene) {
+    Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
+    ASSERT_NE(scenes, nullptr);
+    int asked = 0;
+    scenes->m_pCurrentScene = new TestSupport::AskingScene(&asked);  // owned by the scene manager
+
+    m_app.OnEndRequest();
+    m_loop->RunOnce(m_app);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_FALSE(m_loop->IsRunning());
+    EXPECT_EQ(Scenes::SceneManager::instance, nullptr);
+}
+
 TEST_F(SampleGame, WithoutACurrentSceneTheCloseBoxCloses) {
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
     ASSERT_NE(scenes, nullptr);

@@ -77,6 +77,7 @@ TEST_F(DebugLog, AfterThePlayerClosesTheWindowLinesAreDroppedAndTheGameGoesOn) {
     struct Quiet : Platform::EventHandler {
         int closes = 0;
         void OnCloseRequest() override { ++closes; }
+        void OnEndRequest() override { ++closes; }
         void OnDeactivateApp() override {}
         void OnActivate() override {}
         void OnRawMessage(const Platform::RawMessage&) override {}
