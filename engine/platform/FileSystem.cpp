@@ -202,6 +202,33 @@ bool ReadWholeFile(const std::string& nativePath, std::vector<unsigned char>& da
     return ok;
 }
 
+bool CloseFile(StdioFile& file) {
+    std::FILE* raw = file.release();
+    return raw == nullptr || std::fclose(raw) == 0;
+}
+
+StdioFile OpenForUpdate(const std::string& nativePath) {
+    // Two tries: another process may create the file between the failed open and the creation.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(nativePath.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::open(nativePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return nullptr;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return nullptr;
+        }
+        std::FILE* file = ::fdopen(fd, "r+b");
+        if (file == nullptr) ::close(fd);
+        return StdioFile(file);
+    }
+    return nullptr;
+}
+
 bool WriteWholeFile(const std::string& nativePath, const unsigned char* data, size_t size) {
     const int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;

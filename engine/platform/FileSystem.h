@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,17 @@ std::string CreateTemporaryFile(const std::string& nativeFolder, std::string_vie
 // Creates a fresh owner-only folder "Qme<random>/" under the temporary folder, exclusively, for files
 // that must not be seen or replaced by other users; empty on failure.
 std::string CreatePrivateTemporaryFolder();
+
+// A C stream that closes itself; CloseFile closes it early and says whether everything reached the file.
+struct StdioCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using StdioFile = std::unique_ptr<std::FILE, StdioCloser>;
+bool CloseFile(StdioFile& file);
+
+// Opens a regular file for reading and writing at its start, without truncating it. A missing file is
+// created owner-only, exclusively and never through a symbolic link. Null on failure.
+StdioFile OpenForUpdate(const std::string& nativePath);
 
 // Reads a whole file into `data`. False (data unchanged) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& nativePath, std::vector<unsigned char>& data);

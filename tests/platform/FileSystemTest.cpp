@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -136,6 +137,43 @@ TEST(WholeFiles, CopyReadAndWrite) {
     EXPECT_EQ(data, (std::vector<unsigned char>{'x', 0, 'y'}));
     EXPECT_TRUE(FS::RemoveFile(from));
     EXPECT_FALSE(FS::FileExists(from));
+}
+
+TEST(OpenForUpdate, KeepsAnExistingFileAndCreatesAMissingOneOwnerOnly) {
+    TestSupport::TempDir dir;
+    const std::string existing = dir.Write("old.bin", "abcd").string();
+    {
+        FS::StdioFile file = FS::OpenForUpdate(existing);
+        ASSERT_TRUE(file);
+        char start[2] = {};
+        ASSERT_EQ(std::fread(start, 1, 2, file.get()), 2u);  // positioned at the start, not truncated
+        EXPECT_EQ(std::string(start, 2), "ab");
+        ASSERT_EQ(std::fseek(file.get(), 0, SEEK_END), 0);
+        ASSERT_EQ(std::fwrite("e", 1, 1, file.get()), 1u);
+        EXPECT_TRUE(FS::CloseFile(file));
+        EXPECT_FALSE(file);
+    }
+    EXPECT_EQ(TestSupport::ReadFile(existing), "abcde");
+
+    // A permissive mask must not widen a new file beyond its owner.
+    const std::string created = dir.Folder() + "new.bin";
+    const mode_t mask = ::umask(0);
+    {
+        FS::StdioFile file = FS::OpenForUpdate(created);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(std::fwrite("x", 1, 1, file.get()), 1u);
+    }
+    ::umask(mask);
+    EXPECT_EQ(TestSupport::ReadFile(created), "x");
+    EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A dangling link is not followed into creating its target; a folder is no file to update.
+    const fs::path target = dir.Path() / "target.bin";
+    fs::create_symlink(target, dir.Path() / "link.bin");
+    EXPECT_FALSE(FS::OpenForUpdate(dir.Folder() + "link.bin"));
+    EXPECT_FALSE(fs::exists(target));
+    fs::create_directory(dir.Path() / "folder");
+    EXPECT_FALSE(FS::OpenForUpdate(dir.Folder() + "folder"));
 }
 
 TEST(InputFile, ReadsSequentiallyAndAtOffsets) {

@@ -4,41 +4,21 @@
 #include <cstring>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/LittleEndian.h"
 #include "engine/platform/FileSystem.h"
 
 namespace Utility {
 namespace {
 
+namespace FS = Platform::FileSystem;
+
 void PutInt32(unsigned char* out, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
+    IO::LittleEndian::WriteU32(out, static_cast<uint32_t>(value));
 }
 
 int32_t GetInt32(const unsigned char* in) {
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(in[i]) << (8 * i);
-    return static_cast<int32_t>(bits);
+    return static_cast<int32_t>(IO::LittleEndian::ReadU32(in));
 }
-
-class StdioFile {
-public:
-    explicit StdioFile(std::FILE* file) : m_file(file) {}
-    ~StdioFile() {
-        if (m_file != nullptr) std::fclose(m_file);
-    }
-    StdioFile(const StdioFile&) = delete;
-    StdioFile& operator=(const StdioFile&) = delete;
-
-    std::FILE* Get() const { return m_file; }
-    bool Close() {
-        std::FILE* file = m_file;
-        m_file = nullptr;
-        return file == nullptr || std::fclose(file) == 0;
-    }
-
-private:
-    std::FILE* m_file;
-};
 
 bool WriteAll(std::FILE* file, const void* data, size_t size) {
     return size == 0 || std::fwrite(data, 1, size, file) == size;
@@ -49,38 +29,36 @@ bool WriteAll(std::FILE* file, const void* data, size_t size) {
 bool AppendRegistration(const std::string& nativePath, const std::string& name, int32_t factory) {
     if (name.size() > static_cast<size_t>(INT32_MAX)) return false;
 
-    // Open for update without truncating; create the file when it is missing.
-    std::FILE* raw = std::fopen(nativePath.c_str(), "r+b");
-    if (raw == nullptr) raw = std::fopen(nativePath.c_str(), "w+b");
-    StdioFile file(raw);
-    if (file.Get() == nullptr) return false;
+    // Open for update without truncating; a missing file is created owner-only.
+    FS::StdioFile file = FS::OpenForUpdate(nativePath);
+    if (!file) return false;
 
     int32_t count = 0;
-    if (std::fseek(file.Get(), 0, SEEK_END) != 0) return false;
-    const long length = std::ftell(file.Get());
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    const long length = std::ftell(file.get());
     if (length < 0) return false;
     unsigned char field[4];
     if (length >= 4) {
-        if (std::fseek(file.Get(), 0, SEEK_SET) != 0 || std::fread(field, 1, 4, file.Get()) != 4)
+        if (std::fseek(file.get(), 0, SEEK_SET) != 0 || std::fread(field, 1, 4, file.get()) != 4)
             return false;
         count = GetInt32(field);
         if (count < 0) return false;  // not a file this writer made
     } else {
         // A new file: the count comes first.
         PutInt32(field, 0);
-        if (std::fseek(file.Get(), 0, SEEK_SET) != 0 || !WriteAll(file.Get(), field, 4)) return false;
+        if (std::fseek(file.get(), 0, SEEK_SET) != 0 || !WriteAll(file.get(), field, 4)) return false;
     }
 
     // The record goes at the end, and only once it is complete does the count include it.
-    if (std::fseek(file.Get(), 0, SEEK_END) != 0) return false;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
     PutInt32(field, static_cast<int32_t>(name.size()));
-    if (!WriteAll(file.Get(), field, 4) || !WriteAll(file.Get(), name.data(), name.size())) return false;
+    if (!WriteAll(file.get(), field, 4) || !WriteAll(file.get(), name.data(), name.size())) return false;
     PutInt32(field, factory);
-    if (!WriteAll(file.Get(), field, 4) || std::fflush(file.Get()) != 0) return false;
+    if (!WriteAll(file.get(), field, 4) || std::fflush(file.get()) != 0) return false;
 
     PutInt32(field, count + 1);
-    if (std::fseek(file.Get(), 0, SEEK_SET) != 0 || !WriteAll(file.Get(), field, 4)) return false;
-    return file.Close();
+    if (std::fseek(file.get(), 0, SEEK_SET) != 0 || !WriteAll(file.get(), field, 4)) return false;
+    return FS::CloseFile(file);
 }
 
 bool ReadRegistrations(const std::string& nativePath, std::vector<Registration>& registrations) {

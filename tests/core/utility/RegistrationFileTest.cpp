@@ -52,6 +52,15 @@ TEST(RegistrationFile, WritesTheKnownLayout) {
     EXPECT_EQ(TestSupport::ReadFile(path), Int32(2) + Record("ソ", 7) + Record("ab", -1));
 }
 
+TEST(RegistrationFile, AMissingFileIsCreatedOwnerOnly) {
+    TestSupport::TempDir dir;
+    const auto path = dir.Path() / "kind.tmp";
+    ASSERT_TRUE(Utility::AppendRegistration(path.string(), "A", 0));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(TestSupport::ReadFile(path), Int32(1) + Record("A", 0));
+}
+
 TEST(RegistrationFile, AppendsToAnEmptyFileMadeAhead) {
     // The registrar makes the file empty first (unique creation), then appends to it.
     TestSupport::TempDir dir;
