@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "engine/platform/Cp932.h"
+
 namespace Platform::TextCodec {
 namespace {
 
@@ -57,9 +59,7 @@ private:
 };
 
 size_t SkipCp932(const char* in, size_t left) {
-    const auto c = static_cast<unsigned char>(in[0]);
-    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    return (lead && left >= 2) ? 2 : 1;
+    return (Cp932::IsLeadByte(static_cast<unsigned char>(in[0])) && left >= 2) ? 2 : 1;
 }
 
 size_t SkipUtf8(const char* in, size_t left) {
@@ -121,6 +121,63 @@ std::string Utf16ToCp932(std::u16string_view utf16) {
         bytes[2 * i + 1] = static_cast<char>(utf16[i] >> 8);
     }
     return Utf16ToCp932Converter().Run(bytes.data(), bytes.size(), "?", SkipUtf16);
+}
+
+bool IsValidUtf8(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        size_t length = 0;
+        char32_t value = 0;
+        if (c < 0x80) {
+            ++pos;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            value = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            value = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            value = c & 0x07;
+        } else {
+            return false;  // a continuation byte without a lead, or a lead that only overlong forms use
+        }
+        if (text.size() - pos < length) return false;
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[pos + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && value < 0x800) || (length == 4 && (value < 0x10000 || value > 0x10FFFF)) ||
+            (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+std::string CodePointToUtf8(char32_t c) {
+    std::string out;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        out += '?';
+    } else if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 }  // namespace Platform::TextCodec

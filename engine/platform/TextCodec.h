@@ -13,4 +13,10 @@ std::string Utf8ToCp932(std::string_view utf8);
 std::u16string Cp932ToUtf16(std::string_view cp932);
 std::string Utf16ToCp932(std::u16string_view utf16);
 
+// True when `text` is well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+// surrogate and nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+// The UTF-8 bytes of one character; a surrogate or a value beyond U+10FFFF gives "?".
+std::string CodePointToUtf8(char32_t codePoint);
+
 }  // namespace Platform::TextCodec

@@ -374,60 +374,6 @@ void CheckArchiveEnd(const std::string& rest) {
     if (!ok) TagMismatch("boost_serialization");
 }
 
-bool IsUtf8(const std::string& text) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        size_t length = 0;
-        uint32_t value = 0;
-        if (c < 0x80) {
-            ++pos;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            value = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            value = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            value = c & 0x07;
-        } else {
-            return false;
-        }
-        if (pos + length > text.size()) return false;
-        for (size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[pos + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        if ((length == 3 && value < 0x800) || (length == 4 && (value < 0x10000 || value > 0x10FFFF)) ||
-            (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        pos += length;
-    }
-    return true;
-}
-
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The file as the archive should see it. Editors may start a UTF-8 file with a byte-order mark, which
 // the archive does not expect. A character reference to a character beyond ASCII would come out of
 // the archive cut to one byte, so it is written out as that character in the file's encoding instead
@@ -457,9 +403,7 @@ std::string Prepare(const std::string& xml, bool utf8) {
             pos = ref + 2;
             continue;
         }
-        const bool valid = value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-        std::string character;
-        AppendUtf8(character, valid ? value : '?');
+        const std::string character = Platform::TextCodec::CodePointToUtf8(value);
         out += utf8 ? character : Platform::TextCodec::Utf8ToCp932(character);
         pos = end + 1;
     }
@@ -483,7 +427,7 @@ void ParseColour(const std::string& text, uint32_t& colour) {
 }
 
 void ReadSettingArchive(const std::string& file, SettingManager& target) {
-    const bool utf8 = IsUtf8(file);
+    const bool utf8 = Platform::TextCodec::IsValidUtf8(file);
     const std::string xml = Prepare(file, utf8);
     std::istringstream stream(xml);
     const Source source{xml, stream, utf8};
