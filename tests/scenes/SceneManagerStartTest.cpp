@@ -13,7 +13,7 @@
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
-#include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -36,6 +36,7 @@
 #include "engine/scenes/SceneRegistrar.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SaveWorld.h"
+#include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -241,10 +242,7 @@ TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) 
     EXPECT_EQ(manager->m_pCurrentScene, nullptr);
 }
 
-int QueryInt(SQLite::Connection& connection, const char* sql) {
-    SQLite::StatementPtr select = SQLite::Prepare(sql, connection);
-    return (select && select->Step()) ? select->GetColumnInt(0) : -1;
-}
+using TestSupport::QueryInt;
 
 TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
     manager->Initialize();

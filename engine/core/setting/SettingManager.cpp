@@ -3,8 +3,6 @@
 #include <boost/archive/archive_exception.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/io/FileManager.h"
@@ -20,15 +18,6 @@ namespace {
 const char kInvalidFile[] = "設定ファイルが不正です。修正してから再度起動してください。";
 const char kInvalidFileDetail[] =
     "設定ファイルが不正です。修正してから再度起動してください。\nError Message:%s\nError Code:%d";
-
-// The whole file, or nothing when it cannot be read: an empty archive then fails at its header, as a
-// missing preference file should.
-std::string ReadWholeFile(const std::string& nativePath) {
-    if (nativePath.empty()) return {};
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -69,7 +58,11 @@ void SettingManager::LoadFromFolder(const std::string& folder) {
 }
 
 void SettingManager::LoadFile(const std::string& nativePath) {
-    ReadSettingArchive(ReadWholeFile(nativePath), *this);
+    // A file that cannot be read is an empty archive, which fails at its header as a missing preference
+    // file should.
+    std::vector<unsigned char> bytes;
+    if (!nativePath.empty()) Platform::FileSystem::ReadWholeFile(nativePath, bytes);
+    ReadSettingArchive(std::string(bytes.begin(), bytes.end()), *this);
 }
 
 std::string SettingManager::DescribeLoadFailure(std::exception_ptr error) {

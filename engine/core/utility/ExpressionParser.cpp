@@ -3,6 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "engine/core/utility/StringUtility.h"
 #include "engine/platform/Cp932.h"
 
 namespace Utility {
@@ -12,22 +13,11 @@ namespace {
 const char* const kOperators[] = {"==", "!=", "<=", ">=", "<", ">"};
 constexpr int kOperatorCount = 6;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// Trail bytes of double-byte characters are never white space, so a byte-wise trim is safe.
-std::string Trim(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsSpace(text[begin])) ++begin;
-    while (end > begin && IsSpace(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
 // Like "%d": leading blanks, an optional sign, decimal digits; 0 without digits. Out-of-range values
 // are clamped rather than left undefined.
 int ReadInteger(const std::string& text) {
     size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    while (pos < text.size() && IsAsciiSpace(text[pos])) ++pos;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
     long long value = 0;

@@ -7,8 +7,6 @@
 #include "engine/platform/TextCodec.h"
 
 namespace Utility {
-namespace {
-
 bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Trims the end first, then the start. A trailing space byte can only be a single-byte character (trail
@@ -22,8 +20,6 @@ std::string Trim(std::string_view token) {
     while (begin < end && IsAsciiSpace(token[begin])) ++begin;
     return std::string(token.substr(begin, end - begin));
 }
-
-}  // namespace
 
 std::string ToMultiByte(const char16_t* text) {
     if (text == nullptr) return {};

@@ -19,6 +19,12 @@ std::u16string ToWideChar(std::string text);
 // The UTF-8 bytes of a path (no length limit).
 std::string ToUtf8(std::string_view path);
 
+// The white space of the C locale: space, tab, line feed, vertical tab, form feed, carriage return.
+bool IsAsciiSpace(char c);
+
+// `text` without ASCII white space at either end (never a byte of a double-byte character).
+std::string Trim(std::string_view text);
+
 // Appends to `tokens` each run of characters not in `delimiters` (single-byte characters; runs of
 // delimiters are skipped), trimmed of ASCII white space at both ends. `tokens` is not cleared first.
 void Tokenize(std::vector<std::string>& tokens, std::string_view text, std::string_view delimiters);

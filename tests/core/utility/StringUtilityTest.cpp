@@ -130,3 +130,14 @@ TEST(ToUtf8, ConvertsPathsOfAnyLength) {
 }
 
 }  // namespace
+
+TEST(Trim, DropsAsciiWhiteSpaceAtBothEndsOnly) {
+    EXPECT_EQ(Utility::Trim(" \t\r\n\v\fa b\t \n"), "a b");
+    EXPECT_EQ(Utility::Trim("   "), "");
+    EXPECT_EQ(Utility::Trim(""), "");
+    // "ソ" and "表" end in 0x5C, a "\\" when read byte-wise; the characters stay whole.
+    EXPECT_EQ(Utility::Trim("  ソ表 "), "ソ表");
+    EXPECT_EQ(Utility::Trim("\xA0x\xA0"), "\xA0x\xA0");  // half-width katakana, not white space
+    EXPECT_TRUE(Utility::IsAsciiSpace('\v'));
+    EXPECT_FALSE(Utility::IsAsciiSpace('\0'));
+}
