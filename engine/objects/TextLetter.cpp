@@ -1,11 +1,11 @@
 #include "engine/objects/TextLetter.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
+#include "engine/platform/Cp932.h"
 #include "engine/platform/GlyphRenderer.h"
 #include "engine/platform/GpuTexture.h"
 #include "engine/platform/TextCodec.h"
@@ -39,10 +39,8 @@ void TextLetter::SplitFontSpec(const std::string& fontSpec, std::string* face, i
         }
     }
     if (*size >= 10 && *size <= 99) return;
-    // A spec written with "%s%d" and a size of one or three digits: take the digits at the end. Digits
-    // are never trail bytes of a double-byte character, so the scan from the end is safe.
-    size_t start = n;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(fontSpec[start - 1]))) --start;
+    // A spec written with "%s%d" and a size of one or three digits: take the digits at the end.
+    const size_t start = Platform::Cp932::TrailingDigitsStart(fontSpec);
     if (start == n || n - start > 3) return;
     *face = fontSpec.substr(0, start);
     *size = std::atoi(fontSpec.c_str() + start);

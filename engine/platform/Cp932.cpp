@@ -19,6 +19,18 @@ size_t CharCount(std::string_view text) {
     return count;
 }
 
+size_t TrailingDigitsStart(std::string_view text) {
+    size_t start = text.size();
+    for (size_t i = 0; i < text.size(); i = NextChar(text, i)) {
+        const bool digit = CharLength(text, i) == 1 && text[i] >= '0' && text[i] <= '9';
+        if (!digit)
+            start = text.size();
+        else if (start == text.size())
+            start = i;
+    }
+    return start;
+}
+
 namespace {
 
 template <typename Change>

@@ -22,6 +22,9 @@ size_t PreviousChar(std::string_view text, size_t pos);
 // Number of characters (not bytes).
 size_t CharCount(std::string_view text);
 
+// Start of the run of single-byte ASCII digits that ends the text; the size when it ends otherwise.
+size_t TrailingDigitsStart(std::string_view text);
+
 // Upper- or lower-cases single-byte ASCII letters only; double-byte characters are copied whole.
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);

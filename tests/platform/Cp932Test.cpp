@@ -38,3 +38,19 @@ TEST(Cp932, LeadByteCutOffAtTheEndCountsAsOneByte) {
     EXPECT_EQ(Cp932::CharLength(text, 1), 1u);
     EXPECT_EQ(Cp932::CharCount(text), 2u);
 }
+
+TEST(Cp932, TrailingDigitsStartAfterTheLastNonDigitCharacter) {
+    struct Case {
+        const char* text;
+        size_t start;
+    };
+    // "ＭＳ" and "１" are double-byte ("１" is 0x82 0x50): only single-byte digits count.
+    const Case cases[] = {
+        {"", 0},       {"12", 0},     {"abc", 3},      {"a1b23", 3},
+        {"ＭＳ9", 4},  {"ＭＳ 100", 5}, {"ＭＳ１", 6},   {"ソ12", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Cp932::TrailingDigitsStart(c.text), c.start);
+    }
+}
