@@ -48,6 +48,11 @@ public:
     std::vector<unsigned char> CaptureThumbnailPng(int width, int height);
     void Release();
 
+    // The device of the graphics object, or null while there is none.
+    static Platform::GraphicsDevice* CurrentDevice() {
+        return instance != nullptr ? instance->m_pDevice : nullptr;
+    }
+
     // The last mode of `modes` with the desktop's format and size, at least the game size; -1 for none.
     static int ChooseFullScreenMode(const Platform::DisplayMode& desktop,
                                     const std::vector<Platform::DisplayMode>& modes, int gameWidth,

@@ -16,10 +16,6 @@
 namespace Drawing {
 namespace {
 
-Platform::GraphicsDevice* Device() {
-    return DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_pDevice : nullptr;
-}
-
 // The file name and extension of a CP932 path, as the missing-file line shows it.
 std::string FileNameOf(const std::string& path) {
     size_t start = 0;
@@ -41,7 +37,7 @@ Texture::Texture() = default;
 Texture::~Texture() = default;
 
 bool Texture::CreateFromBytes(const std::string& path, const std::vector<unsigned char>& bytes, bool found) {
-    Platform::GraphicsDevice* device = Device();
+    Platform::GraphicsDevice* device = DirectXGraphics::CurrentDevice();
     if (device == nullptr) return false;
     Platform::Image image;
     if (!found || !Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
@@ -62,7 +58,7 @@ bool Texture::CreateFromBytes(const std::string& path, const std::vector<unsigne
 }
 
 bool Texture::LoadFromFile(const std::string& path) {
-    if (Device() == nullptr) return false;
+    if (DirectXGraphics::CurrentDevice() == nullptr) return false;
     std::vector<unsigned char> bytes;
     const bool found = ReadDiskFile(path, &bytes);
     return CreateFromBytes(path, bytes, found);
@@ -71,14 +67,14 @@ bool Texture::LoadFromFile(const std::string& path) {
 bool Texture::Load(const std::string& path) {
     if (IO::CurrentFileSettings().pack == 0 || IO::PackedFileManager::instance == nullptr)
         return LoadFromFile(path);
-    if (Device() == nullptr) return false;
+    if (DirectXGraphics::CurrentDevice() == nullptr) return false;
     std::vector<unsigned char> bytes;
     const bool found = !path.empty() && IO::PackedFileManager::instance->Read(path, bytes);
     return CreateFromBytes(path, bytes, found);
 }
 
 bool Texture::CreateBlank(int width, int height) {
-    Platform::GraphicsDevice* device = Device();
+    Platform::GraphicsDevice* device = DirectXGraphics::CurrentDevice();
     if (device == nullptr) return false;
     ReleaseTexture();
     m_width = width;
@@ -92,7 +88,7 @@ bool Texture::CreateBlank(int width, int height) {
 }
 
 bool Texture::CreateFromScreen(int withAlpha) {
-    if (Device() == nullptr) return false;
+    if (DirectXGraphics::CurrentDevice() == nullptr) return false;
     ReleaseTexture();
     m_width = DirectXGraphics::instance->m_gameWidth;
     m_height = DirectXGraphics::instance->m_gameHeight;

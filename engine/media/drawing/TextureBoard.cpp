@@ -11,10 +11,6 @@
 namespace Drawing {
 namespace {
 
-Platform::GraphicsDevice* Device() {
-    return DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_pDevice : nullptr;
-}
-
 // Runs a manager lookup and turns its exception into a logged failure.
 template <typename Lookup>
 bool Attach(TextureHandle* slot, bool withPath, Lookup lookup) {
@@ -110,7 +106,7 @@ Matrix TextureBoard::GetWorldTransform() const {
 }
 
 void TextureBoard::Draw(const Matrix* parent) {
-    Platform::GraphicsDevice* device = Device();
+    Platform::GraphicsDevice* device = DirectXGraphics::CurrentDevice();
     if (device == nullptr || m_pVertex == nullptr) return;
     m_pVertex->Update();
     const Matrix world = parent != nullptr ? *parent * GetWorldTransform() : GetWorldTransform();

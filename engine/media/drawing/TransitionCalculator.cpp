@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/io/FileManager.h"
 #include "engine/media/drawing/Texture.h"
+#include "engine/objects/ImageResources.h"
 #include "engine/platform/GpuTexture.h"
 
 namespace Utility {
@@ -36,12 +36,9 @@ void TransitionCalculator::Setup(Platform::GpuTexture* target, const std::string
     if (target == nullptr) return;
     m_appear = appear;
     m_pTarget = target;
-    const std::string folder = IO::FileManager::instance != nullptr
-                                   ? IO::FileManager::instance->GetPath(IO::FileManager::Texture)
-                                   : "";
     Drawing::Texture mask;
     uint8_t* maskPixels = nullptr;
-    if (!mask.Load(folder + maskName) || (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
+    if (!mask.Load(Objects::TextureFolder() + maskName) || (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
         m_pTarget = nullptr;
         return;
     }

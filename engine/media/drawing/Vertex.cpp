@@ -1,8 +1,6 @@
 #include "engine/media/drawing/Vertex.h"
 
-#include "engine/core/debug/Log.h"
 #include "engine/media/drawing/DirectXGraphics.h"
-#include "engine/media/drawing/DrawingMessages.h"
 
 namespace Drawing {
 namespace {
@@ -16,11 +14,8 @@ uint32_t WithAlpha(uint32_t color, uint8_t alpha, int keepCornerAlpha) {
 }  // namespace
 
 bool Vertex::CreateBuffer() {
-    if (DirectXGraphics::instance == nullptr || DirectXGraphics::instance->m_pDevice == nullptr) {
-        Debug::Log("%s", Messages::kVertexBufferFailed);
-        return false;
-    }
-    return true;
+    // No device is no failure of ours: the caller says what could not be made.
+    return DirectXGraphics::CurrentDevice() != nullptr;
 }
 
 void Vertex::Update() {
