@@ -7,6 +7,7 @@
 #include "engine/media/drawing/Screen.h"
 #include "engine/platform/DisplayModes.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/scenes/SceneManager.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -168,6 +169,22 @@ TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
     m_graphics->m_fullscreenPreference = [] { return 0; };
     EXPECT_TRUE(m_graphics->Reset());
     EXPECT_EQ(notices, 1);
+    {
+        // New parameters always tell the scene manager to reset the device at its next draw.
+        Scenes::SceneManager scenes;
+        m_graphics->m_onParametersChanged = nullptr;
+        for (int fullscreen : {0, 1}) {
+            SCOPED_TRACE(fullscreen);
+            scenes.m_bDeviceReady = 1;
+            if (fullscreen != 0)
+                m_graphics->SetFullScreenParameters();
+            else
+                m_graphics->SetWindowedParameters();
+            EXPECT_EQ(scenes.m_bDeviceReady, 0);
+        }
+    }
+    m_graphics->m_fullscreenPreference = [] { return 0; };
+    EXPECT_TRUE(m_graphics->Reset());
     EXPECT_EQ(m_graphics->m_presentParameters.Windowed, 1);
     EXPECT_EQ(m_graphics->m_backBufferWidth, 96);
     EXPECT_EQ(m_graphics->m_backBufferHeight, 64);
@@ -220,6 +237,8 @@ TEST(GraphicsWithoutDevice, DrawsAndLoadsNothing) {
     TestSupport::LogCapture log;
     EXPECT_EQ(manager.CreateBoard(4, 4, 0), nullptr);
     EXPECT_TRUE(log.Contains("TextureBoard: create vertex failed.\n"));
+    // Once: the missing device is no failure of the vertex itself.
+    EXPECT_FALSE(log.Contains("Vertex: create vertexBuffer failed.\n"));
     EXPECT_EQ(graphics.CaptureScreen(0), nullptr);
     EXPECT_FALSE(graphics.Reset());
 }

@@ -54,9 +54,6 @@ void CChildView::StartEngine() {
     graphics->m_fullscreenPreference = [] {
         return Variable::Preference::instance != nullptr ? Variable::Preference::instance->fullscreen : 0;
     };
-    graphics->m_onParametersChanged = [] {
-        if (Scenes::SceneManager::instance != nullptr) Scenes::SceneManager::instance->m_bDeviceReady = 0;
-    };
     graphics->m_backgroundColor = system.BackgroundColor;
     graphics->Initialize(m_pFrame != nullptr ? &m_pFrame->GetWindow() : nullptr, system.Window.Size.Width,
                          system.Window.Size.Height);

@@ -8,7 +8,6 @@ inline constexpr const char* kLoadTextureFailed = "TextureException: load textur
 inline constexpr const char* kLoadBackbufferFailed = "TextureException: load backbuffer texture failed.";
 inline constexpr const char* kCreateTextureFailed = "Texture: create texture failed.(not D3D_OK)\n";
 inline constexpr const char* kCreateTextureOutOfMemory = "Texture: create texture failed.(E_OUTOFMEMORY)\n";
-inline constexpr const char* kVertexBufferFailed = "Vertex: create vertexBuffer failed.\n";
 inline constexpr const char* kBoardVertexFailed = "TextureBoard: create vertex failed.\n";
 inline constexpr const char* kBoardExistsVertex = "TextureBoard: exists vertex.\n";
 inline constexpr const char* kBoardExistsTexture = "TextureBoard: exists texture.\n";
