@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/platform/GpuTexture.h"
+#include "engine/platform/ShaderProgram.h"
 #include "engine/platform/Window.h"
 
 namespace Platform {
@@ -37,20 +38,10 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum kind, const char* source, std::string* error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        if (error != nullptr) *error = log;
-        glDeleteShader(shader);
-        return 0;
+// Drops errors left by earlier calls so that the next check sees only its own.
+void ClearGlErrors() {
+    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    return shader;
 }
 
 bool SameViewport(const Viewport& a, const Viewport& b) {
@@ -83,24 +74,10 @@ bool GraphicsDevice::Create(Window& window, std::string* error) {
     SDL_GL_MakeCurrent(window.Handle(), context);
     m_window = &window;
     m_context = context;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
 
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fragment = vertex != 0 ? CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (fragment == 0) {
-        if (vertex != 0) glDeleteShader(vertex);
-        Destroy();
-        return false;
-    }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        if (error != nullptr) *error = "shader link failed";
+    m_program = BuildShaderProgram(kVertexShader, kFragmentShader, error);
+    if (m_program == 0) {
         Destroy();
         return false;
     }
@@ -161,6 +138,7 @@ void GraphicsDevice::Destroy() {
     m_indexBuffer = m_vertexBuffer = m_vertexArray = m_program = 0;
     m_indexQuads = 0;
     m_vertexBufferBytes = 0;
+    m_maxTextureSize = 0;
     SDL_GL_MakeCurrent(m_window->Handle(), nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     m_context = nullptr;
@@ -432,7 +410,11 @@ bool GraphicsDevice::Present() {
 std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height, const uint8_t* pixels,
                                                           bool keepCpuCopy) {
     if (m_context == nullptr || width <= 0 || height <= 0) return nullptr;
+    if (width > m_maxTextureSize || height > m_maxTextureSize) return nullptr;
     std::unique_ptr<GpuTexture> texture(new GpuTexture(this, width, height));
+    // Known to the device from the start, so that dropping it on a failure deletes its GL name.
+    m_textures.push_back(texture.get());
+    ClearGlErrors();
     glGenTextures(1, &texture->m_id);
     glBindTexture(GL_TEXTURE_2D, texture->m_id);
     m_glTexture = texture->m_id;
@@ -454,9 +436,9 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
         pixels = blank.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() != GL_NO_ERROR) return nullptr;
     ++texture->m_uploads;
     ++m_stats.uploads;
-    m_textures.push_back(texture.get());
     return texture;
 }
 
@@ -464,7 +446,9 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateRenderTarget(int width, int he
     std::unique_ptr<GpuTexture> texture = CreateTexture(width, height, nullptr, false);
     if (texture == nullptr) return nullptr;
     // Direct3D's X8R8G8B8: no alpha is stored, and it reads as opaque.
+    ClearGlErrors();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() != GL_NO_ERROR) return nullptr;
     glGenFramebuffers(1, &texture->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, texture->m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->m_id, 0);
@@ -522,15 +506,23 @@ void GraphicsDevice::UploadTexture(GpuTexture& texture) {
     ++m_stats.uploads;
 }
 
-void GraphicsDevice::ReadTexture(GpuTexture& texture) {
-    if (texture.m_framebuffer != 0) {
-        ReadRenderTarget(texture, &texture.m_cpuCopy);
-        return;
+bool GraphicsDevice::ReadPixels(GpuTexture& texture, std::vector<uint8_t>* pixels) {
+    if (m_context == nullptr || texture.m_device != this) return false;
+    if (texture.m_framebuffer != 0) return ReadRenderTarget(texture, pixels);
+    // The copy may hold changes not uploaded yet.
+    if (!texture.m_cpuCopy.empty()) {
+        if (pixels != &texture.m_cpuCopy) *pixels = texture.m_cpuCopy;
+        return true;
     }
-    texture.m_cpuCopy.resize(static_cast<size_t>(texture.Width()) * texture.Height() * 4);
+    pixels->resize(static_cast<size_t>(texture.Width()) * texture.Height() * 4);
     glBindTexture(GL_TEXTURE_2D, texture.m_id);
     m_glTexture = texture.m_id;
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texture.m_cpuCopy.data());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+    return true;
+}
+
+void GraphicsDevice::ReadTexture(GpuTexture& texture) {
+    ReadPixels(texture, &texture.m_cpuCopy);
 }
 
 void GraphicsDevice::ForgetTexture(GpuTexture* texture) {

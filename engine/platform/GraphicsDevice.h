@@ -93,11 +93,17 @@ public:
     bool Present();
 
     // A texture of the pixels given (top row first, B, G, R, A), or blank (transparent) for null.
+    // Null when the size is beyond MaxTextureSize or GL cannot make it (out of memory).
     std::unique_ptr<GpuTexture> CreateTexture(int width, int height, const uint8_t* pixels, bool keepCpuCopy);
-    // A texture that can be drawn into, without alpha.
+    // A texture that can be drawn into, without alpha; null on the same failures.
     std::unique_ptr<GpuTexture> CreateRenderTarget(int width, int height);
+    // The largest width or height GL takes for a texture (0 before Create).
+    int MaxTextureSize() const { return m_maxTextureSize; }
     // The pixels of a render target, top row first, alpha 255.
     bool ReadRenderTarget(GpuTexture& target, std::vector<uint8_t>* pixels);
+    // The texture's current pixels (its CPU copy when it keeps one), top row first, into `pixels`
+    // without leaving a copy on the texture.
+    bool ReadPixels(GpuTexture& texture, std::vector<uint8_t>* pixels);
     // The pixels of the back buffer before it is presented, top row first.
     bool ReadBackBuffer(std::vector<uint8_t>* pixels, int* width, int* height);
 
@@ -135,6 +141,7 @@ private:
     Window* m_window = nullptr;
     void* m_context = nullptr;
     unsigned m_program = 0;
+    int m_maxTextureSize = 0;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/platform/Image.h"
+#include "engine/platform/ShaderProgram.h"
 
 namespace Platform {
 namespace {
@@ -20,13 +21,6 @@ out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv); }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 }  // namespace
 
 ReferenceQuadRenderer::~ReferenceQuadRenderer() {
@@ -42,14 +36,8 @@ ReferenceQuadRenderer::~ReferenceQuadRenderer() {
 bool ReferenceQuadRenderer::Create(int targetWidth, int targetHeight) {
     m_width = targetWidth;
     m_height = targetHeight;
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    m_program = BuildShaderProgram(kVertex, kFragment, nullptr);
+    if (m_program == 0) return false;
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "engine/media/drawing/DrawingMessages.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "tests/support/DrawingFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -284,6 +287,26 @@ TEST_F(BoardDrawing, SourceRectanglesPickAndFlipCells) {
                     << x << "," << y;
         m_manager->DestroyBoard(board);
     }
+}
+
+TEST_F(BoardDrawing, TexturesBeyondTheLargestSizeAreRefused) {
+    const int largest = Device()->MaxTextureSize();
+    ASSERT_GT(largest, 0);
+    for (auto [width, height] : {std::pair{largest + 1, 1}, std::pair{1, largest + 1}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        EXPECT_EQ(Device()->CreateTexture(width, height, nullptr, false), nullptr);
+        EXPECT_EQ(Device()->CreateTexture(width, height, nullptr, true), nullptr);
+        EXPECT_EQ(Device()->CreateRenderTarget(width, height), nullptr);
+        TestSupport::LogCapture log;
+        Drawing::Texture texture;
+        EXPECT_FALSE(texture.CreateBlank(width, height));
+        EXPECT_EQ(texture.m_pTexture, nullptr);
+        EXPECT_TRUE(log.Contains(Drawing::Messages::kCreateTextureFailed));
+    }
+    // The refusals leave the device working.
+    EXPECT_NE(Device()->CreateRenderTarget(8, 8), nullptr);
+    Drawing::TextureBoard* board = Plain(2, 2, 3, 3, kRed);
+    ExpectRect(Render({board}), 2, 2, 4, 4, kRed);
 }
 
 TEST_F(BoardDrawing, UnchangedTextureIsUploadedOnce) {
