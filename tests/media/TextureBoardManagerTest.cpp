@@ -208,6 +208,52 @@ TEST_F(BoardManager, OwnCopyOfASharedTextureLeavesTheOthersAlone) {
     Drawing::TextureBoard* later = m_manager->CreateBoardFromImage(path);
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->m_texture, other->m_texture);
+    // Copying left nothing on the shared texture that would make it pass for unique.
+    EXPECT_FALSE(other->GetD3DTexture()->HasCpuCopy());
+
+    // The other board wants its own copy too: it must not get the shared texture of the file.
+    m_manager->DestroyBoard(later);
+    ASSERT_TRUE(m_manager->MakeTextureUnique(other));
+    EXPECT_EQ(other->m_texture->m_path, "");
+    pixels = other->GetD3DTexture()->Lock();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], 0x80);
+    std::fill(pixels, pixels + 6 * 4 * 4, 0x00);
+    other->GetD3DTexture()->Unlock();
+    // Its own copy is already unique: asking again keeps it.
+    const Drawing::Texture* own = other->m_texture.get();
+    ASSERT_TRUE(m_manager->MakeTextureUnique(other));
+    EXPECT_EQ(other->m_texture.get(), own);
+
+    Drawing::TextureBoard* fresh = m_manager->CreateBoardFromImage(path);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->m_texture, effect->m_texture);
+    EXPECT_NE(fresh->m_texture, other->m_texture);
+    fresh->m_x = 20;
+    const Platform::Image after = Render({effect, other, fresh});
+    EXPECT_EQ(after.Pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(after.Pixel(21, 1), 0xFF808080u);
+}
+
+TEST_F(BoardManager, OnlyBoardOfAFileStillCopiesBeforeChangingIt) {
+    const std::string path = Picture("alone.png", 0xFF404040u);
+    Drawing::TextureBoard* board = m_manager->CreateBoardFromImage(path);
+    ASSERT_NE(board, nullptr);
+    // Read once, so it holds a CPU copy; still another board would find it by its path, so the lone
+    // holder is not unique.
+    ASSERT_NE(board->GetD3DTexture()->Lock(), nullptr);
+    ASSERT_TRUE(m_manager->MakeTextureUnique(board));
+    EXPECT_EQ(board->m_texture->m_path, "");
+    uint8_t* pixels = board->GetD3DTexture()->Lock();
+    ASSERT_NE(pixels, nullptr);
+    std::fill(pixels, pixels + 6 * 4 * 4, 0xFF);
+    board->GetD3DTexture()->Unlock();
+    Drawing::TextureBoard* later = m_manager->CreateBoardFromImage(path);
+    ASSERT_NE(later, nullptr);
+    later->m_x = 10;
+    const Platform::Image frame = Render({board, later});
+    EXPECT_EQ(frame.Pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(frame.Pixel(11, 1), 0xFF404040u);
 }
 
 TEST_F(BoardManager, ScreenCaptureBoardShowsTheLastPictureTheRightWayUp) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/debug/Log.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -108,16 +109,20 @@ void TextureBoardManager::DestroyAll() {
 bool TextureBoardManager::MakeTextureUnique(TextureBoard* board) {
     if (board == nullptr || board->m_texture == nullptr || board->m_texture->m_pTexture == nullptr)
         return false;
-    if (board->m_texture.use_count() == 1 && board->m_texture->m_pTexture->HasCpuCopy()) return true;
-    Platform::GraphicsDevice* device =
-        DirectXGraphics::instance != nullptr ? DirectXGraphics::instance->m_pDevice : nullptr;
+    // Only a texture no other board holds and no later request of a file can find is already ours.
+    if (board->m_texture.use_count() == 1 && board->m_texture->m_path.empty() &&
+        board->m_texture->m_pTexture->HasCpuCopy())
+        return true;
+    Platform::GraphicsDevice* device = DirectXGraphics::CurrentDevice();
     if (device == nullptr) return false;
     Platform::GpuTexture& source = *board->m_texture->m_pTexture;
-    const uint8_t* pixels = source.Lock();
-    if (pixels == nullptr) return false;
+    // Read into a buffer of our own: a copy left on the shared texture would cost its memory and
+    // make it look unique to the next board asking.
+    std::vector<uint8_t> pixels;
+    if (!device->ReadPixels(source, &pixels)) return false;
     auto copy = std::make_shared<Texture>();
     // The copy keeps no path: nobody asking for the file must get these changed pixels.
-    copy->m_pTexture = device->CreateTexture(source.Width(), source.Height(), pixels, true);
+    copy->m_pTexture = device->CreateTexture(source.Width(), source.Height(), pixels.data(), true);
     if (copy->m_pTexture == nullptr) return false;
     copy->m_width = board->m_texture->m_width;
     copy->m_height = board->m_texture->m_height;
