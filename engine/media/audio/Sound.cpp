@@ -232,9 +232,11 @@ void Sound::Close() {
         loopWorker.join();
     }
     std::lock_guard guard(m_lock);
-    m_stopEvent.reset();
-    m_loopBuffer.reset();
+    // The intro's stop notification signals the event from the audio thread: the buffers go first,
+    // each leaving the mixer as it is freed, so nothing can signal the event once it is gone.
     m_buffer.reset();
+    m_loopBuffer.reset();
+    m_stopEvent.reset();
     ReleaseDecoder();
     m_state = Closed;
 }
