@@ -1,13 +1,17 @@
-// Drawing the same scene frame after frame allocates nothing once the first frame has grown the buffers.
+// The per-frame paths allocate nothing once the first frame has grown their buffers: drawing the same
+// scene, and the sound manager's tick and followers' gain round while a voice plays.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/variable/Preference.h"
+#include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "tests/media/audio/SoundManagerFixture.h"
 #include "tests/support/DrawingFixture.h"
 
 namespace {
@@ -93,6 +97,56 @@ TEST_F(SteadyFrame, RepeatedFramesAllocateNothing) {
     for (int i = 0; i < 5; ++i) frame();
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
+}
+
+// Counts the rounds without growing anything itself.
+class CountingGainListener : public Audio::SoundManager::IGainListener {
+public:
+    int OnGain(uint16_t level, int32_t positionMs) override {
+        ++calls;
+        if (level > 0) ++heard;
+        lastPosition = positionMs;
+        return 0;
+    }
+    int calls = 0;
+    int heard = 0;
+    int32_t lastPosition = -1;
+};
+
+class SteadySoundTick : public AudioTest::SoundManagerFixture {};
+
+TEST_F(SteadySoundTick, AGainRoundAndATickWithAPlayingVoiceAllocateNothing) {
+    // Names past the short-string size, one naming two voices, so that copying them would allocate.
+    Variable::Preference preference;
+    preference.outsideStory = 0;
+    preference.characterVoices.push_back(
+        new Variable::Preference::CharacterVoice{"Fennawilhelmina & Mirabelcordelia", 1});
+    preference.characterVoices.push_back(new Variable::Preference::CharacterVoice{"Other", 0});
+    m_manager.SetBgmFadeWhenPlayVoice(1);
+    Add(Audio::SoundKindBgm, "bgm", 44100 * 4, false);
+    Add(Audio::SoundKindVoice, "Mirabelcordelia_voice01", 44100 * 4, false);
+    CountingGainListener follower;
+    m_manager.AddGainListener("Mirabelcordelia_voice01", &follower);
+    m_manager.Play("bgm", 1);
+    m_manager.Play("Mirabelcordelia_voice01", 0);
+    std::vector<int16_t> out(512 * 2);
+    auto frame = [&] {
+        m_manager.Mixer()->Mix(out.data(), 512);
+        m_manager.NotifyGainListeners();
+        m_manager.TimerProc();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 20; ++i) frame();
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    // The round really ran: the voice is heard, followed, and the BGM went down under it.
+    EXPECT_TRUE(m_manager.IsVoiceEnabled("Mirabelcordelia_voice01"));
+    EXPECT_EQ(follower.calls, 23);
+    EXPECT_GT(follower.heard, 0);
+    EXPECT_GT(follower.lastPosition, 0);
+    EXPECT_TRUE(m_manager.IsBgmLowered());
 }
 
 }  // namespace

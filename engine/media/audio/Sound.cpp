@@ -1,5 +1,6 @@
 #include "engine/media/audio/Sound.h"
 
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@ namespace Audio {
 namespace {
 
 constexpr int kChunkBytes = 10240;
+// Streams with more channels than this are refused.
+constexpr int kMaxChannels = 8;
 // Decoding moves to the worker once more than this much of the buffer being filled is written.
 constexpr uint32_t kCallerDecodeMs = 1000;
 
@@ -65,7 +68,8 @@ bool Sound::OpenDecoder(Platform::AudioMixer* mixer, bool ignoreLoopPoints) {
     m_stopWorkers = 0;
     const vorbis_info* info = ov_info(&m_decoder, -1);
     const ogg_int64_t frames = ov_pcm_total(&m_decoder, -1);
-    if (info == nullptr || info->channels <= 0 || info->channels > 8 || info->rate <= 0 || frames <= 0) {
+    if (info == nullptr || info->channels <= 0 || info->channels > kMaxChannels || info->rate <= 0 ||
+        frames <= 0) {
         ReleaseDecoder();
         return false;
     }
@@ -326,11 +330,13 @@ float Sound::GetLengthMs() const {
 uint16_t Sound::GetLevel() const {
     std::lock_guard guard(m_lock);
     if (!m_buffer || m_format.channels <= 0) return 0;
+    // Asked for every follower every frame: the block under the cursor goes on the stack.
+    std::array<int16_t, kMaxChannels> block;
     const uint32_t cursor = m_buffer->GetCurrentPosition();
-    std::vector<int16_t> block(static_cast<size_t>(m_format.channels));
     if (!m_buffer->Read(cursor, block.data(), m_format.BlockAlign())) return 0;
     int sum = 0;
-    for (int16_t sample : block) sum += std::abs(static_cast<int>(sample));
+    for (int channel = 0; channel < m_format.channels; ++channel)
+        sum += std::abs(static_cast<int>(block[static_cast<size_t>(channel)]));
     return static_cast<uint16_t>(sum / m_format.channels);
 }
 

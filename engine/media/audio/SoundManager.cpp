@@ -386,9 +386,12 @@ void SoundManager::NotifyGainListeners() {
         listener->OnGain(0, -1);
     }
 
+    // The pairs are copied, since a listener may change them, into a vector kept between frames. It
+    // is taken out while in use, so that a listener that asks for another round cannot disturb it.
     std::vector<std::pair<Sound*, IGainListener*>> pairs;
     {
         std::lock_guard guard(m_lock);
+        pairs.swap(m_notifiedPairs);
         pairs.assign(m_gainListeners.begin(), m_gainListeners.end());
     }
     for (const auto& [sound, listener] : pairs) {
@@ -406,6 +409,8 @@ void SoundManager::NotifyGainListeners() {
         }
         listener->OnGain(level, position);
     }
+    std::lock_guard guard(m_lock);
+    m_notifiedPairs.swap(pairs);
 }
 
 float SoundManager::GetLength(const std::string& name) const {
@@ -420,22 +425,44 @@ float SoundManager::GetPosition(const std::string& name) const {
     return sound ? static_cast<float>(sound->GetPositionMs()) : 0.0f;
 }
 
+size_t SoundManager::CountVoiceSwitches(const Variable::Preference& preference) {
+    // The switches run up to the first empty name, as the preferences hand them out.
+    size_t count = 0;
+    while (count < preference.characterVoices.size() && !preference.characterVoices[count]->name.empty())
+        ++count;
+    return count;
+}
+
+bool SoundManager::VoiceSwitchesCurrentLocked(const Variable::Preference* preference) const {
+    if (preference == nullptr) return m_voiceSwitches.empty() && m_outsideStory == 1;
+    const size_t count = CountVoiceSwitches(*preference);
+    if (preference->outsideStory != m_outsideStory || count != m_voiceSwitches.size()) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const Variable::Preference::CharacterVoice& voice = *preference->characterVoices[i];
+        if (voice.play != m_voiceSwitches[i].play || voice.name != m_voiceSwitches[i].name) return false;
+    }
+    return true;
+}
+
 void SoundManager::UpdateVoiceSwitches() {
     const Variable::Preference* preference = Variable::Preference::instance;
-    std::vector<VoiceSwitch> switches;
-    int outsideStory = 1;
-    if (preference != nullptr) {
-        // Walked by index up to the first empty name, as the preferences hand the switches out.
-        for (int i = 0;; ++i) {
-            const std::string name = preference->GetCharacterVoiceName(i);
-            if (name.empty()) break;
-            switches.push_back({name, preference->characterVoices[static_cast<size_t>(i)]->play});
-        }
-        outsideStory = preference->outsideStory;
-    }
     std::lock_guard guard(m_lock);
-    m_voiceSwitches = std::move(switches);
-    m_outsideStory = outsideStory;
+    // Asked every frame: the copy is rebuilt only when the player has changed a switch.
+    if (VoiceSwitchesCurrentLocked(preference)) return;
+    m_voiceSwitches.clear();
+    m_outsideStory = preference != nullptr ? preference->outsideStory : 1;
+    if (preference == nullptr) return;
+    const size_t count = CountVoiceSwitches(*preference);
+    for (size_t i = 0; i < count; ++i) {
+        const Variable::Preference::CharacterVoice& voice = *preference->characterVoices[i];
+        VoiceSwitch entry{voice.name, voice.play, {}};
+        // "A & B" names several voices; the parts are split here, once, not on every tick.
+        if (entry.name.find('&') != std::string::npos)
+            Utility::Tokenize(entry.parts, entry.name, "&");
+        else
+            entry.parts.push_back(entry.name);
+        m_voiceSwitches.push_back(std::move(entry));
+    }
 }
 
 bool SoundManager::IsVoiceEnabled(const std::string& voiceName) const {
@@ -447,12 +474,7 @@ bool SoundManager::IsVoiceEnabled(const std::string& voiceName) const {
             other = &entry;
             continue;
         }
-        std::vector<std::string> parts;
-        if (entry.name.find('&') != std::string::npos)
-            Utility::Tokenize(parts, entry.name, "&");
-        else
-            parts.push_back(entry.name);
-        for (const std::string& part : parts)
+        for (const std::string& part : entry.parts)
             if (!part.empty() && Platform::Cp932::Find(voiceName, part) != std::string::npos)
                 return entry.play != 0;
     }

@@ -17,6 +17,9 @@
 namespace SQLite {
 class Connection;
 }
+namespace Variable {
+class Preference;
+}
 
 namespace Audio {
 
@@ -136,6 +139,9 @@ private:
     void ReleaseFinishedSounds();
     void StepFades();
     void ApplyVoiceSwitches();
+    static size_t CountVoiceSwitches(const Variable::Preference& preference);
+    // Whether m_voiceSwitches and m_outsideStory still hold what the preferences say.
+    bool VoiceSwitchesCurrentLocked(const Variable::Preference* preference) const;
     void LowerBgmUnderVoice();
     void TimerThread();
     void StopTimer();
@@ -148,10 +154,13 @@ private:
     std::multimap<Sound*, IGainListener*> m_gainListeners;
     std::list<FadeEntry> m_fades;
     std::deque<IGainListener*> m_endNotices;
+    // NotifyGainListeners' copy of m_gainListeners, kept so that a frame allocates nothing.
+    std::vector<std::pair<Sound*, IGainListener*>> m_notifiedPairs;
 
     struct VoiceSwitch {
         std::string name;
         int play;
+        std::vector<std::string> parts;  // the voice names it covers
     };
     std::vector<VoiceSwitch> m_voiceSwitches;
     int m_outsideStory = 1;
