@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -46,13 +47,35 @@ void MixSixteenSounds(benchmark::State& state) {
 }
 BENCHMARK(MixSixteenSounds)->Unit(benchmark::kMillisecond);
 
+// The fixture lives in a folder of its own, removed with it when the program ends.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        m_path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 const std::string& ThreeMinuteOgg() {
+    static const BenchFolder folder;
     static const std::string path = [] {
         TestSupport::OggTone tone;
         tone.channels = 2;
         tone.sampleRate = 44100;
         tone.frames = 44100L * 180;
-        const std::string file = (std::filesystem::temp_directory_path() / "quelmar-bench-3min.ogg").string();
+        const std::string file = (folder.Path() / "3min.ogg").string();
         std::ofstream(file, std::ios::binary) << TestSupport::EncodeOggTone(tone);
         return file;
     }();
