@@ -14,7 +14,7 @@
 
 #include "engine/media/audio/Sound.h"
 #include "engine/platform/AudioMixer.h"
-#include "tests/support/OggToneEncoder.h"
+#include "tools/common/OggToneEncoder.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ private:
 const std::string& ThreeMinuteOgg() {
     static const BenchFolder folder;
     static const std::string path = [] {
-        TestSupport::OggTone tone;
+        ToolSupport::OggTone tone;
         tone.channels = 2;
         tone.sampleRate = 44100;
         tone.frames = 44100L * 180;
         const std::string file = (folder.Path() / "3min.ogg").string();
-        std::ofstream(file, std::ios::binary) << TestSupport::EncodeOggTone(tone);
+        std::ofstream(file, std::ios::binary) << ToolSupport::EncodeOggTone(tone);
         return file;
     }();
     return path;

@@ -2,8 +2,6 @@
 # the resource stage.
 set(QUELMAR_SOUND_LIST ${CMAKE_CURRENT_SOURCE_DIR}/sound/sounds.txt)
 set(QUELMAR_SOUND_STAMP ${CMAKE_BINARY_DIR}/sample-stage/sounds.stamp)
-# The tool encodes with the test support's encoder, which needs no GoogleTest.
-target_sources(qmtone PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/OggToneEncoder.cpp)
 add_custom_command(
   OUTPUT ${QUELMAR_SOUND_STAMP}
   COMMAND qmtone ${QUELMAR_SOUND_LIST} ${QUELMAR_RESOURCE_STAGE}

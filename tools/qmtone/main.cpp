@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/OggToneEncoder.h"
+#include "tools/common/OggToneEncoder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-bool ParseShape(const std::string& shape, TestSupport::OggTone& tone) {
+bool ParseShape(const std::string& shape, ToolSupport::OggTone& tone) {
     const size_t colon = shape.find(':');
     if (colon == std::string::npos) return false;
     const std::string kind = shape.substr(0, colon);
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         std::stringstream fields(line);
         std::string path, shape;
         double seconds = 0;
-        TestSupport::OggTone tone;
+        ToolSupport::OggTone tone;
         fields >> path >> tone.channels >> tone.sampleRate >> seconds >> shape;
         for (std::string comment; fields >> comment;) tone.comments.push_back(comment);
         tone.frames = static_cast<long>(seconds * static_cast<double>(tone.sampleRate));
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qmtone: %s:%d: malformed line\n", argv[1], lineNumber);
             return 1;
         }
-        const std::string bytes = TestSupport::EncodeOggTone(tone);
+        const std::string bytes = ToolSupport::EncodeOggTone(tone);
         if (bytes.empty()) {
             std::fprintf(stderr, "qmtone: %s:%d: the encoder refused the parameters\n", argv[1], lineNumber);
             return 1;

@@ -1,4 +1,4 @@
-#include "tests/support/OggToneEncoder.h"
+#include "tools/common/OggToneEncoder.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace TestSupport {
+namespace ToolSupport {
 namespace {
 
 void AppendPage(std::string& out, const ogg_page& page) {
@@ -90,4 +90,4 @@ std::string EncodeOggTone(const OggTone& tone) {
     return out;
 }
 
-}  // namespace TestSupport
+}  // namespace ToolSupport
