@@ -125,7 +125,8 @@ DebugWindow::~DebugWindow() {
 
 bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     Close();
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Held while the window is open and given back by Close, as the main window does.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     m_texts = {TextCodec::Cp932ToUtf8(texts.caption),     TextCodec::Cp932ToUtf8(texts.fileLabel),
                TextCodec::Cp932ToUtf8(texts.lineLabel),   TextCodec::Cp932ToUtf8(texts.logLabel),
                TextCodec::Cp932ToUtf8(texts.clearButton), TextCodec::Cp932ToUtf8(texts.globalGroup),
@@ -146,7 +147,10 @@ bool DebugWindow::Open(const Texts& texts, const Window* owner) {
         y = mainY;
     }
     m_window = SDL_CreateWindow(m_texts.caption.c_str(), x, y, kWidth, kHeight, SDL_WINDOW_SHOWN);
-    if (m_window == nullptr) return false;
+    if (m_window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
 
     m_gui = std::make_unique<Gui>();
     // The window's pixels go to the screen directly: SDL would otherwise show them through a GL context
@@ -195,6 +199,7 @@ void DebugWindow::Close() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

@@ -24,7 +24,9 @@ Window& Window::operator=(Window&& other) noexcept {
 
 bool Window::Create(const Options& options, std::string* error) {
     Destroy();
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Each open window holds one reference on SDL's video (and events); Destroy gives it back, so the
+    // window system ends with the last user instead of staying up, queue and all, for the process.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = SDL_GetError();
         return false;
     }
@@ -35,6 +37,7 @@ bool Window::Create(const Options& options, std::string* error) {
                                 options.clientHeight, flags);
     if (m_window == nullptr) {
         if (error != nullptr) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     return true;
@@ -44,6 +47,7 @@ void Window::Destroy() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

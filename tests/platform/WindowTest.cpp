@@ -1,5 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Window.h"
 
@@ -30,4 +32,27 @@ TEST(Window, TakesAnIconOnlyWhenOpenAndGivenAPicture) {
     EXPECT_TRUE(window.SetIcon(icon));
     EXPECT_FALSE(window.SetIcon(Platform::Image()));
     EXPECT_TRUE(window.IsOpen());
+}
+
+// A window started SDL's video for itself: once the last window has gone, the window system is down
+// again, and nothing queued while it was up (a posted close request) waits for the next start.
+TEST(Window, GivesTheWindowSystemBackWhenTheLastWindowCloses) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0u)
+        << "an earlier user left SDL's video running";
+    {
+        Platform::Window first;
+        Platform::Window second;
+        ASSERT_TRUE(first.Create({.titleUtf8 = "first", .visible = false}));
+        ASSERT_TRUE(second.Create({.titleUtf8 = "second", .visible = false}));
+        Platform::PostCloseRequest(first.Id());
+        Platform::Window moved = std::move(first);
+        moved.Destroy();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the second window still needs it";
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0u);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
