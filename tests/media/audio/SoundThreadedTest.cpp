@@ -87,7 +87,9 @@ TEST_F(SoundThreadedTest, PlayStopAndQueriesRaceTheMixerAndTheWorkers) {
         }
         std::this_thread::yield();
     }
-    sound.Play(true);
+    // As the sound manager plays a sound whose intro is still ahead: once, so that it flows into its loop.
+    sound.Rewind();
+    sound.Play(false);
     EXPECT_TRUE(WaitUntil([&] { return !sound.IsWaitingForLoop(); }));
     running = false;
     device.join();
