@@ -80,6 +80,7 @@ bool Connection::CopyFrom(Connection& source) {
 void Connection::Close() {
     m_depth = 0;
     m_failed = false;
+    m_beginFailed = false;
     if (m_handle == nullptr) return;
     if (sqlite3_close(m_handle) == SQLITE_BUSY) {
         FinalizeAll();
@@ -103,12 +104,27 @@ bool Connection::ExecuteLevel(const std::string& sql) {
     return sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool Connection::TransactionLost() const {
+    return m_handle != nullptr && m_depth > 0 && (m_beginFailed || sqlite3_get_autocommit(m_handle) != 0);
+}
+
+bool Connection::RefuseWhenLost() {
+    if (!TransactionLost()) return false;
+    m_failed = true;
+    return true;
+}
+
 void Connection::Begin() {
     if (m_handle == nullptr) return;
     if (m_depth == 0) {
         m_failed = false;
-        ExecuteLevel("BEGIN;");
-    } else if (sqlite3_get_autocommit(m_handle)) {
+        // Without a transaction of ours every later statement would land on its own at once.
+        m_beginFailed = !ExecuteLevel("BEGIN;");
+        if (m_beginFailed) {
+            Debug::Log("%s", sqlite3_errmsg(m_handle));
+            m_failed = true;
+        }
+    } else if (TransactionLost()) {
         // The library already ended the transaction after a hard failure: nothing left to nest in.
         m_failed = true;
     } else {
@@ -118,13 +134,25 @@ void Connection::Begin() {
 }
 
 int Connection::Commit() {
+    return EndLevel(false);
+}
+
+int Connection::CommitWhatLanded() {
+    return EndLevel(true);
+}
+
+int Connection::EndLevel(bool keepFailedSteps) {
     if (m_handle == nullptr) return 0;
     if (m_depth <= 1) {
         const bool outer = m_depth == 1;
         m_depth = 0;
-        const bool failed = outer && m_failed;
+        const bool failed = outer && m_failed && !keepFailedSteps;
+        const bool begun = outer && !m_beginFailed;
         m_failed = false;
-        if (sqlite3_get_autocommit(m_handle)) return 0;
+        m_beginFailed = false;
+        // Nothing of ours to end: the library rolled it back, or it never began (and a transaction
+        // open on the handle then is somebody else's).
+        if (!begun || sqlite3_get_autocommit(m_handle)) return 0;
         if (failed) {
             ExecuteLevel("ROLLBACK;");
             return 0;
@@ -134,7 +162,7 @@ int Connection::Commit() {
         return 0;
     }
     --m_depth;
-    if (sqlite3_get_autocommit(m_handle)) {
+    if (TransactionLost()) {
         m_failed = true;
         return 0;
     }
@@ -146,14 +174,16 @@ int Connection::Commit() {
 int Connection::Rollback() {
     if (m_handle == nullptr) return 0;
     if (m_depth <= 1) {
+        const bool begun = m_depth == 1 && !m_beginFailed;
         m_depth = 0;
         m_failed = false;
-        if (sqlite3_get_autocommit(m_handle)) return 0;
+        m_beginFailed = false;
+        if (!begun || sqlite3_get_autocommit(m_handle)) return 0;
         return ExecuteLevel("ROLLBACK;") ? 1 : 0;
     }
     --m_depth;
     m_failed = true;
-    if (sqlite3_get_autocommit(m_handle)) return 0;
+    if (TransactionLost()) return 0;
     const std::string name = SavepointName(m_depth);
     return ExecuteLevel("ROLLBACK TO " + name + "; RELEASE " + name + ";") ? 1 : 0;
 }
@@ -168,6 +198,7 @@ bool Connection::InTransaction(const std::function<bool()>& write) {
 
 bool Connection::Execute(const char* sql) {
     if (m_handle == nullptr || sql == nullptr) return false;
+    if (RefuseWhenLost()) return false;
     if (ExecuteLevel(sql)) return true;
     MarkFailed();
     return false;

@@ -41,6 +41,9 @@ public:
     // Ends the innermost level: "COMMIT;" or a savepoint release. 1 on success, 0 on failure or closed.
     // An outermost commit after a failed nested step rolls back instead and gives 0.
     int Commit();
+    // For writers whose rows must land even when one of them failed: at the outermost level it
+    // commits whatever succeeded, ignoring the failed mark; a nested level ends as with Commit.
+    int CommitWhatLanded();
     // Undoes the innermost level. 1 on success, 0 on failure or when closed.
     int Rollback();
     // How many Begin calls are still open.
@@ -49,6 +52,12 @@ public:
     bool TransactionFailed() const { return m_failed; }
     // Writers and statements report a failure of their own so that an enclosing transaction fails too.
     void MarkFailed();
+    // True while a transaction is recorded open but the library holds none: its "BEGIN;" failed, or a
+    // hard failure (disk full, I/O error, out of memory) rolled the whole of it back. Statements are
+    // then refused until the outermost Commit or Rollback, since each would land on its own at once.
+    bool TransactionLost() const;
+    // Marks the transaction failed and gives true when it is lost: the statement must not run.
+    bool RefuseWhenLost();
 
     // The writers' idiom: Begin, run `write`, then Commit when it returned true and Rollback when it
     // did not. True when the rows landed (at this level).
@@ -62,10 +71,12 @@ public:
 
 private:
     bool ExecuteLevel(const std::string& sql);
+    int EndLevel(bool keepFailedSteps);
 
     sqlite3* m_handle = nullptr;
     int m_depth = 0;
     bool m_failed = false;
+    bool m_beginFailed = false;
 };
 
 }  // namespace SQLite

@@ -8,7 +8,7 @@
 namespace SQLite {
 
 PreparedStatement* PreparedStatement::Create(const char* sql, Connection& connection) {
-    if (!connection.IsOpen() || sql == nullptr) return nullptr;
+    if (!connection.IsOpen() || sql == nullptr || connection.RefuseWhenLost()) return nullptr;
     sqlite3_stmt* handle = nullptr;
     if (sqlite3_prepare_v2(connection.Handle(), sql, -1, &handle, nullptr) != SQLITE_OK) {
         sqlite3_finalize(handle);
@@ -29,6 +29,7 @@ bool PreparedStatement::Step() {
 
 int PreparedStatement::StepCode() {
     if (m_handle == nullptr) return SQLITE_MISUSE;
+    if (m_connection->RefuseWhenLost()) return SQLITE_ABORT;
     return sqlite3_step(m_handle);
 }
 

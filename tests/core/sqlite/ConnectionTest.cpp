@@ -184,4 +184,97 @@ TEST(Connection, AlwaysCommittingWriterKeepsWhatSucceeded) {
     EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 2);
 }
 
+struct LossCase {
+    const char* label;
+    const char* setup;  // makes the second insert end the whole transaction inside the library
+};
+
+class LostTransaction : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(LostTransaction, LaterStatementsAreRefusedUntilTheOutermostLevelEnds) {
+    Connection connection;
+    TestSupport::TempDir folder;
+    ASSERT_EQ(connection.Open((folder.Path() / "lost.db").string().c_str()), 1);
+    ExecuteScript(connection, "CREATE TABLE t (v); INSERT INTO t VALUES (1), (2);");
+    ExecuteScript(connection, GetParam().setup);
+    auto wipe = Prepare("DELETE FROM t", connection);  // prepared before, run after the loss
+    ASSERT_TRUE(wipe);
+
+    connection.Begin();
+    EXPECT_FALSE(connection.InTransaction([&] {
+        return connection.Execute("DELETE FROM t WHERE v = 1") &&
+               connection.Execute("INSERT INTO t VALUES (randomblob(300000))");
+    }));
+    ASSERT_TRUE(sqlite3_get_autocommit(connection.Handle())) << "the library kept the transaction";
+    EXPECT_TRUE(connection.TransactionLost());
+    EXPECT_EQ(connection.TransactionDepth(), 1);
+    // Each of these would land on its own at once if it ran.
+    EXPECT_FALSE(wipe->Execute());
+    EXPECT_FALSE(connection.Execute("DELETE FROM t WHERE v = 2"));
+    EXPECT_FALSE(Prepare("DELETE FROM t", connection));
+    EXPECT_FALSE(connection.InTransaction([&] { return connection.Execute("DELETE FROM t"); }));
+    EXPECT_TRUE(connection.TransactionFailed());
+    EXPECT_EQ(connection.Commit(), 0);
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 2);
+
+    // Once the outermost level ended, the connection works again.
+    EXPECT_FALSE(connection.TransactionLost());
+    EXPECT_FALSE(connection.TransactionFailed());
+    EXPECT_TRUE(connection.Execute("DELETE FROM t WHERE v = 2"));
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, LostTransaction,
+    ::testing::Values(LossCase{"DiskFull", "PRAGMA max_page_count = 1;"},
+                      LossCase{"RolledBackByTrigger",
+                               "CREATE TRIGGER stop BEFORE INSERT ON t WHEN length(new.v) > 1000 "
+                               "BEGIN SELECT RAISE(ROLLBACK, 'no'); END;"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Connection, OutermostBeginThatFailsRefusesStatements) {
+    Connection connection;
+    ASSERT_EQ(connection.Open(":memory:"), 1);
+    ExecuteScript(connection, "CREATE TABLE t (v);");
+    // A transaction opened on the handle behind the connection's back makes "BEGIN;" fail.
+    ExecuteScript(connection, "BEGIN; INSERT INTO t VALUES (1);");
+    TestSupport::LogCapture log;
+    connection.Begin();
+    EXPECT_TRUE(log.Contains("cannot start a transaction within a transaction"));
+    EXPECT_TRUE(connection.TransactionLost());
+    EXPECT_FALSE(connection.Execute("INSERT INTO t VALUES (2)"));
+    EXPECT_EQ(connection.Commit(), 0);
+    // The other transaction is neither committed nor rolled back by ours.
+    EXPECT_FALSE(sqlite3_get_autocommit(connection.Handle()));
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t WHERE v = 1"), 1);
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 1);
+    ExecuteScript(connection, "ROLLBACK;");
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 0);
+}
+
+TEST(Connection, CommitWhatLandedIgnoresFailedStepsOnlyAtTheOutermostLevel) {
+    Connection connection;
+    ASSERT_EQ(connection.Open(":memory:"), 1);
+    ExecuteScript(connection, "CREATE TABLE t (v INTEGER UNIQUE);");
+    connection.Begin();
+    EXPECT_TRUE(connection.Execute("INSERT INTO t VALUES (1)"));
+    EXPECT_FALSE(connection.Execute("INSERT INTO t VALUES (1)"));
+    EXPECT_TRUE(connection.Execute("INSERT INTO t VALUES (2)"));
+    EXPECT_TRUE(connection.TransactionFailed());
+    EXPECT_EQ(connection.CommitWhatLanded(), 1);
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 2);
+    EXPECT_FALSE(connection.TransactionFailed());
+
+    // Nested, the failure still fails the enclosing transaction.
+    connection.Begin();
+    EXPECT_TRUE(connection.Execute("INSERT INTO t VALUES (3)"));
+    connection.Begin();
+    EXPECT_FALSE(connection.Execute("INSERT INTO t VALUES (1)"));
+    EXPECT_TRUE(connection.Execute("INSERT INTO t VALUES (4)"));
+    EXPECT_EQ(connection.CommitWhatLanded(), 1);
+    EXPECT_TRUE(connection.TransactionFailed());
+    EXPECT_EQ(connection.Commit(), 0);
+    EXPECT_EQ(QueryInt(connection, "SELECT count(*) FROM t"), 2);
+}
+
 }  // namespace
