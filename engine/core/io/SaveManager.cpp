@@ -1,6 +1,7 @@
 #include "engine/core/io/SaveManager.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "engine/core/debug/Log.h"
@@ -49,22 +50,27 @@ int SaveManager::QuickSaveSlot(int lastquicksaveid) {
     return lastquicksaveid > 0 ? lastquicksaveid : PlayDataSerializer::kFirstQuickSlot;
 }
 
-bool SaveManager::StoreThumbnail(int slot) const {
+std::string SaveManager::StagedThumbnailPath(int slot) const {
+    return FS::NativePath(GetThumbnailPath(slot)) + ".new";
+}
+
+bool SaveManager::StageThumbnail(int slot) const {
     std::vector<unsigned char> picture;
     if (!FS::ReadWholeFile(FS::NativePath(CapturePath()), picture) || picture.empty())
         picture.assign(std::begin(kBlankThumbnail), std::end(kBlankThumbnail));
-    // Written beside the slot's file and renamed over it, so that no reader ever sees half a picture.
-    const std::string target = FS::NativePath(GetThumbnailPath(slot));
-    const std::string staged = target + ".new";
-    if (!FS::WriteWholeFile(staged, picture.data(), picture.size())) {
-        FS::RemoveFile(staged);
-        return false;
-    }
-    if (std::rename(staged.c_str(), target.c_str()) != 0) {
-        FS::RemoveFile(staged);
-        return false;
-    }
-    return true;
+    // Written beside the slot's file and renamed over it once the rows landed, so that no reader
+    // ever sees half a picture nor the new picture over the old rows.
+    const std::string staged = StagedThumbnailPath(slot);
+    if (FS::WriteWholeFile(staged, picture.data(), picture.size())) return true;
+    FS::RemoveFile(staged);
+    return false;
+}
+
+bool SaveManager::PublishThumbnail(int slot) const {
+    const std::string staged = StagedThumbnailPath(slot);
+    if (std::rename(staged.c_str(), FS::NativePath(GetThumbnailPath(slot)).c_str()) == 0) return true;
+    FS::RemoveFile(staged);
+    return false;
 }
 
 bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
@@ -72,21 +78,47 @@ bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::Sc
     if (!connection.IsOpen()) return false;
     const SlotRowHandlers& handlers = serializer.handlers;
     // One outer transaction: each writer's own transaction nests inside it as a savepoint, and any
-    // failure rolls the whole slot back to what it was.
+    // failure rolls the whole slot back to what it was. The writers stop at the first failure: after
+    // a hard one the library may have ended the transaction, and nothing more may run.
+    const std::function<bool()> steps[] = {
+        [&] { return serializer.DeleteSlot(connection, slot); },
+        [&] {
+            if (handlers.saveWaitingCommands) handlers.saveWaitingCommands(scene, connection, slot);
+            return true;
+        },
+        [&] {
+            return Variable::PlayData::instance != nullptr &&
+                   Variable::PlayData::instance->Save(connection, slot);
+        },
+        [&] {
+            return Variable::VariableManager::instance != nullptr &&
+                   Variable::VariableManager::instance->SaveSlot(connection, slot);
+        },
+        [&] {
+            if (handlers.saveSoundData) handlers.saveSoundData(connection, slot);
+            return true;
+        },
+        [&] {
+            serializer.SaveObjects(connection, slot, scene);
+            return true;
+        },
+        // The picture is written before the commit, so that a save whose picture cannot be written
+        // fails as a whole.
+        [&] { return !withThumbnail || StageThumbnail(slot); },
+    };
     connection.Begin();
-    if (!serializer.DeleteSlot(connection, slot)) connection.MarkFailed();
-    if (handlers.saveWaitingCommands) handlers.saveWaitingCommands(scene, connection, slot);
-    if (Variable::PlayData::instance == nullptr || !Variable::PlayData::instance->Save(connection, slot))
-        connection.MarkFailed();
-    if (Variable::VariableManager::instance == nullptr ||
-        !Variable::VariableManager::instance->SaveSlot(connection, slot))
-        connection.MarkFailed();
-    if (handlers.saveSoundData) handlers.saveSoundData(connection, slot);
-    serializer.SaveObjects(connection, slot, scene);
-    // The picture goes in last and only when the rows are good; if the commit then fails, the old
-    // rows stay under a newer picture, which is better than a save the screen would delete.
-    if (withThumbnail && !connection.TransactionFailed() && !StoreThumbnail(slot)) connection.MarkFailed();
-    return connection.Commit() == 1;
+    for (const std::function<bool()>& step : steps) {
+        if (!step()) connection.MarkFailed();
+        if (connection.TransactionFailed()) break;
+    }
+    if (connection.Commit() != 1) {
+        if (withThumbnail) FS::RemoveFile(StagedThumbnailPath(slot));
+        return false;
+    }
+    // The rows are in: a picture that cannot be moved into place leaves the old one, and the slot
+    // keeps a picture, so the save still counts.
+    if (withThumbnail && !PublishThumbnail(slot)) Debug::Log("save thumbnail error(%d)", slot);
+    return true;
 }
 
 void SaveManager::Bookkeep(int slot) {
@@ -152,10 +184,17 @@ void SaveManager::CaptureThumbnail() {
 bool SaveManager::CheckSlot(int slot, SQLite::Connection& connection) {
     const bool manual = slot < PlayDataSerializer::kFirstQuickSlot;
     const std::string thumbnail = FS::NativePath(GetThumbnailPath(slot));
-    if (serializer.ExistsSlot(connection, slot) && (!manual || FS::FileExists(thumbnail))) return true;
+    if (serializer.ExistsSlot(connection, slot)) {
+        if (!manual || FS::FileExists(thumbnail)) return true;
+        // A save cut off between its commit and moving its picture into place left it staged.
+        if (PublishThumbnail(slot)) return true;
+    }
     SQLite::StatementPtr remove = SQLite::Prepare("delete from playdata where id = ?", connection);
     if (remove) connection.InTransaction([&] { return remove->BindInt(1, slot) && remove->Execute(); });
-    if (manual) FS::RemoveFile(thumbnail);
+    if (manual) {
+        FS::RemoveFile(thumbnail);
+        FS::RemoveFile(StagedThumbnailPath(slot));
+    }
     return false;
 }
 

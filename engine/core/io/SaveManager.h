@@ -47,7 +47,9 @@ public:
 private:
     bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
                    bool withThumbnail);
-    bool StoreThumbnail(int slot) const;
+    std::string StagedThumbnailPath(int slot) const;
+    bool StageThumbnail(int slot) const;
+    bool PublishThumbnail(int slot) const;
     void Bookkeep(int slot);
     std::string CapturePath() const;
 };

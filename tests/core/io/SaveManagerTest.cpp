@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
@@ -253,6 +254,22 @@ TEST_F(Slots, CheckSlotRepairsOnlyHalfWrittenManualSlots) {
     EXPECT_FALSE(std::filesystem::exists(Thumbnail(9)));
 }
 
+TEST_F(Slots, CheckSlotMovesInAPictureLeftStagedByACutOffSave) {
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    // As after a kill between the commit and the picture's move: the rows are in, the picture staged.
+    std::filesystem::rename(Thumbnail(8), Thumbnail(8) + ".new");
+    EXPECT_TRUE(world.saves->CheckSlot(8, Save()));
+    EXPECT_EQ(ReadFile(Thumbnail(8)).substr(1, 3), "PNG");
+    EXPECT_FALSE(std::filesystem::exists(Thumbnail(8) + ".new"));
+
+    // A picture staged for a slot whose save never landed is thrown away.
+    std::ofstream(Thumbnail(9) + ".new") << "staged";
+    ASSERT_TRUE(std::filesystem::exists(Thumbnail(9) + ".new"));
+    EXPECT_FALSE(world.saves->CheckSlot(9, Save()));
+    EXPECT_FALSE(std::filesystem::exists(Thumbnail(9) + ".new"));
+    EXPECT_FALSE(std::filesystem::exists(Thumbnail(9)));
+}
+
 TEST_F(Slots, CaptureIsCopiedToTheSlotAndAFailedCaptureLeavesNoStalePicture) {
     std::vector<unsigned char> picture = {0x89, 'P', 'N', 'G', 1, 2, 3};
     world.saves->serializer.handlers.captureThumbnail = [&] { return picture; };
@@ -285,7 +302,13 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     world.playData->scriptLine = 99;
     world.story.waitingCommands.push_back("extra");
     world.story.Place(10, "second", SavedObjectKind::Character);
-    if (std::string(GetParam().fault).empty())
+    // A new picture is taken, so that the old one must be seen to stay.
+    world.saves->serializer.handlers.captureThumbnail = [] {
+        return std::vector<unsigned char>{0x89, 'P', 'N', 'G', 'n', 'e', 'w'};
+    };
+    world.saves->CaptureThumbnail();
+    const bool pictureFault = std::string(GetParam().fault).empty();
+    if (pictureFault)
         std::filesystem::create_directories(Thumbnail(6) + ".new");  // the picture cannot be written
     else
         ExecuteScript(Save(), GetParam().fault);
@@ -294,6 +317,10 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     EXPECT_EQ(world.saves->Save(6, nullptr), 0);
     EXPECT_EQ(DumpSlot(Save(), 6), before);
     EXPECT_EQ(ReadFile(Thumbnail(6)), picture);
+    if (!pictureFault) {
+        EXPECT_FALSE(std::filesystem::exists(Thumbnail(6) + ".new"));
+    }
+    EXPECT_FALSE(Save().TransactionLost());
     EXPECT_EQ(TestSupport::QueryText(Save(), "PRAGMA integrity_check"), "ok");
     EXPECT_FALSE(Save().TransactionFailed());
     EXPECT_EQ(Save().TransactionDepth(), 0);
@@ -304,6 +331,15 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
 
 #define REFUSE(when, table) \
     "CREATE TRIGGER refuse " when " ON " table " BEGIN SELECT RAISE(ABORT, 'no'); END;"
+// The library itself ends the whole open transaction, as after a hard failure: the writers that
+// follow must not run their statements on their own.
+#define END_TRANSACTION(when, table) \
+    "CREATE TRIGGER refuse " when " ON " table " BEGIN SELECT RAISE(ROLLBACK, 'no'); END;"
+// Every row lands but the commit is refused: a deferred reference left dangling.
+#define REFUSE_COMMIT                                                                         \
+    "PRAGMA foreign_keys = ON; CREATE TABLE keeper (id INTEGER PRIMARY KEY);"                 \
+    "CREATE TABLE dangling (k INTEGER REFERENCES keeper (id) DEFERRABLE INITIALLY DEFERRED);" \
+    "CREATE TRIGGER refuse AFTER INSERT ON playdata BEGIN INSERT INTO dangling VALUES (1); END;"
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, FailingStep,
@@ -321,7 +357,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"Objects", REFUSE("BEFORE INSERT", "objectdata")},
                       FaultCase{"Animations", REFUSE("BEFORE INSERT", "animationdata")},
                       FaultCase{"Effects", REFUSE("BEFORE INSERT", "effectdata")},
-                      FaultCase{"MissingTable", "DROP TABLE accessorydata;"}, FaultCase{"Thumbnail", ""}),
+                      FaultCase{"MissingTable", "DROP TABLE accessorydata;"}, FaultCase{"Thumbnail", ""},
+                      FaultCase{"EndedAtPlayRecord", END_TRANSACTION("BEFORE INSERT", "playdata")},
+                      FaultCase{"EndedAtVariables", END_TRANSACTION("BEFORE INSERT", "playvariable")},
+                      FaultCase{"EndedAtSounds", END_TRANSACTION("BEFORE INSERT", "sounddata")},
+                      FaultCase{"EndedAtObjects", END_TRANSACTION("BEFORE INSERT", "objectdata")},
+                      FaultCase{"Commit", REFUSE_COMMIT}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A full disk makes the library roll back the whole save; nothing of the slot may go with it.
+TEST_F(Slots, FullDiskLeavesTheOldSlotWholeAndLoadable) {
+    world.playData->givenName = "old";
+    ASSERT_EQ(world.saves->Save(6, nullptr), 1);
+    const std::string picture = ReadFile(Thumbnail(6));
+    const std::string before = DumpSlot(Save(), 6);
+    ExecuteScript(Save(), "PRAGMA max_page_count = 1;");  // the file may not grow any more
+    world.playData->givenName = std::string(300000, 'n');
+
+    TestSupport::LogCapture log;
+    EXPECT_EQ(world.saves->Save(6, nullptr), 0);
+    EXPECT_TRUE(log.Contains("save error(6)"));
+    EXPECT_EQ(Save().TransactionDepth(), 0);
+    EXPECT_FALSE(Save().TransactionLost());
+    EXPECT_EQ(DumpSlot(Save(), 6), before);
+    EXPECT_EQ(ReadFile(Thumbnail(6)), picture);
+    EXPECT_FALSE(std::filesystem::exists(Thumbnail(6) + ".new"));
+    EXPECT_EQ(TestSupport::QueryText(Save(), "PRAGMA integrity_check"), "ok");
+    ASSERT_EQ(world.saves->Load(6, nullptr), 1);
+    EXPECT_EQ(world.playData->givenName, "old");
+}
 
 }  // namespace
