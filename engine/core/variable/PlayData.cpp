@@ -94,7 +94,8 @@ void PlayData::Remove(SQLite::Connection& connection, int slot) {
     if (!statement) return;
     connection.Begin();
     if (!statement->BindInt(1, slot) || !statement->Execute()) connection.MarkFailed();
-    connection.Commit();
+    // Standing alone the delete always commits; inside a slot save its failure fails the save.
+    connection.CommitWhatLanded();
 }
 
 bool PlayData::Save(SQLite::Connection& connection, int slot) {

@@ -142,7 +142,7 @@ bool Preference::SaveCharacterVoices(SQLite::Connection& saveDataBase) {
             written = false;
     }
     // The switches always commit: one that could not be written must not undo the others.
-    saveDataBase.Commit();
+    saveDataBase.CommitWhatLanded();
     return written;
 }
 

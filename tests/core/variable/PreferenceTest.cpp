@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VolumeScale.h"
@@ -190,6 +191,25 @@ TEST_F(Preferences, VoiceSwitchesRoundTripAndIndexSafely) {
     ASSERT_EQ(loaded.characterVoices.size(), 2u);
     EXPECT_EQ(loaded.characterVoices[0]->play, 0);
     EXPECT_EQ(loaded.characterVoices[1]->play, 1);
+}
+
+TEST_F(Preferences, SwitchThatCannotBeWrittenLeavesTheOthersWritten) {
+    Preference preference;
+    preference.LoadCharacterVoices(save);
+    ASSERT_EQ(preference.characterVoices.size(), 2u);
+    preference.characterVoices[0]->play = 0;
+    preference.characterVoices[1]->play = 1;
+    // A name longer than the connection allows fails to bind, between the two good switches.
+    auto* tooLong = new Preference::CharacterVoice;
+    tooLong->name = std::string(200, 'x');
+    preference.characterVoices.insert(preference.characterVoices.begin() + 1, tooLong);
+    const int limit = sqlite3_limit(save.Handle(), SQLITE_LIMIT_LENGTH, 100);
+
+    EXPECT_FALSE(preference.SaveCharacterVoices(save));
+    sqlite3_limit(save.Handle(), SQLITE_LIMIT_LENGTH, limit);
+    EXPECT_EQ(save.TransactionDepth(), 0);
+    EXPECT_EQ(TestSupport::QueryInt(save, "SELECT play FROM charactervoicedata WHERE name = 'Fenna'"), 0);
+    EXPECT_EQ(TestSupport::QueryInt(save, "SELECT play FROM charactervoicedata WHERE name = 'A&B'"), 1);
 }
 
 TEST_F(Preferences, EmptySwitchNameDoesNotHideTheOnesAfterIt) {
