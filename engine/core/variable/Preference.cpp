@@ -65,7 +65,8 @@ void Preference::ClampIndexes() {
     bgmvolume = std::clamp(bgmvolume, 0, VolumeScale::kStepCount - 1);
     sevolume = std::clamp(sevolume, 0, VolumeScale::kStepCount - 1);
     voicevolume = std::clamp(voicevolume, 0, VolumeScale::kStepCount - 1);
-    lastsaveid = std::clamp(lastsaveid, 0, kLastManualSlot);
+    // -1 stays: the save screen's mark that the remembered slot proved broken.
+    lastsaveid = std::clamp(lastsaveid, -1, kLastManualSlot);
     if (lastquicksaveid != 0) lastquicksaveid = std::clamp(lastquicksaveid, kFirstQuickSlot, kLastQuickSlot);
 }
 

@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"AutoSpeed", "automodespeed = -1", &Preference::automodespeed, 0},
                       ClampCase{"SkipMode", "skipmode = 5", &Preference::skipmode, 1},
                       ClampCase{"ManualSlot", "lastsaveid = 250", &Preference::lastsaveid, 99},
+                      // -1 is the save screen's mark for a remembered slot that proved broken.
+                      ClampCase{"BrokenSlotMarkKept", "lastsaveid = -1", &Preference::lastsaveid, -1},
+                      ClampCase{"ManualSlotBelowMark", "lastsaveid = -7", &Preference::lastsaveid, -1},
                       ClampCase{"QuickSlotLow", "lastquicksaveid = 7", &Preference::lastquicksaveid, 100},
                       ClampCase{"QuickSlotWiped", "lastquicksaveid = 0", &Preference::lastquicksaveid, 0},
                       ClampCase{"InRangeKept", "sevolume = 3", &Preference::sevolume, 3}),
