@@ -20,7 +20,9 @@ namespace {
 
 std::tm SystemLocalTime() {
     const std::time_t now = std::time(nullptr);
-    return *std::localtime(&now);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return std::tm{};
+    return local;
 }
 
 }  // namespace
