@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/io/DataBaseManager.h"
@@ -49,8 +50,10 @@ public:
     SaveSetUp() {
         const std::filesystem::path build =
             std::filesystem::path(Platform::FileSystem::ExecutablePath()).parent_path().parent_path();
-        char pattern[] = "/tmp/quelmar-save-bench-XXXXXX";
-        m_folder = mkdtemp(pattern);
+        // The temporary folder the user chose (TMPDIR), not always /tmp.
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-save-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder: " + pattern);
+        m_folder = pattern;
         setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
         settings.System.CompanyName = "Torvane";
         settings.System.ProductName = "FennaFenna";
