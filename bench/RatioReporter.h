@@ -1,9 +1,11 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace Bench {
 // "fastest: <label> x ms/frame, <label> y ms/frame, ratio x/y".
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::string measured, std::string measuredLabel, std::string reference, std::string referenceLabel)
+    RatioReporter(std::string measured, std::string measuredLabel, std::string reference,
+                  std::string referenceLabel)
         : m_measured(std::move(measured)),
           m_measuredLabel(std::move(measuredLabel)),
           m_reference(std::move(reference)),
@@ -41,5 +44,23 @@ private:
     std::string m_measured, m_measuredLabel, m_reference, m_referenceLabel;
     std::map<std::string, double> m_best;
 };
+
+// The main of a two-loop comparison: builds the scene headless, publishes it through `current` while
+// the benchmarks run, and reports both loops' fastest repetitions with their ratio.
+template <typename Scene>
+int RunRatioBenchmarks(int argc, char** argv, const char* program, Scene*& current, RatioReporter reporter) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    auto scene = std::make_unique<Scene>();
+    if (!scene->Build()) {
+        std::fprintf(stderr, "%s: cannot build the scene (no GL context?)\n", program);
+        return 1;
+    }
+    current = scene.get();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    current = nullptr;
+    return 0;
+}
 
 }  // namespace Bench

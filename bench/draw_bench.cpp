@@ -41,9 +41,10 @@ Platform::Image Picture(int width, int height, int seed) {
     Platform::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y, static_cast<uint32_t>(128 + (x + y + seed) % 128) << 24 |
-                                     static_cast<uint32_t>((x * 3 + seed) & 0xFF) << 16 |
-                                     static_cast<uint32_t>((y * 5) & 0xFF) << 8 | static_cast<uint32_t>(seed * 40));
+            image.SetPixel(x, y,
+                           static_cast<uint32_t>(128 + (x + y + seed) % 128) << 24 |
+                               static_cast<uint32_t>((x * 3 + seed) & 0xFF) << 16 |
+                               static_cast<uint32_t>((y * 5) & 0xFF) << 8 | static_cast<uint32_t>(seed * 40));
     return image;
 }
 
@@ -57,7 +58,10 @@ struct Scene {
     std::filesystem::path folder;
 
     bool Build() {
-        if (!window.Create({.titleUtf8 = "draw_bench", .clientWidth = kWidth, .clientHeight = kHeight, .visible = false}))
+        if (!window.Create({.titleUtf8 = "draw_bench",
+                            .clientWidth = kWidth,
+                            .clientHeight = kHeight,
+                            .visible = false}))
             return false;
         if (!graphics.Initialize(&window, kWidth, kHeight)) return false;
         graphics.m_pDevice->SetSwapInterval(0);
@@ -121,17 +125,6 @@ BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    auto scene = std::make_unique<Scene>();
-    if (!scene->Build()) {
-        std::fprintf(stderr, "draw_bench: cannot build the scene (no GL context?)\n");
-        return 1;
-    }
-    g_scene = scene.get();
-    Bench::RatioReporter reporter("EngineFrame", "engine", "BareGlFrame", "bare GL");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    g_scene = nullptr;
-    return 0;
+    return Bench::RunRatioBenchmarks(argc, argv, "draw_bench", g_scene,
+                                     Bench::RatioReporter("EngineFrame", "engine", "BareGlFrame", "bare GL"));
 }

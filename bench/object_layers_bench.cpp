@@ -47,8 +47,9 @@ Platform::Image Picture(int width, int height, int seed) {
     Platform::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y, static_cast<uint32_t>(128 + (x + y + seed) % 128) << 24 |
-                                     static_cast<uint32_t>((x * 5 + seed * 30) & 0xFF) << 8 | 0x40u);
+            image.SetPixel(x, y,
+                           static_cast<uint32_t>(128 + (x + y + seed) % 128) << 24 |
+                               static_cast<uint32_t>((x * 5 + seed * 30) & 0xFF) << 8 | 0x40u);
     return image;
 }
 
@@ -63,7 +64,9 @@ struct World {
     std::vector<Drawing::TextureBoard*> direct;
 
     bool Build() {
-        if (!window.Create({.titleUtf8 = "object_layers_bench", .clientWidth = kWidth, .clientHeight = kHeight,
+        if (!window.Create({.titleUtf8 = "object_layers_bench",
+                            .clientWidth = kWidth,
+                            .clientHeight = kHeight,
                             .visible = false}))
             return false;
         if (!graphics.Initialize(&window, kWidth, kHeight)) return false;
@@ -77,7 +80,8 @@ struct World {
         int seed = 0;
         for (const Placed& p : StandardScene()) {
             const std::string name = "picture" + std::to_string(seed) + ".png";
-            if (!Picture(p.width, p.height, seed++).SavePng((folder / "Resource" / "Texture" / name).string()))
+            if (!Picture(p.width, p.height, seed++)
+                     .SavePng((folder / "Resource" / "Texture" / name).string()))
                 return false;
             auto* object = new Objects::BoardObject();
             object->m_imageName = name;
@@ -143,17 +147,6 @@ BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    auto world = std::make_unique<World>();
-    if (!world->Build()) {
-        std::fprintf(stderr, "object_layers_bench: cannot build the scene (no GL context?)\n");
-        return 1;
-    }
-    g_world = world.get();
-    Bench::RatioReporter reporter("LayerFrame", "layers", "BoardFrame", "boards");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    g_world = nullptr;
-    return 0;
+    return Bench::RunRatioBenchmarks(argc, argv, "object_layers_bench", g_world,
+                                     Bench::RatioReporter("LayerFrame", "layers", "BoardFrame", "boards"));
 }
