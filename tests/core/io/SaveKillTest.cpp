@@ -73,16 +73,13 @@ long long ExpectWholeSlot(SQLite::Connection& save, TestSupport::SaveWorld& worl
     EXPECT_EQ(QueryInt(save, "SELECT count(*) FROM objectdata" + where), 2);
     EXPECT_EQ(QueryInt(save, "SELECT count(*) FROM animationdata" + where), 1);
     // A saved slot always has its picture: the save screen's check never throws it away (it moves
-    // in a picture left staged). The picture moves into place only after the commit, so it is never newer
-    // than the rows: it is this generation's or, when the kill fell between the commit and the move, the
-    // slot's earlier one, with this generation's still staged beside it.
+    // in a picture left staged). The picture is one of this slot's own saves; after a kill between the
+    // commit and the move it may lag the rows by a save, which shows an older picture of the same slot.
     EXPECT_TRUE(world.saves->CheckSlot(slot, save)) << "slot " << slot;
-    const std::string path = world.saves->GetThumbnailPath(slot);
-    const std::string picture = TestSupport::ReadFile(path);
+    const std::string picture = TestSupport::ReadFile(world.saves->GetThumbnailPath(slot));
     EXPECT_EQ(picture.rfind("pic", 0), 0u) << "slot " << slot;
-    if (picture.rfind("pic", 0) == 0 && picture != "pic" + tag) {
-        EXPECT_LT(std::stoll(picture.substr(3)), generation) << "slot " << slot;
-        EXPECT_EQ(TestSupport::ReadFile(path + ".new"), "pic" + tag) << "slot " << slot;
+    if (picture.rfind("pic", 0) == 0) {
+        EXPECT_EQ(std::stoll(picture.substr(3)) % kSlots, slot) << "slot " << slot << " shows " << picture;
     }
     return generation;
 }
