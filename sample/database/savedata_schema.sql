@@ -152,3 +152,10 @@ CREATE TABLE alreadyreaddata (
     scriptline INTEGER NOT NULL,
     value INTEGER
 );
+
+-- The token of each slot's last committed save; it names the picture that save staged as
+-- "<slot>.qmei.<token>.new" until the picture is moved into place.
+CREATE TABLE thumbnailstage (
+    slot INTEGER PRIMARY KEY,
+    token TEXT NOT NULL
+);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/core/debug/Log.h"
@@ -50,33 +51,83 @@ int SaveManager::QuickSaveSlot(int lastquicksaveid) {
     return lastquicksaveid > 0 ? lastquicksaveid : PlayDataSerializer::kFirstQuickSlot;
 }
 
-std::string SaveManager::StagedThumbnailPath(int slot) const {
-    return FS::NativePath(GetThumbnailPath(slot)) + ".new";
+std::string SaveManager::NewStageToken() const {
+    if (stageToken) return stageToken();
+    std::random_device device;
+    const unsigned long long value = (static_cast<unsigned long long>(device()) << 32) ^ device();
+    char token[17];
+    std::snprintf(token, sizeof token, "%016llx", value);
+    return token;
 }
 
-bool SaveManager::StageThumbnail(int slot) const {
+// Each save stages its picture under its own token, so that a later save cut off before its commit
+// never overwrites the picture of a committed save still waiting to be moved into place.
+std::string SaveManager::StagedThumbnailPath(int slot, const std::string& token) const {
+    return FS::NativePath(GetThumbnailPath(slot)) + "." + token + ".new";
+}
+
+bool SaveManager::StageThumbnail(int slot, const std::string& token) const {
     std::vector<unsigned char> picture;
     if (!FS::ReadWholeFile(FS::NativePath(CapturePath()), picture) || picture.empty())
         picture.assign(std::begin(kBlankThumbnail), std::end(kBlankThumbnail));
     // Written beside the slot's file and renamed over it once the rows landed, so that no reader
     // ever sees half a picture nor the new picture over the old rows.
-    const std::string staged = StagedThumbnailPath(slot);
+    const std::string staged = StagedThumbnailPath(slot, token);
     if (FS::WriteWholeFile(staged, picture.data(), picture.size())) return true;
     FS::RemoveFile(staged);
     return false;
 }
 
-bool SaveManager::PublishThumbnail(int slot) const {
-    const std::string staged = StagedThumbnailPath(slot);
-    if (std::rename(staged.c_str(), FS::NativePath(GetThumbnailPath(slot)).c_str()) == 0) return true;
-    FS::RemoveFile(staged);
-    return false;
+// The token lands with the slot's rows: after the commit it names the staged picture that belongs to
+// them. Older save databases get the table on their first save.
+bool SaveManager::RecordStageToken(SQLite::Connection& connection, int slot, const std::string& token) const {
+    if (!connection.Execute("CREATE TABLE IF NOT EXISTS thumbnailstage ("
+                            "slot INTEGER PRIMARY KEY, token TEXT NOT NULL);"))
+        return false;
+    SQLite::StatementPtr record =
+        SQLite::Prepare("insert or replace into thumbnailstage (slot, token) values (?, ?)", connection);
+    return record && record->BindInt(1, slot) && record->BindText(2, token) && record->Execute();
+}
+
+bool SaveManager::PublishThumbnail(int slot, const std::string& token) const {
+    return std::rename(StagedThumbnailPath(slot, token).c_str(),
+                       FS::NativePath(GetThumbnailPath(slot)).c_str()) == 0;
+}
+
+// Removes the slot's staged pictures but the one of `keepToken` (none when empty), and any picture
+// staged under the old single name.
+void SaveManager::RemoveStagedThumbnails(int slot, const std::string& keepToken) const {
+    const std::string thumbnail = FS::NativePath(GetThumbnailPath(slot));
+    const size_t slash = thumbnail.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : thumbnail.substr(0, slash);
+    const std::string prefix = thumbnail.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    const std::string suffix = ".new";
+    const std::string kept = keepToken.empty() ? "" : prefix + keepToken + suffix;
+    for (const std::string& name : FS::ListFolder(folder)) {
+        if (name.size() < prefix.size() + suffix.size() - 1 || name.rfind(prefix, 0) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 || name == kept)
+            continue;
+        FS::RemoveFile(folder + "/" + name);
+    }
+}
+
+// Brings the slot's picture in line with its committed rows: the picture their save staged is moved
+// into place, and pictures staged by saves that never committed go.
+void SaveManager::RecoverThumbnail(int slot, SQLite::Connection& connection) const {
+    std::string token;
+    SQLite::StatementPtr query =
+        SQLite::Prepare("select token from thumbnailstage where slot = ?", connection);
+    if (query && query->BindInt(1, slot) && query->Step()) query->GetColumnText(0, token);
+    if (!token.empty() && FS::FileExists(StagedThumbnailPath(slot, token)) && !PublishThumbnail(slot, token))
+        Debug::Log("save thumbnail error(%d)", slot);
+    RemoveStagedThumbnails(slot, token);
 }
 
 bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
                             bool withThumbnail) {
     if (!connection.IsOpen()) return false;
     const SlotRowHandlers& handlers = serializer.handlers;
+    const std::string token = withThumbnail ? NewStageToken() : std::string();
     // One outer transaction: each writer's own transaction nests inside it as a savepoint, and any
     // failure rolls the whole slot back to what it was. The writers stop at the first failure: after
     // a hard one the library may have ended the transaction, and nothing more may run.
@@ -104,20 +155,25 @@ bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::Sc
         },
         // The picture is written before the commit, so that a save whose picture cannot be written
         // fails as a whole.
-        [&] { return !withThumbnail || StageThumbnail(slot); },
+        [&] { return !withThumbnail || StageThumbnail(slot, token); },
+        [&] { return !withThumbnail || RecordStageToken(connection, slot, token); },
     };
+    // A picture an earlier cut-off save left staged is settled first, while its token still holds.
+    if (withThumbnail) RecoverThumbnail(slot, connection);
     connection.Begin();
     for (const std::function<bool()>& step : steps) {
         if (!step()) connection.MarkFailed();
         if (connection.TransactionFailed()) break;
     }
     if (connection.Commit() != 1) {
-        if (withThumbnail) FS::RemoveFile(StagedThumbnailPath(slot));
+        if (withThumbnail) FS::RemoveFile(StagedThumbnailPath(slot, token));
         return false;
     }
-    // The rows are in: a picture that cannot be moved into place leaves the old one, and the slot
-    // keeps a picture, so the save still counts.
-    if (withThumbnail && !PublishThumbnail(slot)) Debug::Log("save thumbnail error(%d)", slot);
+    // The rows are in: a picture that cannot be moved into place yet stays staged under the committed
+    // token for the next check, and the slot keeps its old picture meanwhile, so the save still counts.
+    if (!withThumbnail) return true;
+    if (!PublishThumbnail(slot, token)) Debug::Log("save thumbnail error(%d)", slot);
+    RemoveStagedThumbnails(slot, token);
     return true;
 }
 
@@ -185,16 +241,21 @@ bool SaveManager::CheckSlot(int slot, SQLite::Connection& connection) {
     const bool manual = slot < PlayDataSerializer::kFirstQuickSlot;
     const std::string thumbnail = FS::NativePath(GetThumbnailPath(slot));
     if (serializer.ExistsSlot(connection, slot)) {
-        if (!manual || FS::FileExists(thumbnail)) return true;
         // A save cut off between its commit and moving its picture into place left it staged.
-        if (PublishThumbnail(slot)) return true;
+        RecoverThumbnail(slot, connection);
+        if (!manual || FS::FileExists(thumbnail)) return true;
     }
     SQLite::StatementPtr remove = SQLite::Prepare("delete from playdata where id = ?", connection);
-    if (remove) connection.InTransaction([&] { return remove->BindInt(1, slot) && remove->Execute(); });
-    if (manual) {
-        FS::RemoveFile(thumbnail);
-        FS::RemoveFile(StagedThumbnailPath(slot));
+    // Absent from save databases that never saved since the table came.
+    SQLite::StatementPtr forget = SQLite::Prepare("delete from thumbnailstage where slot = ?", connection);
+    if (remove) {
+        connection.InTransaction([&] {
+            return remove->BindInt(1, slot) && remove->Execute() &&
+                   (!forget || (forget->BindInt(1, slot) && forget->Execute()));
+        });
     }
+    if (manual) FS::RemoveFile(thumbnail);
+    RemoveStagedThumbnails(slot, "");
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/io/PlayDataSerializer.h"
@@ -41,15 +42,22 @@ public:
     // The slot a quick save goes to, from the preference of the next quick slot.
     static int QuickSaveSlot(int lastquicksaveid);
 
+    // Names each save's staged picture; empty gives 16 random hex digits (tests fix it).
+    std::function<std::string()> stageToken;
+
     int nextHistoryId = PlayDataSerializer::kFirstHistorySlot;
     PlayDataSerializer serializer;
 
 private:
     bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
                    bool withThumbnail);
-    std::string StagedThumbnailPath(int slot) const;
-    bool StageThumbnail(int slot) const;
-    bool PublishThumbnail(int slot) const;
+    std::string NewStageToken() const;
+    std::string StagedThumbnailPath(int slot, const std::string& token) const;
+    bool StageThumbnail(int slot, const std::string& token) const;
+    bool RecordStageToken(SQLite::Connection& connection, int slot, const std::string& token) const;
+    bool PublishThumbnail(int slot, const std::string& token) const;
+    void RecoverThumbnail(int slot, SQLite::Connection& connection) const;
+    void RemoveStagedThumbnails(int slot, const std::string& keepToken) const;
     void Bookkeep(int slot);
     std::string CapturePath() const;
 };

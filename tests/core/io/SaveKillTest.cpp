@@ -72,15 +72,11 @@ long long ExpectWholeSlot(SQLite::Connection& save, TestSupport::SaveWorld& worl
     EXPECT_EQ(QueryInt(save, "SELECT count(*) FROM objectdata" + where + " AND name = 'obj" + tag + "'"), 2);
     EXPECT_EQ(QueryInt(save, "SELECT count(*) FROM objectdata" + where), 2);
     EXPECT_EQ(QueryInt(save, "SELECT count(*) FROM animationdata" + where), 1);
-    // A saved slot always has its picture: the save screen's check never throws it away (it moves
-    // in a picture left staged). The picture is one of this slot's own saves; after a kill between the
-    // commit and the move it may lag the rows by a save, which shows an older picture of the same slot.
+    // A saved slot always has its picture, and after the save screen's check it is exactly the picture
+    // of the save whose rows landed: one staged by a save cut off after its commit is moved in, one
+    // staged by a save cut off before its commit never is.
     EXPECT_TRUE(world.saves->CheckSlot(slot, save)) << "slot " << slot;
-    const std::string picture = TestSupport::ReadFile(world.saves->GetThumbnailPath(slot));
-    EXPECT_EQ(picture.rfind("pic", 0), 0u) << "slot " << slot;
-    if (picture.rfind("pic", 0) == 0) {
-        EXPECT_EQ(std::stoll(picture.substr(3)) % kSlots, slot) << "slot " << slot << " shows " << picture;
-    }
+    EXPECT_EQ(TestSupport::ReadFile(world.saves->GetThumbnailPath(slot)), "pic" + tag) << "slot " << slot;
     return generation;
 }
 

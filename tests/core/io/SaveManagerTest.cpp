@@ -36,6 +36,28 @@ protected:
     SQLite::Connection& Save() { return world.databases->saveDataBase; }
     SQLite::Connection& History() { return world.databases->historyDataBase; }
     std::string Thumbnail(int slot) { return world.saves->GetThumbnailPath(slot); }
+    std::string Staged(int slot, const std::string& token) { return Thumbnail(slot) + "." + token + ".new"; }
+    std::string StageToken(int slot) {
+        return TestSupport::QueryText(
+            Save(), "SELECT token FROM thumbnailstage WHERE slot = " + std::to_string(slot));
+    }
+    // Every picture of the slot left staged, under any token.
+    std::vector<std::string> AllStaged(int slot) {
+        const std::string prefix = std::filesystem::path(Thumbnail(slot)).filename().string() + ".";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(world.SaveFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
+        }
+        return names;
+    }
+    // Pictures are told apart by their bytes; the saves only copy the capture.
+    void Capture(const std::string& picture) {
+        world.saves->serializer.handlers.captureThumbnail = [picture] {
+            return std::vector<unsigned char>(picture.begin(), picture.end());
+        };
+        world.saves->CaptureThumbnail();
+    }
 
     TestSupport::SaveWorld world;
 };
@@ -256,18 +278,112 @@ TEST_F(Slots, CheckSlotRepairsOnlyHalfWrittenManualSlots) {
 
 TEST_F(Slots, CheckSlotMovesInAPictureLeftStagedByACutOffSave) {
     ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    const std::string token = StageToken(8);
+    ASSERT_EQ(token.size(), 16u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos) << token;
+    EXPECT_TRUE(AllStaged(8).empty());
     // As after a kill between the commit and the picture's move: the rows are in, the picture staged.
-    std::filesystem::rename(Thumbnail(8), Thumbnail(8) + ".new");
+    std::filesystem::rename(Thumbnail(8), Staged(8, token));
     EXPECT_TRUE(world.saves->CheckSlot(8, Save()));
     EXPECT_EQ(ReadFile(Thumbnail(8)).substr(1, 3), "PNG");
-    EXPECT_FALSE(std::filesystem::exists(Thumbnail(8) + ".new"));
+    EXPECT_TRUE(AllStaged(8).empty());
 
     // A picture staged for a slot whose save never landed is thrown away.
-    std::ofstream(Thumbnail(9) + ".new") << "staged";
-    ASSERT_TRUE(std::filesystem::exists(Thumbnail(9) + ".new"));
+    std::ofstream(Staged(9, "00000000000000a9")) << "staged";
+    std::ofstream(Thumbnail(9) + ".new") << "staged under the old single name";
     EXPECT_FALSE(world.saves->CheckSlot(9, Save()));
-    EXPECT_FALSE(std::filesystem::exists(Thumbnail(9) + ".new"));
+    EXPECT_TRUE(AllStaged(9).empty());
     EXPECT_FALSE(std::filesystem::exists(Thumbnail(9)));
+}
+
+// A save killed between its commit and its picture's move, then a later save of the same slot
+// killed before its commit: the slot shows the committed save's picture, never the older one nor
+// the uncommitted one.
+TEST_F(Slots, CheckSlotShowsThePictureOfTheCommittedSaveAfterALaterCutOffSave) {
+    std::string token;
+    world.saves->stageToken = [&token] { return token; };
+    token = "00000000000000a1";
+    Capture("picA");
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    ASSERT_EQ(ReadFile(Thumbnail(8)), "picA");
+
+    token = "00000000000000b2";
+    Capture("picB");
+    world.playData->scriptLine = 41;
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    EXPECT_EQ(StageToken(8), "00000000000000b2");
+    // Undo the move, as if the process died right after the commit.
+    std::filesystem::rename(Thumbnail(8), Staged(8, "00000000000000b2"));
+    std::ofstream(Thumbnail(8), std::ios::binary) << "picA";
+    // The later save got as far as staging its picture.
+    std::ofstream(Staged(8, "00000000000000c3"), std::ios::binary) << "picC";
+
+    EXPECT_TRUE(world.saves->CheckSlot(8, Save()));
+    EXPECT_EQ(ReadFile(Thumbnail(8)), "picB");
+    EXPECT_EQ(QueryInt(Save(), "SELECT scriptline FROM playdata WHERE id = 8"), 41);
+    EXPECT_TRUE(AllStaged(8).empty());
+
+    // The same for a slot that had no picture before: the uncommitted save's picture never moves in.
+    token = "00000000000000d4";
+    Capture("picD");
+    ASSERT_EQ(world.saves->Save(9, nullptr), 1);
+    std::filesystem::rename(Thumbnail(9), Staged(9, "00000000000000d4"));
+    std::ofstream(Staged(9, "00000000000000e5"), std::ios::binary) << "picE";
+    EXPECT_TRUE(world.saves->CheckSlot(9, Save()));
+    EXPECT_EQ(ReadFile(Thumbnail(9)), "picD");
+    EXPECT_TRUE(AllStaged(9).empty());
+}
+
+// A new save settles what a cut-off save left before staging its own picture; when that later save
+// then fails, the slot keeps the committed save's picture.
+TEST_F(Slots, ASaveSettlesAPictureLeftStagedBeforeItsOwnAndAFailedSaveKeepsIt) {
+    std::string token = "00000000000000a1";
+    world.saves->stageToken = [&token] { return token; };
+    Capture("picA");
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    std::filesystem::rename(Thumbnail(8), Staged(8, token));
+    std::ofstream(Staged(8, "00000000000000c3"), std::ios::binary) << "picC";
+
+    token = "00000000000000b2";
+    Capture("picB");
+    ExecuteScript(Save(),
+                  "CREATE TRIGGER refuse BEFORE INSERT ON playdata BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    EXPECT_EQ(world.saves->Save(8, nullptr), 0);
+    EXPECT_EQ(ReadFile(Thumbnail(8)), "picA");
+    EXPECT_EQ(StageToken(8), "00000000000000a1");
+    EXPECT_TRUE(AllStaged(8).empty());
+
+    ExecuteScript(Save(), "DROP TRIGGER refuse;");
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    EXPECT_EQ(ReadFile(Thumbnail(8)), "picB");
+    EXPECT_EQ(StageToken(8), "00000000000000b2");
+    EXPECT_TRUE(AllStaged(8).empty());
+}
+
+// Save databases made before the token table still check and save; the first save adds the table.
+TEST_F(Slots, SaveDataBaseWithoutTheTokenTableStillChecksAndSaves) {
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    ExecuteScript(Save(), "DROP TABLE thumbnailstage;");
+    EXPECT_TRUE(world.saves->CheckSlot(8, Save()));
+    std::filesystem::remove(Thumbnail(8));
+    std::ofstream(Staged(8, "00000000000000a1")) << "never committed";
+    EXPECT_FALSE(world.saves->CheckSlot(8, Save())) << "no token: nothing staged belongs to the rows";
+    EXPECT_TRUE(AllStaged(8).empty());
+
+    Capture("picN");
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    EXPECT_EQ(ReadFile(Thumbnail(8)), "picN");
+    EXPECT_EQ(StageToken(8).size(), 16u);
+}
+
+TEST_F(Slots, DroppingASlotForgetsItsTokenAndStagedPictures) {
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    ASSERT_EQ(QueryInt(Save(), "SELECT count(*) FROM thumbnailstage WHERE slot = 8"), 1);
+    std::filesystem::remove(Thumbnail(8));
+    std::ofstream(Staged(8, "00000000000000c3")) << "uncommitted";
+    EXPECT_FALSE(world.saves->CheckSlot(8, Save()));
+    EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM thumbnailstage WHERE slot = 8"), 0);
+    EXPECT_TRUE(AllStaged(8).empty());
 }
 
 TEST_F(Slots, CaptureIsCopiedToTheSlotAndAFailedCaptureLeavesNoStalePicture) {
@@ -308,8 +424,9 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     };
     world.saves->CaptureThumbnail();
     const bool pictureFault = std::string(GetParam().fault).empty();
-    if (pictureFault)
-        std::filesystem::create_directories(Thumbnail(6) + ".new");  // the picture cannot be written
+    world.saves->stageToken = [] { return std::string("00000000000000f6"); };
+    if (pictureFault)  // the picture cannot be written, nor its place cleared
+        std::filesystem::create_directories(Staged(6, "00000000000000f6") + "/full");
     else
         ExecuteScript(Save(), GetParam().fault);
     const std::string before = DumpSlot(Save(), 6);
@@ -318,7 +435,7 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     EXPECT_EQ(DumpSlot(Save(), 6), before);
     EXPECT_EQ(ReadFile(Thumbnail(6)), picture);
     if (!pictureFault) {
-        EXPECT_FALSE(std::filesystem::exists(Thumbnail(6) + ".new"));
+        EXPECT_TRUE(AllStaged(6).empty());
     }
     EXPECT_FALSE(Save().TransactionLost());
     EXPECT_EQ(TestSupport::QueryText(Save(), "PRAGMA integrity_check"), "ok");
@@ -381,7 +498,7 @@ TEST_F(Slots, FullDiskLeavesTheOldSlotWholeAndLoadable) {
     EXPECT_FALSE(Save().TransactionLost());
     EXPECT_EQ(DumpSlot(Save(), 6), before);
     EXPECT_EQ(ReadFile(Thumbnail(6)), picture);
-    EXPECT_FALSE(std::filesystem::exists(Thumbnail(6) + ".new"));
+    EXPECT_TRUE(AllStaged(6).empty());
     EXPECT_EQ(TestSupport::QueryText(Save(), "PRAGMA integrity_check"), "ok");
     ASSERT_EQ(world.saves->Load(6, nullptr), 1);
     EXPECT_EQ(world.playData->givenName, "old");
