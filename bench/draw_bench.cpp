@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -58,17 +59,9 @@ struct Scene {
     std::filesystem::path folder;
 
     bool Build() {
-        if (!window.Create({.titleUtf8 = "draw_bench",
-                            .clientWidth = kWidth,
-                            .clientHeight = kHeight,
-                            .visible = false}))
-            return false;
-        if (!graphics.Initialize(&window, kWidth, kHeight)) return false;
-        graphics.m_pDevice->SetSwapInterval(0);
-        camera.SetupFixed(kWidth, kHeight);
-        std::string pattern = (std::filesystem::temp_directory_path() / "draw-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return false;
-        folder = pattern;
+        if (!Bench::OpenHiddenGame("draw_bench", kWidth, kHeight, window, graphics, camera)) return false;
+        folder = Bench::MakeTemporaryFolder("draw-bench");
+        if (folder.empty()) return false;
         if (!bare.Create(kWidth, kHeight)) return false;
         int seed = 0;
         for (const Placed& p : StandardScene()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/media/drawing/Camera.h"
@@ -64,17 +65,9 @@ struct World {
     std::vector<Drawing::TextureBoard*> direct;
 
     bool Build() {
-        if (!window.Create({.titleUtf8 = "object_layers_bench",
-                            .clientWidth = kWidth,
-                            .clientHeight = kHeight,
-                            .visible = false}))
-            return false;
-        if (!graphics.Initialize(&window, kWidth, kHeight)) return false;
-        graphics.m_pDevice->SetSwapInterval(0);
-        camera.SetupFixed(kWidth, kHeight);
-        std::string pattern = (std::filesystem::temp_directory_path() / "object-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return false;
-        folder = pattern;
+        if (!Bench::OpenHiddenGame("object_layers_bench", kWidth, kHeight, window, graphics, camera)) return false;
+        folder = Bench::MakeTemporaryFolder("object-bench");
+        if (folder.empty()) return false;
         std::filesystem::create_directories(folder / "Resource" / "Texture");
         files = std::make_unique<IO::FileManager>((folder / "Module" / "FennaFenna").string());
         int seed = 0;

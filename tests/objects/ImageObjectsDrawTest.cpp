@@ -17,14 +17,14 @@
 
 namespace {
 
+using TestSupport::kBlack;
+using TestSupport::kWhite;
+using TestSupport::kRed;
+using TestSupport::kGreen;
+using TestSupport::kBlue;
 using TestSupport::MakeImage;
 using TestSupport::RgbNear;
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
 // The six cells of a 300x200 sheet of 100x100 cells, row by row.
 constexpr uint32_t kCellColors[6] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
+using TestSupport::kBlack;
+using TestSupport::kRed;
+using TestSupport::kBlue;
 
 // Fills the whole game picture with one colour, noting each draw.
 class PaintScene : public TestSupport::RecordingScene {

@@ -15,6 +15,13 @@
 
 namespace TestSupport {
 
+// Opaque colours as the device packs them (0xAARRGGBB), for reading frames back.
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kGreen = 0xFF00FF00u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
 // A hidden window with the graphics object and the texture-board manager of a small game size, and
 // frames drawn into the game picture and read back, for tests that look at real pixels.
 class DrawingFixture : public ::testing::Test {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/media/drawing/Camera.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Window.h"
+
+namespace Bench {
+
+// A hidden window of the game size with the graphics object and a fixed camera, presenting without
+// waiting for the display, so that a benchmark measures the work and not the display's pace.
+inline bool OpenHiddenGame(const char* title, int width, int height, Platform::Window& window,
+                           Drawing::DirectXGraphics& graphics, Drawing::Camera& camera) {
+    if (!window.Create({.titleUtf8 = title, .clientWidth = width, .clientHeight = height, .visible = false}))
+        return false;
+    if (!graphics.Initialize(&window, width, height)) return false;
+    graphics.m_pDevice->SetSwapInterval(0);
+    camera.SetupFixed(width, height);
+    return true;
+}
+
+// A fresh folder under the user's temporary folder; empty when it cannot be made.
+inline std::filesystem::path MakeTemporaryFolder(const char* prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+}  // namespace Bench
