@@ -1,6 +1,5 @@
 // Reading one resource from its archive against reading the loose file, through IO::FileLoader.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -27,7 +26,8 @@ public:
         m_root = pattern;
         fs::create_directories(m_root / "Resource" / "Texture");
         std::vector<std::pair<std::string, std::string>> entries;
-        for (int i = 0; i < 200; ++i) entries.emplace_back("texture/other" + std::to_string(i) + ".png", std::string(1024, 'o'));
+        for (int i = 0; i < 200; ++i)
+            entries.emplace_back("texture/other" + std::to_string(i) + ".png", std::string(1024, 'o'));
         for (size_t size : kSizes) {
             const std::string name = std::to_string(size) + ".png";
             std::string data(size, '\0');
@@ -40,12 +40,15 @@ public:
     }
     ~Fixture() { fs::remove_all(m_root); }
 
-    std::string Path(size_t size) const { return m_root.string() + "/Resource/Texture/" + std::to_string(size) + ".png"; }
+    std::string Path(size_t size) const {
+        return m_root.string() + "/Resource/Texture/" + std::to_string(size) + ".png";
+    }
 
     static constexpr size_t kSizes[] = {4096, 262144, 4194304};
 
 private:
-    static void WriteArchive(std::vector<std::pair<std::string, std::string>>& entries, const fs::path& path) {
+    static void WriteArchive(std::vector<std::pair<std::string, std::string>>& entries,
+                             const fs::path& path) {
         namespace LE = IO::LittleEndian;
         size_t indexSize = 4;
         for (const auto& e : entries) indexSize += 16 + e.first.size();
@@ -97,8 +100,12 @@ void ReadThroughLoader(benchmark::State& state, int pack) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
-void BM_LooseFile(benchmark::State& state) { ReadThroughLoader(state, 0); }
-void BM_PackedEntry(benchmark::State& state) { ReadThroughLoader(state, 1); }
+void BM_LooseFile(benchmark::State& state) {
+    ReadThroughLoader(state, 0);
+}
+void BM_PackedEntry(benchmark::State& state) {
+    ReadThroughLoader(state, 1);
+}
 
 BENCHMARK(BM_LooseFile)->Arg(4096)->Arg(262144)->Arg(4194304);
 BENCHMARK(BM_PackedEntry)->Arg(4096)->Arg(262144)->Arg(4194304);

@@ -65,7 +65,8 @@ struct World {
     std::vector<Drawing::TextureBoard*> direct;
 
     bool Build() {
-        if (!Bench::OpenHiddenGame("object_layers_bench", kWidth, kHeight, window, graphics, camera)) return false;
+        if (!Bench::OpenHiddenGame("object_layers_bench", kWidth, kHeight, window, graphics, camera))
+            return false;
         folder = Bench::MakeTemporaryFolder("object-bench");
         if (folder.empty()) return false;
         std::filesystem::create_directories(folder / "Resource" / "Texture");

@@ -6,11 +6,17 @@
 
 namespace Objects {
 
-Animation::~Animation() { ReleaseBoard(m_pBoard); }
+Animation::~Animation() {
+    ReleaseBoard(m_pBoard);
+}
 
-int Animation::GetWidth() { return m_frames.empty() ? 0 : m_frames.front()->m_cell.m_width; }
+int Animation::GetWidth() {
+    return m_frames.empty() ? 0 : m_frames.front()->m_cell.m_width;
+}
 
-int Animation::GetHeight() { return m_frames.empty() ? 0 : m_frames.front()->m_cell.m_height; }
+int Animation::GetHeight() {
+    return m_frames.empty() ? 0 : m_frames.front()->m_cell.m_height;
+}
 
 void Animation::Initialize() {
     if (m_frames.empty() || m_imageName.empty()) return;
@@ -27,7 +33,8 @@ void Animation::Update() {
     ++m_frameCounter;
     const int32_t count = static_cast<int32_t>(m_frames.size());
     // An owner may have set the index past the frames; such a frame has no duration of its own.
-    const int32_t duration = (m_frameIndex >= 0 && m_frameIndex < count) ? m_frames[m_frameIndex]->m_duration : 0;
+    const int32_t duration =
+        (m_frameIndex >= 0 && m_frameIndex < count) ? m_frames[m_frameIndex]->m_duration : 0;
     if (m_frameCounter <= duration) return;
     m_dirty = 1;
     m_frameCounter = 0;

@@ -9,9 +9,12 @@ namespace {
 // backwards: its ease-out makes a slow start, its ease-in a fast one.
 int CalculatorTypeOf(int curveMode) {
     switch (curveMode) {
-        case 1: return Utility::IncrementCalculator::EaseOut;
-        case 2: return Utility::IncrementCalculator::EaseIn;
-        default: return Utility::IncrementCalculator::Linear;
+        case 1:
+            return Utility::IncrementCalculator::EaseOut;
+        case 2:
+            return Utility::IncrementCalculator::EaseIn;
+        default:
+            return Utility::IncrementCalculator::Linear;
     }
 }
 

@@ -6,7 +6,9 @@
 
 namespace Objects {
 
-BoardObject::~BoardObject() { ReleaseBoard(m_pBoard); }
+BoardObject::~BoardObject() {
+    ReleaseBoard(m_pBoard);
+}
 
 void BoardObject::Initialize() {
     // A layout loaded twice initialises its parts again: the first board must not be left behind.

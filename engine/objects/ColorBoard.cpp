@@ -12,9 +12,13 @@ constexpr int kStep = 32;
 
 }  // namespace
 
-ColorBoard::~ColorBoard() { ReleaseBoard(m_pBoard); }
+ColorBoard::~ColorBoard() {
+    ReleaseBoard(m_pBoard);
+}
 
-void ColorBoard::Finalize() { ReleaseBoard(m_pBoard); }
+void ColorBoard::Finalize() {
+    ReleaseBoard(m_pBoard);
+}
 
 void ColorBoard::Update() {
     if (m_pBoard == nullptr || m_pBoard->m_pVertex == nullptr) return;

@@ -21,12 +21,12 @@ struct SeenEntry {
 
 // Event pictures and the gallery group each one unlocks.
 constexpr SeenEntry kSeenTable[] = {
-    {"pro02_1.png", "イベグラ１"}, {"pro02_2.png", "イベグラ１"},  {"pro03.png", "イベグラ２"},
-    {"pro04_1.png", "イベグラ３"}, {"pro04_2.png", "イベグラ３"},  {"pro04_3.png", "イベグラ３"},
-    {"pro05_1.png", "イベグラ４"}, {"pro05_2.png", "イベグラ４"},  {"pro06_1.png", "イベグラ５"},
-    {"pro06_2.png", "イベグラ５"}, {"pro06_3.png", "イベグラ５"},  {"pro07_1.png", "イベグラ６"},
-    {"pro07_2.png", "イベグラ６"}, {"pro08_1.png", "イベグラ７"},  {"pro08_2.png", "イベグラ７"},
-    {"pro09_1.png", "イベグラ８"}, {"pro09_2.png", "イベグラ８"},  {"pro10_1.png", "イベグラ９"},
+    {"pro02_1.png", "イベグラ１"}, {"pro02_2.png", "イベグラ１"}, {"pro03.png", "イベグラ２"},
+    {"pro04_1.png", "イベグラ３"}, {"pro04_2.png", "イベグラ３"}, {"pro04_3.png", "イベグラ３"},
+    {"pro05_1.png", "イベグラ４"}, {"pro05_2.png", "イベグラ４"}, {"pro06_1.png", "イベグラ５"},
+    {"pro06_2.png", "イベグラ５"}, {"pro06_3.png", "イベグラ５"}, {"pro07_1.png", "イベグラ６"},
+    {"pro07_2.png", "イベグラ６"}, {"pro08_1.png", "イベグラ７"}, {"pro08_2.png", "イベグラ７"},
+    {"pro09_1.png", "イベグラ８"}, {"pro09_2.png", "イベグラ８"}, {"pro10_1.png", "イベグラ９"},
     {"pro10_2.png", "イベグラ９"}, {"pro11.png", "イベグラ１０"},
 };
 
@@ -39,7 +39,9 @@ void GameSize(int* width, int* height) {
 
 }  // namespace
 
-EventImage::~EventImage() { ReleaseBoard(m_pBoard); }
+EventImage::~EventImage() {
+    ReleaseBoard(m_pBoard);
+}
 
 void EventImage::SetImage(const std::string& path) {
     if (path.empty()) return;
@@ -65,7 +67,9 @@ void EventImage::MarkSeen(const std::string& pictureFile) {
         Variable::SystemVariableManager::instance->SetValue(group, 1);
 }
 
-void EventImage::Finalize() { ReleaseBoard(m_pBoard); }
+void EventImage::Finalize() {
+    ReleaseBoard(m_pBoard);
+}
 
 void EventImage::Update() {
     if (m_pBoard == nullptr || m_pBoard->m_pVertex == nullptr) return;

@@ -31,7 +31,9 @@ ObjectManager::ObjectManager() : m_layers(kLayerCount) {
     }
 }
 
-ObjectManager::~ObjectManager() { Terminate(); }
+ObjectManager::~ObjectManager() {
+    Terminate();
+}
 
 void ObjectManager::Terminate() {
     if (m_registered) {
@@ -104,11 +106,17 @@ void ObjectManager::DrawRange(Layer first, Layer last) {
         }
 }
 
-void ObjectManager::Draw() { DrawRange(0, kLayerCount - 1); }
+void ObjectManager::Draw() {
+    DrawRange(0, kLayerCount - 1);
+}
 
-void ObjectManager::DrawLowerLayers() { DrawRange(0, Layers::EffectFace); }
+void ObjectManager::DrawLowerLayers() {
+    DrawRange(0, Layers::EffectFace);
+}
 
-void ObjectManager::DrawUpperFaceLayers() { DrawRange(Layers::UpperFaceLower, Layers::UpperEffectFace); }
+void ObjectManager::DrawUpperFaceLayers() {
+    DrawRange(Layers::UpperFaceLower, Layers::UpperEffectFace);
+}
 
 Object* ObjectManager::Find(const std::string& name) const {
     for (size_t layer = 0; layer < m_layers.size(); ++layer)
@@ -129,7 +137,9 @@ void ObjectManager::GetLayerObjects(Layer layer, std::vector<Object*>& out) cons
     out.insert(out.end(), m_layers[layer].begin(), m_layers[layer].end());
 }
 
-int ObjectManager::Contains(const Object* object) const { return object != nullptr && IsHeld(object) ? 1 : 0; }
+int ObjectManager::Contains(const Object* object) const {
+    return object != nullptr && IsHeld(object) ? 1 : 0;
+}
 
 bool ObjectManager::IsHeld(const Object* object) const {
     for (const auto& layer : m_layers)
@@ -179,28 +189,71 @@ Input::Point ObjectManager::GetLayerPosition(int layer) {
     const Setting::PositionSetting& p = settings->Position;
     const Setting::SettingPoint* point = nullptr;
     switch (LayerTable()[layer].anchor) {
-        case LayerAnchor::None: return {};
-        case LayerAnchor::BackgroundLower: point = &p.BackgroundLower; break;
-        case LayerAnchor::BackgroundUpper: point = &p.BackgroundUpper; break;
-        case LayerAnchor::EffectLower: point = &p.EffectLower; break;
-        case LayerAnchor::CharacterLeftOut: point = &p.CharacterLeftOut; break;
-        case LayerAnchor::CharacterRightOut: point = &p.CharacterRightOut; break;
-        case LayerAnchor::CharacterLeft: point = &p.CharacterLeft; break;
-        case LayerAnchor::CharacterRight: point = &p.CharacterRight; break;
-        case LayerAnchor::CharacterCenterLeft: point = &p.CharacterCenterLeft; break;
-        case LayerAnchor::CharacterCenterRight: point = &p.CharacterCenterRight; break;
-        case LayerAnchor::CharacterCenter: point = &p.CharacterCenter; break;
-        case LayerAnchor::Character01: point = &p.Character01; break;
-        case LayerAnchor::Character02: point = &p.Character02; break;
-        case LayerAnchor::Character03: point = &p.Character03; break;
-        case LayerAnchor::Character04: point = &p.Character04; break;
-        case LayerAnchor::EventLower: point = &p.EventLower; break;
-        case LayerAnchor::EventUpper: point = &p.EventUpper; break;
-        case LayerAnchor::EffectUpper: point = &p.EffectUpper; break;
-        case LayerAnchor::FaceLower: point = &p.FaceLower; break;
-        case LayerAnchor::FaceUpper: point = &p.FaceUpper; break;
-        case LayerAnchor::EffectFace: point = &p.EffectFace; break;
-        case LayerAnchor::Mostfront: point = &p.Mostfront; break;
+        case LayerAnchor::None:
+            return {};
+        case LayerAnchor::BackgroundLower:
+            point = &p.BackgroundLower;
+            break;
+        case LayerAnchor::BackgroundUpper:
+            point = &p.BackgroundUpper;
+            break;
+        case LayerAnchor::EffectLower:
+            point = &p.EffectLower;
+            break;
+        case LayerAnchor::CharacterLeftOut:
+            point = &p.CharacterLeftOut;
+            break;
+        case LayerAnchor::CharacterRightOut:
+            point = &p.CharacterRightOut;
+            break;
+        case LayerAnchor::CharacterLeft:
+            point = &p.CharacterLeft;
+            break;
+        case LayerAnchor::CharacterRight:
+            point = &p.CharacterRight;
+            break;
+        case LayerAnchor::CharacterCenterLeft:
+            point = &p.CharacterCenterLeft;
+            break;
+        case LayerAnchor::CharacterCenterRight:
+            point = &p.CharacterCenterRight;
+            break;
+        case LayerAnchor::CharacterCenter:
+            point = &p.CharacterCenter;
+            break;
+        case LayerAnchor::Character01:
+            point = &p.Character01;
+            break;
+        case LayerAnchor::Character02:
+            point = &p.Character02;
+            break;
+        case LayerAnchor::Character03:
+            point = &p.Character03;
+            break;
+        case LayerAnchor::Character04:
+            point = &p.Character04;
+            break;
+        case LayerAnchor::EventLower:
+            point = &p.EventLower;
+            break;
+        case LayerAnchor::EventUpper:
+            point = &p.EventUpper;
+            break;
+        case LayerAnchor::EffectUpper:
+            point = &p.EffectUpper;
+            break;
+        case LayerAnchor::FaceLower:
+            point = &p.FaceLower;
+            break;
+        case LayerAnchor::FaceUpper:
+            point = &p.FaceUpper;
+            break;
+        case LayerAnchor::EffectFace:
+            point = &p.EffectFace;
+            break;
+        case LayerAnchor::Mostfront:
+            point = &p.Mostfront;
+            break;
     }
     return point != nullptr ? Input::Point{point->X, point->Y} : Input::Point{};
 }

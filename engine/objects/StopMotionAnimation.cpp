@@ -31,7 +31,8 @@ uint64_t BytesLeft(const IO::FileLoader& file) {
 
 bool ParseFrameList(IO::FileLoader& file, FrameList* list) {
     int32_t length = 0;
-    if (!ReadInt(file, &length) || length < 0 || static_cast<uint64_t>(length) > BytesLeft(file)) return false;
+    if (!ReadInt(file, &length) || length < 0 || static_cast<uint64_t>(length) > BytesLeft(file))
+        return false;
     std::string image(static_cast<size_t>(length), '\0');
     if (file.Read(image.data(), image.size()) != image.size()) return false;
     image.resize(image.find('\0') == std::string::npos ? image.size() : image.find('\0'));
@@ -39,8 +40,8 @@ bool ParseFrameList(IO::FileLoader& file, FrameList* list) {
     FrameList read;
     read.image = std::move(image);
     int32_t count = 0;
-    if (!ReadInt(file, &read.sheetWidth) || !ReadInt(file, &read.sheetHeight) || !ReadInt(file, &read.cellWidth) ||
-        !ReadInt(file, &read.cellHeight) || !ReadInt(file, &count))
+    if (!ReadInt(file, &read.sheetWidth) || !ReadInt(file, &read.sheetHeight) ||
+        !ReadInt(file, &read.cellWidth) || !ReadInt(file, &read.cellHeight) || !ReadInt(file, &count))
         return false;
     if (count >= 1) {
         // Eight bytes a frame: a count the file cannot hold is damage, not a reason to allocate.
@@ -59,7 +60,9 @@ bool ParseFrameList(IO::FileLoader& file, FrameList* list) {
     return true;
 }
 
-StopMotionAnimation::~StopMotionAnimation() { Reset(); }
+StopMotionAnimation::~StopMotionAnimation() {
+    Reset();
+}
 
 int StopMotionAnimation::ReadFrameList(const std::string& name, std::string* image) {
     const std::string folder = TextureFolder() + kAnimationFolder;
@@ -86,7 +89,8 @@ int StopMotionAnimation::Load(const std::string& name) {
     // The board of an earlier load is given back, not left behind.
     ReleaseBoard(m_pBoard);
     if (Drawing::TextureBoardManager::instance != nullptr)
-        m_pBoard = Drawing::TextureBoardManager::instance->CreateBoardWithImage(m_cellWidth, m_cellHeight, image);
+        m_pBoard =
+            Drawing::TextureBoardManager::instance->CreateBoardWithImage(m_cellWidth, m_cellHeight, image);
     // A sheet that cannot be shown is a failed load, so that its effect can give up at once.
     return m_pBoard != nullptr ? 1 : 0;
 }
@@ -107,7 +111,8 @@ void StopMotionAnimation::Update() {
 }
 
 void StopMotionAnimation::ShowFrame(int index) {
-    if (index < 0 || index >= m_frameCount || m_pBoard == nullptr || m_cellWidth == 0 || m_cellHeight == 0) return;
+    if (index < 0 || index >= m_frameCount || m_pBoard == nullptr || m_cellWidth == 0 || m_cellHeight == 0)
+        return;
     const int perRow = m_sheetWidth / m_cellWidth;
     if (perRow == 0) return;
     const int u = m_cellWidth * (index % perRow);

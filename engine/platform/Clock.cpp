@@ -1,8 +1,8 @@
 #include "engine/platform/Clock.h"
 
 #include <atomic>
-#include <thread>  // steady_clock; <chrono> itself holds a literal that CP932 cannot encode
 #include <mutex>
+#include <thread>  // steady_clock; <chrono> itself holds a literal that CP932 cannot encode
 
 namespace Platform {
 namespace {
@@ -38,6 +38,8 @@ ManualClock::ManualClock(uint32_t start) : m_now(start) {
     Clock::SetSource([this] { return m_now; });
 }
 
-ManualClock::~ManualClock() { Clock::SetSource({}); }
+ManualClock::~ManualClock() {
+    Clock::SetSource({});
+}
 
 }  // namespace Platform

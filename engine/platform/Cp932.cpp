@@ -47,11 +47,13 @@ std::string ChangeAscii(std::string_view text, Change change) {
 }  // namespace
 
 std::string ToUpperAscii(std::string_view text) {
-    return ChangeAscii(text, [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+    return ChangeAscii(text,
+                       [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
 }
 
 std::string ToLowerAscii(std::string_view text) {
-    return ChangeAscii(text, [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    return ChangeAscii(text,
+                       [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
 }
 
 size_t Find(std::string_view text, std::string_view needle, size_t from) {

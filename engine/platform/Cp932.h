@@ -8,13 +8,17 @@
 // can be '\\', '|', '[', ']' or an ASCII letter, so every scan steps over double-byte characters.
 namespace Platform::Cp932 {
 
-inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+inline bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // Length in bytes of the character that starts at `pos` (1 or 2; 1 for a lead byte cut off at the end).
 size_t CharLength(std::string_view text, size_t pos);
 
 // Position of the character after the one at `pos`.
-inline size_t NextChar(std::string_view text, size_t pos) { return pos + CharLength(text, pos); }
+inline size_t NextChar(std::string_view text, size_t pos) {
+    return pos + CharLength(text, pos);
+}
 
 // Start of the character that ends just before `pos` (0 when `pos` is 0).
 size_t PreviousChar(std::string_view text, size_t pos);

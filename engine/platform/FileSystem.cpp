@@ -29,9 +29,13 @@ std::string FromEnvironment(const char* name) {
     return (value != nullptr) ? std::string(value) : std::string();
 }
 
-bool StatOf(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
+bool StatOf(const std::string& path, struct stat& info) {
+    return ::stat(path.c_str(), &info) == 0;
+}
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // UTF-8 keeps every byte of a multi-byte character at 0x80 or above, so folding A-Z byte by byte never
 // touches part of another character.
@@ -82,7 +86,9 @@ std::string NativePath(std::string_view enginePath) {
     return TextCodec::Cp932ToUtf8(Cp932::ReplaceByte(enginePath, '\\', '/'));
 }
 
-std::string EnginePath(std::string_view nativePath) { return TextCodec::Utf8ToCp932(nativePath); }
+std::string EnginePath(std::string_view nativePath) {
+    return TextCodec::Utf8ToCp932(nativePath);
+}
 
 std::string ExecutablePath() {
     std::string buffer(256, '\0');
@@ -123,7 +129,9 @@ bool CreateFolder(const std::string& nativePath) {
     return errno == EEXIST && FolderExists(nativePath);
 }
 
-bool RemoveFile(const std::string& nativePath) { return ::unlink(nativePath.c_str()) == 0; }
+bool RemoveFile(const std::string& nativePath) {
+    return ::unlink(nativePath.c_str()) == 0;
+}
 
 bool CopyFile(const std::string& fromNative, const std::string& toNative, bool overwrite) {
     std::vector<unsigned char> data;

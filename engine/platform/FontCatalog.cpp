@@ -30,7 +30,8 @@ bool HasFamilyContaining(const std::string& name) {
         FcChar8* family = nullptr;
         for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
             // UTF-8 never matches in the middle of a character, so a byte search is a character search.
-            if (std::string(reinterpret_cast<const char*>(family)).find(name) != std::string::npos) return true;
+            if (std::string(reinterpret_cast<const char*>(family)).find(name) != std::string::npos)
+                return true;
         }
     }
     return false;

@@ -9,7 +9,9 @@
 
 namespace Platform {
 
-InputFile::~InputFile() { Close(); }
+InputFile::~InputFile() {
+    Close();
+}
 
 InputFile::InputFile(InputFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_position(std::exchange(other.m_position, 0)) {}

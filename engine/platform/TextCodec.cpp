@@ -44,9 +44,11 @@ public:
                 in += drop;
                 inLeft -= drop;
                 iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-                if (out.size() - written < replacement.size()) out.resize(out.size() * 2 + replacement.size());
+                if (out.size() - written < replacement.size())
+                    out.resize(out.size() * 2 + replacement.size());
                 // A plain copy: GCC 12's -Wrestrict misreads replace() here in optimised builds.
-                std::copy(replacement.begin(), replacement.end(), out.begin() + static_cast<std::ptrdiff_t>(written));
+                std::copy(replacement.begin(), replacement.end(),
+                          out.begin() + static_cast<std::ptrdiff_t>(written));
                 written += replacement.size();
             }
         }
@@ -70,8 +72,8 @@ size_t SkipUtf8(const char* in, size_t left) {
 
 size_t SkipUtf16(const char* in, size_t left) {
     if (left < 2) return left;
-    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(in[0]) |
-                                            (static_cast<unsigned char>(in[1]) << 8));
+    const auto unit =
+        static_cast<char16_t>(static_cast<unsigned char>(in[0]) | (static_cast<unsigned char>(in[1]) << 8));
     return (unit >= 0xD800 && unit <= 0xDBFF && left >= 4) ? 4 : 2;
 }
 

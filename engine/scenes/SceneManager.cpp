@@ -200,14 +200,16 @@ void SceneManager::CreateSaveManager() {
     // a slot is saved or loaded.
     IO::SlotRowHandlers& handlers = saves->serializer.handlers;
     handlers.saveSoundData = [](SQLite::Connection& connection, int slot) {
-        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->SaveSoundData(connection, slot);
+        if (Audio::SoundManager::instance != nullptr)
+            Audio::SoundManager::instance->SaveSoundData(connection, slot);
     };
     handlers.unloadSoundCategories = [] {
         if (Audio::SoundManager* sound = Audio::SoundManager::instance)
             for (int kind = 0; kind < 3; ++kind) sound->UnloadCategory(kind);
     };
     handlers.loadSoundData = [](int slot, SQLite::Connection& connection) {
-        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->LoadSoundData(slot, connection);
+        if (Audio::SoundManager::instance != nullptr)
+            Audio::SoundManager::instance->LoadSoundData(slot, connection);
     };
     handlers.releaseAllSounds = [] {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();

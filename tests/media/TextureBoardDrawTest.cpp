@@ -14,13 +14,12 @@
 namespace {
 
 using TestSupport::kBlack;
-using TestSupport::kWhite;
-using TestSupport::kRed;
-using TestSupport::kGreen;
 using TestSupport::kBlue;
+using TestSupport::kGreen;
+using TestSupport::kRed;
+using TestSupport::kWhite;
 using TestSupport::MakeImage;
 using TestSupport::RgbNear;
-
 
 class BoardDrawing : public TestSupport::DrawingFixture {
 protected:

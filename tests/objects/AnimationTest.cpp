@@ -1,9 +1,9 @@
-#include "engine/objects/Animation.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "engine/objects/Animation.h"
 
 namespace {
 

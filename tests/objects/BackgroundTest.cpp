@@ -1,9 +1,8 @@
-#include "engine/objects/Background.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/objects/Background.h"
 #include "engine/objects/ObjectManager.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/objects/EventImage.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/SystemVariableManager.h"
+#include "engine/objects/EventImage.h"
 #include "tests/support/SchemaDataBase.h"
 
 namespace {

@@ -18,15 +18,16 @@
 namespace {
 
 using TestSupport::kBlack;
-using TestSupport::kWhite;
-using TestSupport::kRed;
-using TestSupport::kGreen;
 using TestSupport::kBlue;
+using TestSupport::kGreen;
+using TestSupport::kRed;
+using TestSupport::kWhite;
 using TestSupport::MakeImage;
 using TestSupport::RgbNear;
 
 // The six cells of a 300x200 sheet of 100x100 cells, row by row.
-constexpr uint32_t kCellColors[6] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
+constexpr uint32_t kCellColors[6] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu,
+                                     0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
 
 class ObjectDrawing : public TestSupport::DrawingFixture {
 protected:
@@ -38,7 +39,8 @@ protected:
         Put("UI\\blue.png", MakeImage(64, 64, [](int, int) { return kBlue; }));
         // Left half red, right half blue: shows which way a cell is mirrored.
         Put("Animation\\halves.png", MakeImage(100, 100, [](int x, int) { return x < 50 ? kRed : kBlue; }));
-        Put("Animation\\sheet.png", MakeImage(300, 200, [](int x, int y) { return kCellColors[(y / 100) * 3 + x / 100]; }));
+        Put("Animation\\sheet.png",
+            MakeImage(300, 200, [](int x, int y) { return kCellColors[(y / 100) * 3 + x / 100]; }));
         m_tree.Put("Texture\\Animation\\sheet.frm",
                    TestSupport::FrameListBytes("sheet.png", 300, 200, 100, 100,
                                                {{100, 0}, {100, 0}, {100, 0}, {100, 0}, {100, 0}, {100, 0}}));
@@ -151,7 +153,8 @@ TEST_F(ObjectDrawing, TheObjectsCornerColoursAndAlphaReachTheBoard) {
     EXPECT_TRUE(RgbNear(image.Pixel(1, 30), kRed, 12));
     EXPECT_TRUE(RgbNear(image.Pixel(58, 30), kBlue, 12));
 
-    object->m_colorLeftTop = object->m_colorLeftBottom = object->m_colorRightTop = object->m_colorRightBottom = kWhite;
+    object->m_colorLeftTop = object->m_colorLeftBottom = object->m_colorRightTop =
+        object->m_colorRightBottom = kWhite;
     object->m_alpha = 128;
     image = DrawObject(*object);
     EXPECT_TRUE(RgbNear(image.Pixel(30, 30), 0xFF808080u, 3));
@@ -219,7 +222,8 @@ TEST_F(ObjectDrawing, ASheetPlayedOnceStepsByTheClockAndRestsOnTheFirstFrame) {
         int frame;
         int mode;
     };
-    const Step steps[] = {{5000, 0, 2}, {5099, 0, 2}, {5100, 1, 2}, {5150, 1, 2}, {5199, 1, 2}, {5200, 0, 0}, {5400, 0, 0}};
+    const Step steps[] = {{5000, 0, 2}, {5099, 0, 2}, {5100, 1, 2}, {5150, 1, 2},
+                          {5199, 1, 2}, {5200, 0, 0}, {5400, 0, 0}};
     for (const Step& step : steps) {
         clock.Set(step.at);
         sheet.Update();
@@ -258,7 +262,8 @@ TEST_F(ObjectDrawing, ASecondSheetLoadGivesTheFirstBoardBack) {
 }
 
 TEST_F(ObjectDrawing, AMissingSheetPictureFailsTheLoadAndShowsNothing) {
-    m_tree.Put("Texture\\Animation\\nopicture.frm", TestSupport::FrameListBytes("gone.png", 100, 100, 100, 100, {{1, 0}}));
+    m_tree.Put("Texture\\Animation\\nopicture.frm",
+               TestSupport::FrameListBytes("gone.png", 100, 100, 100, 100, {{1, 0}}));
     Objects::StopMotionAnimation sheet;
     EXPECT_EQ(sheet.Load("nopicture"), 0);
     EXPECT_EQ(sheet.m_pBoard, nullptr);

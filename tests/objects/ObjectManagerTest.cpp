@@ -1,5 +1,3 @@
-#include "engine/objects/ObjectManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Control.h"
 #include "tests/support/FakeInputDevices.h"
 
@@ -57,7 +56,9 @@ private:
 class ObjectManagerTest : public testing::Test {
 protected:
     Probe* NewProbe(const std::string& name) { return new Probe(&log, name); }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 
     Lines log;
     Objects::ObjectManager manager;
@@ -122,7 +123,8 @@ TEST_F(ObjectManagerTest, UpdateRunsOverEveryObjectInLayerOrderAndDrawSkipsAllBu
     manager.Add(two, 19);
 
     manager.Update();
-    EXPECT_EQ(log, (Lines{"update back", "update hidden", "update two", "update ui", "update face", "update front"}));
+    EXPECT_EQ(log, (Lines{"update back", "update hidden", "update two", "update ui", "update face",
+                          "update front"}));
 
     log.clear();
     manager.Draw();
@@ -257,12 +259,22 @@ TEST(ObjectManagerLayers, LayerNamesGiveTheirIndexAndEverythingElseNoLayer) {
         int index;
     };
     const Case cases[] = {
-        {"背景下", 0},          {"背景上", 1},        {"立ち絵１", 10}, {"立ち絵４", 13},
-        {"エフェクトフェイス", 19}, {"UI", 20},           {"上フェイス下", 21}, {"上エフェクトフェイス", 23},
-        {"最前面", 24},          {"", 25},             {"背景", 25},     {"ui", 25},
+        {"背景下", 0},
+        {"背景上", 1},
+        {"立ち絵１", 10},
+        {"立ち絵４", 13},
+        {"エフェクトフェイス", 19},
+        {"UI", 20},
+        {"上フェイス下", 21},
+        {"上エフェクトフェイス", 23},
+        {"最前面", 24},
+        {"", 25},
+        {"背景", 25},
+        {"ui", 25},
         {"立ち絵1", 25},  // ASCII digit: the table's digits are full-width
     };
-    for (const Case& c : cases) EXPECT_EQ(Objects::ObjectManager::LayerIndexFromName(c.name), c.index) << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(Objects::ObjectManager::LayerIndexFromName(c.name), c.index) << c.index;
 
     const auto& table = Objects::LayerTable();
     for (int i = 0; i < Objects::kLayerCount; ++i) EXPECT_EQ(table[i].index, i);
@@ -407,15 +419,33 @@ TEST(ObjectManagerLayers, EachLayerTakesItsAnchorFromThePositionSettingsAtTheTim
         Setting::SettingPoint P::*member;  // null: (0, 0)
     };
     const Case cases[] = {
-        {0, &P::BackgroundLower},      {1, &P::BackgroundUpper},       {2, &P::EffectLower},
-        {3, &P::CharacterLeftOut},     {4, &P::CharacterRightOut},     {5, &P::CharacterLeft},
-        {6, &P::CharacterRight},       {7, &P::CharacterCenterLeft},   {8, &P::CharacterCenterRight},
-        {9, &P::CharacterCenter},      {10, &P::Character01},          {11, &P::Character02},
-        {12, &P::Character03},         {13, &P::Character04},          {14, &P::EventLower},
-        {15, &P::EventUpper},          {16, &P::EffectUpper},          {17, &P::FaceLower},
-        {18, &P::FaceUpper},           {19, &P::EffectFace},           {20, nullptr},
-        {21, &P::FaceLower},           {22, &P::FaceUpper},            {23, &P::EffectFace},
-        {24, &P::Mostfront},           {25, nullptr},                  {-1, nullptr},
+        {0, &P::BackgroundLower},
+        {1, &P::BackgroundUpper},
+        {2, &P::EffectLower},
+        {3, &P::CharacterLeftOut},
+        {4, &P::CharacterRightOut},
+        {5, &P::CharacterLeft},
+        {6, &P::CharacterRight},
+        {7, &P::CharacterCenterLeft},
+        {8, &P::CharacterCenterRight},
+        {9, &P::CharacterCenter},
+        {10, &P::Character01},
+        {11, &P::Character02},
+        {12, &P::Character03},
+        {13, &P::Character04},
+        {14, &P::EventLower},
+        {15, &P::EventUpper},
+        {16, &P::EffectUpper},
+        {17, &P::FaceLower},
+        {18, &P::FaceUpper},
+        {19, &P::EffectFace},
+        {20, nullptr},
+        {21, &P::FaceLower},
+        {22, &P::FaceUpper},
+        {23, &P::EffectFace},
+        {24, &P::Mostfront},
+        {25, nullptr},
+        {-1, nullptr},
     };
     EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(5), (Input::Point{0, 0}));  // no settings yet
 
@@ -427,9 +457,9 @@ TEST(ObjectManagerLayers, EachLayerTakesItsAnchorFromThePositionSettingsAtTheTim
             ++n;
         }
     for (const Case& c : cases) {
-        const Input::Point expected =
-            c.member != nullptr ? Input::Point{(settings.Position.*c.member).X, (settings.Position.*c.member).Y}
-                                : Input::Point{0, 0};
+        const Input::Point expected = c.member != nullptr ? Input::Point{(settings.Position.*c.member).X,
+                                                                         (settings.Position.*c.member).Y}
+                                                          : Input::Point{0, 0};
         EXPECT_EQ(Objects::ObjectManager::GetLayerPosition(c.layer), expected) << "layer " << c.layer;
     }
     settings.Position.Mostfront = {-7, 9};

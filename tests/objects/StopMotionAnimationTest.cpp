@@ -1,5 +1,3 @@
-#include "engine/objects/StopMotionAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/io/FileLoader.h"
 #include "engine/core/io/LittleEndian.h"
+#include "engine/objects/StopMotionAnimation.h"
 #include "engine/platform/Image.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/FrameListWriter.h"
@@ -37,7 +36,8 @@ protected:
     // A tree with the sheet pictures the lists below name.
     void PutPictures(TestSupport::ResourceTree& tree) {
         for (const char* name : {"sheet.png", "a.png", "b.png"})
-            tree.Put(std::string("Texture\\Animation\\") + name, Platform::Image(300, 200, 0xFFFFFFFFu).EncodePng());
+            tree.Put(std::string("Texture\\Animation\\") + name,
+                     Platform::Image(300, 200, 0xFFFFFFFFu).EncodePng());
     }
 };
 
@@ -46,7 +46,10 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
     const ListCase cases[] = {
         {"good", good, 1, {100, 150, 200}},
         {"no frames", FrameListBytes("sheet.png", 300, 200, 100, 50, {}), 1, {}},
-        {"negative count is no frames", FrameListBytes("sheet.png", 300, 200, 100, 50, {}, 0xFFFFFFFF), 1, {}},
+        {"negative count is no frames",
+         FrameListBytes("sheet.png", 300, 200, 100, 50, {}, 0xFFFFFFFF),
+         1,
+         {}},
         {"missing file", "", 0, {}, false},
         {"missing sheet picture", FrameListBytes("gone.png", 300, 200, 100, 50, {{100, 0}}), 0, {100}},
         // The list itself is read; only the board is not made.
@@ -54,7 +57,9 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
         {"cell height 0", FrameListBytes("sheet.png", 300, 200, 100, 0, {{100, 0}}), 0, {100}},
         {"negative name length", U32(0xFFFFFFFF) + good.substr(4), 0, {}},
         {"name longer than the file", U32(0x7FFFFFFF) + good.substr(4), 0, {}},
-        {"count beyond the bytes present", FrameListBytes("sheet.png", 300, 200, 100, 50, {{100, 0}}, 0x7FFFFFFF), 0,
+        {"count beyond the bytes present",
+         FrameListBytes("sheet.png", 300, 200, 100, 50, {{100, 0}}, 0x7FFFFFFF),
+         0,
          {}},
         {"one frame short", FrameListBytes("sheet.png", 300, 200, 100, 50, {{100, 0}}, 2), 0, {}},
         {"cut inside the sizes", good.substr(0, 4 + 9 + 10), 0, {}},

@@ -1,6 +1,6 @@
-#include "engine/platform/Cp932.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Cp932.h"
 
 namespace Cp932 = Platform::Cp932;
 
@@ -46,8 +46,8 @@ TEST(Cp932, TrailingDigitsStartAfterTheLastNonDigitCharacter) {
     };
     // "ＭＳ" and "１" are double-byte ("１" is 0x82 0x50): only single-byte digits count.
     const Case cases[] = {
-        {"", 0},       {"12", 0},     {"abc", 3},      {"a1b23", 3},
-        {"ＭＳ9", 4},  {"ＭＳ 100", 5}, {"ＭＳ１", 6},   {"ソ12", 2},
+        {"", 0},      {"12", 0},       {"abc", 3},    {"a1b23", 3},
+        {"ＭＳ9", 4}, {"ＭＳ 100", 5}, {"ＭＳ１", 6}, {"ソ12", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,11 +1,11 @@
-#include "engine/platform/DirectInputKeys.h"
-
 #include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
+
+#include "engine/platform/DirectInputKeys.h"
 
 namespace {
 
@@ -17,17 +17,38 @@ struct KeyCase {
 // The keys the game and its screens react to, and the Japanese keys, with their DirectInput codes.
 TEST(DirectInputKeys, TheKeysTheGameUsesHaveTheirDirectInputCodes) {
     const KeyCase cases[] = {
-        {SDL_SCANCODE_RETURN, 28},      {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_ESCAPE, 1},
-        {SDL_SCANCODE_SPACE, 57},       {SDL_SCANCODE_LCTRL, 29},     {SDL_SCANCODE_RCTRL, 157},
-        {SDL_SCANCODE_UP, 200},         {SDL_SCANCODE_LEFT, 203},     {SDL_SCANCODE_RIGHT, 205},
-        {SDL_SCANCODE_DOWN, 208},       {SDL_SCANCODE_PAGEUP, 201},   {SDL_SCANCODE_PAGEDOWN, 209},
-        {SDL_SCANCODE_F1, 59},          {SDL_SCANCODE_F9, 67},        {SDL_SCANCODE_F10, 68},
-        {SDL_SCANCODE_F11, 87},         {SDL_SCANCODE_F12, 88},       {SDL_SCANCODE_BACKSPACE, 14},
-        {SDL_SCANCODE_A, 30},           {SDL_SCANCODE_Z, 44},         {SDL_SCANCODE_1, 2},
-        {SDL_SCANCODE_0, 11},           {SDL_SCANCODE_LSHIFT, 42},    {SDL_SCANCODE_LALT, 56},
-        {SDL_SCANCODE_RALT, 184},       {SDL_SCANCODE_HOME, 199},     {SDL_SCANCODE_END, 207},
-        {SDL_SCANCODE_DELETE, 211},     {SDL_SCANCODE_LANG5, 148},    {SDL_SCANCODE_INTERNATIONAL4, 121},
-        {SDL_SCANCODE_INTERNATIONAL5, 123}, {SDL_SCANCODE_INTERNATIONAL3, 125},
+        {SDL_SCANCODE_RETURN, 28},
+        {SDL_SCANCODE_KP_ENTER, 156},
+        {SDL_SCANCODE_ESCAPE, 1},
+        {SDL_SCANCODE_SPACE, 57},
+        {SDL_SCANCODE_LCTRL, 29},
+        {SDL_SCANCODE_RCTRL, 157},
+        {SDL_SCANCODE_UP, 200},
+        {SDL_SCANCODE_LEFT, 203},
+        {SDL_SCANCODE_RIGHT, 205},
+        {SDL_SCANCODE_DOWN, 208},
+        {SDL_SCANCODE_PAGEUP, 201},
+        {SDL_SCANCODE_PAGEDOWN, 209},
+        {SDL_SCANCODE_F1, 59},
+        {SDL_SCANCODE_F9, 67},
+        {SDL_SCANCODE_F10, 68},
+        {SDL_SCANCODE_F11, 87},
+        {SDL_SCANCODE_F12, 88},
+        {SDL_SCANCODE_BACKSPACE, 14},
+        {SDL_SCANCODE_A, 30},
+        {SDL_SCANCODE_Z, 44},
+        {SDL_SCANCODE_1, 2},
+        {SDL_SCANCODE_0, 11},
+        {SDL_SCANCODE_LSHIFT, 42},
+        {SDL_SCANCODE_LALT, 56},
+        {SDL_SCANCODE_RALT, 184},
+        {SDL_SCANCODE_HOME, 199},
+        {SDL_SCANCODE_END, 207},
+        {SDL_SCANCODE_DELETE, 211},
+        {SDL_SCANCODE_LANG5, 148},
+        {SDL_SCANCODE_INTERNATIONAL4, 121},
+        {SDL_SCANCODE_INTERNATIONAL5, 123},
+        {SDL_SCANCODE_INTERNATIONAL3, 125},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(Platform::DikFromScancode(c.scancode), c.dik) << SDL_GetScancodeName(c.scancode);

@@ -1,11 +1,10 @@
-#include "engine/platform/FileSystem.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/InputFile.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/ScopedEnvironment.h"

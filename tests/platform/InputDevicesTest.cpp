@@ -1,8 +1,7 @@
-#include "engine/platform/InputDevices.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/InputDevices.h"
 #include "engine/platform/Window.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/platform/TextCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/TextCodec.h"
 
 using namespace Platform::TextCodec;
 
@@ -15,10 +15,14 @@ TEST(TextCodec, RoundTripsTheCharactersThatShiftJisGetsWrong) {
 }
 
 TEST(TextCodec, WhatCannotBeConvertedBecomesAQuestionMark) {
-    EXPECT_EQ(Utf16ToCp932(u"a\u00E9b"), "a?b");       // é is not in CP932
-    EXPECT_EQ(Utf16ToCp932(u"x\U0001F600y"), "x?y");   // a surrogate pair is one character
-    EXPECT_EQ(Utf8ToCp932("a\xFF" "b"), "a?b");         // malformed UTF-8
-    EXPECT_EQ(Cp932ToUtf8("a\x85\x40" "b"), "a?b");     // an unassigned double-byte code
+    EXPECT_EQ(Utf16ToCp932(u"a\u00E9b"), "a?b");      // é is not in CP932
+    EXPECT_EQ(Utf16ToCp932(u"x\U0001F600y"), "x?y");  // a surrogate pair is one character
+    EXPECT_EQ(Utf8ToCp932("a\xFF"
+                          "b"),
+              "a?b");  // malformed UTF-8
+    EXPECT_EQ(Cp932ToUtf8("a\x85\x40"
+                          "b"),
+              "a?b");  // an unassigned double-byte code
 }
 
 TEST(TextCodec, EmptyTextStaysEmpty) {
@@ -41,7 +45,10 @@ TEST(TextCodec, TellsWellFormedUtf8FromEverythingElse) {
         {"CP932 text", "\x83\x5C\x95\x5C", false},
         {"stray continuation byte", "a\x80", false},
         {"lead byte at the end", "a\xE3\x82", false},
-        {"lead without continuation", "\xC3" "a", false},
+        {"lead without continuation",
+         "\xC3"
+         "a",
+         false},
         {"overlong two bytes", "\xC0\xAF", false},
         {"overlong three bytes", "\xE0\x80\xAF", false},
         {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},

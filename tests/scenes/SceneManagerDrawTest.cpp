@@ -15,8 +15,8 @@
 namespace {
 
 using TestSupport::kBlack;
-using TestSupport::kRed;
 using TestSupport::kBlue;
+using TestSupport::kRed;
 
 // Fills the whole game picture with one colour, noting each draw.
 class PaintScene : public TestSupport::RecordingScene {

@@ -9,8 +9,8 @@ std::string Scrambled(std::string bytes) {
     return bytes;
 }
 
-ArchiveBuilder& ArchiveBuilder::Add(const std::string& name, const std::string& data, std::optional<uint32_t> size,
-                                    std::optional<uint64_t> offset) {
+ArchiveBuilder& ArchiveBuilder::Add(const std::string& name, const std::string& data,
+                                    std::optional<uint32_t> size, std::optional<uint64_t> offset) {
     m_entries.push_back({name, data, size, offset});
     return *this;
 }

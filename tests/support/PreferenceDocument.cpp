@@ -20,10 +20,18 @@ Node Leaf(const std::string& name, Kind kind) {
     n.kind = kind;
     return n;
 }
-Node TextLeaf(const std::string& name) { return Leaf(name, Kind::Text); }
-Node IntLeaf(const std::string& name) { return Leaf(name, Kind::Int); }
-Node UnsignedLeaf(const std::string& name) { return Leaf(name, Kind::Unsigned); }
-Node ColourLeaf(const std::string& name) { return Leaf(name, Kind::Colour); }
+Node TextLeaf(const std::string& name) {
+    return Leaf(name, Kind::Text);
+}
+Node IntLeaf(const std::string& name) {
+    return Leaf(name, Kind::Int);
+}
+Node UnsignedLeaf(const std::string& name) {
+    return Leaf(name, Kind::Unsigned);
+}
+Node ColourLeaf(const std::string& name) {
+    return Leaf(name, Kind::Colour);
+}
 
 Node Record(const std::string& name, const std::string& type, std::vector<Node> children) {
     Node n;
@@ -33,8 +41,12 @@ Node Record(const std::string& name, const std::string& type, std::vector<Node> 
     return n;
 }
 
-Node Point(const std::string& name) { return Record(name, "SettingPoint", {IntLeaf("X"), IntLeaf("Y")}); }
-Node Size(const std::string& name) { return Record(name, "SettingSize", {IntLeaf("Width"), IntLeaf("Height")}); }
+Node Point(const std::string& name) {
+    return Record(name, "SettingPoint", {IntLeaf("X"), IntLeaf("Y")});
+}
+Node Size(const std::string& name) {
+    return Record(name, "SettingSize", {IntLeaf("Width"), IntLeaf("Height")});
+}
 Node Font(const std::string& name) {
     return Record(name, "SettingFont",
                   {TextLeaf("Name"), IntLeaf("Size"), ColourLeaf("ForeColor"), ColourLeaf("ShadowColor"),
@@ -60,14 +72,21 @@ void FillValues(Node& node, const std::string& path, int& counter) {
     const int n = ++counter;
     char buffer[32];
     switch (node.kind) {
-        case Kind::Text: node.value = "値" + std::to_string(n) + path.substr(1); break;
-        case Kind::Int: node.value = std::to_string(n % 3 == 0 ? -n : n + 1); break;
-        case Kind::Unsigned: node.value = std::to_string(3000000000u + static_cast<unsigned>(n)); break;
+        case Kind::Text:
+            node.value = "値" + std::to_string(n) + path.substr(1);
+            break;
+        case Kind::Int:
+            node.value = std::to_string(n % 3 == 0 ? -n : n + 1);
+            break;
+        case Kind::Unsigned:
+            node.value = std::to_string(3000000000u + static_cast<unsigned>(n));
+            break;
         case Kind::Colour:
             std::snprintf(buffer, sizeof buffer, "%08X", 0x80000000u + static_cast<unsigned>(n) * 0x010203u);
             node.value = buffer;
             break;
-        case Kind::Record: break;
+        case Kind::Record:
+            break;
     }
 }
 
@@ -75,12 +94,23 @@ std::string Escape(const std::string& utf8) {
     std::string out;
     for (char c : utf8) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -160,9 +190,10 @@ void CollectLeaves(const Node& node, const std::string& path, std::vector<Prefer
 }  // namespace
 
 Node PreferenceDocument::TextBoxEntry(const std::string& type) {
-    Node entry = Record("item", "TextBox", {TextLeaf("Type"), Font("Font"), Point("TextPosition"), Font("NameFont"),
-                                            Point("NamePosition"), TextLeaf("Object"), IntLeaf("IsSlide"),
-                                            TextLeaf("IconFile"), Point("IconPosition"), IntLeaf("IsNameCentering")});
+    Node entry = Record("item", "TextBox",
+                        {TextLeaf("Type"), Font("Font"), Point("TextPosition"), Font("NameFont"),
+                         Point("NamePosition"), TextLeaf("Object"), IntLeaf("IsSlide"), TextLeaf("IconFile"),
+                         Point("IconPosition"), IntLeaf("IsNameCentering")});
     entry.children[0].value = type;
     int counter = 500;
     FillValues(entry, "/" + type, counter);
@@ -170,7 +201,8 @@ Node PreferenceDocument::TextBoxEntry(const std::string& type) {
 }
 
 Node PreferenceDocument::BgmEntry(const std::string& name, unsigned loopStart, unsigned loopEnd) {
-    Node entry = Record("item", "Bgm", {TextLeaf("Name"), UnsignedLeaf("LoopStart"), UnsignedLeaf("LoopEnd")});
+    Node entry =
+        Record("item", "Bgm", {TextLeaf("Name"), UnsignedLeaf("LoopStart"), UnsignedLeaf("LoopEnd")});
     entry.children[0].value = name;
     entry.children[1].value = std::to_string(loopStart);
     entry.children[2].value = std::to_string(loopEnd);
@@ -181,38 +213,62 @@ PreferenceDocument PreferenceDocument::Complete() {
     PreferenceDocument doc;
     doc.root.name = "boost_serialization";
     std::vector<Node>& records = doc.root.children;
-    records.push_back(Record(
-        "System", "SystemSetting",
-        {Record("Window", "Window", {Size("Size"), TextLeaf("Title")}), TextLeaf("CompanyName"),
-         TextLeaf("ProductName"), IntLeaf("Version"), TextLeaf("DiskName"), ColourLeaf("BackgroundColor"),
-         TextLeaf("AutoMode"), TextLeaf("SkipMode"), TextLeaf("JumpMode"),
-         Record("Save", "Save", {Size("ThumnailSize"), IntLeaf("QuickLoadItemCount")}), IntLeaf("GameHeroineName"),
-         IntLeaf("GameFps"), TextLeaf("CursorArrow"), TextLeaf("CursorHand"), TextLeaf("CursorIBeam"),
-         TextLeaf("AlreadyReadTextDelimiter"), TextLeaf("StartSceneName"), TextLeaf("StartScriptFile"),
-         IntLeaf("Pack"), IntLeaf("DebugWindow"), IntLeaf("SaveDataCrypt"), IntLeaf("GameDataCrypt"),
-         TextLeaf("CgClick"), TextLeaf("ScreenExchangeSe"), TextLeaf("SaveLoadSe"), TextLeaf("DialogSe"),
-         TextLeaf("SelectBoxSe"), TextLeaf("LoveUpSe"), TextLeaf("OpeningMovieName"), TextLeaf("DayFlagName"),
-         TextLeaf("RouteFlagName"), IntLeaf("BgmFadeWhenPlayVoice"), Font("DefaultFont")}));
+    records.push_back(Record("System", "SystemSetting",
+                             {Record("Window", "Window", {Size("Size"), TextLeaf("Title")}),
+                              TextLeaf("CompanyName"),
+                              TextLeaf("ProductName"),
+                              IntLeaf("Version"),
+                              TextLeaf("DiskName"),
+                              ColourLeaf("BackgroundColor"),
+                              TextLeaf("AutoMode"),
+                              TextLeaf("SkipMode"),
+                              TextLeaf("JumpMode"),
+                              Record("Save", "Save", {Size("ThumnailSize"), IntLeaf("QuickLoadItemCount")}),
+                              IntLeaf("GameHeroineName"),
+                              IntLeaf("GameFps"),
+                              TextLeaf("CursorArrow"),
+                              TextLeaf("CursorHand"),
+                              TextLeaf("CursorIBeam"),
+                              TextLeaf("AlreadyReadTextDelimiter"),
+                              TextLeaf("StartSceneName"),
+                              TextLeaf("StartScriptFile"),
+                              IntLeaf("Pack"),
+                              IntLeaf("DebugWindow"),
+                              IntLeaf("SaveDataCrypt"),
+                              IntLeaf("GameDataCrypt"),
+                              TextLeaf("CgClick"),
+                              TextLeaf("ScreenExchangeSe"),
+                              TextLeaf("SaveLoadSe"),
+                              TextLeaf("DialogSe"),
+                              TextLeaf("SelectBoxSe"),
+                              TextLeaf("LoveUpSe"),
+                              TextLeaf("OpeningMovieName"),
+                              TextLeaf("DayFlagName"),
+                              TextLeaf("RouteFlagName"),
+                              IntLeaf("BgmFadeWhenPlayVoice"),
+                              Font("DefaultFont")}));
     std::vector<Node> points;
-    for (const char* name : {"BackgroundLower", "BackgroundUpper", "EffectLower", "CharacterLeftOut",
-                             "CharacterRightOut", "CharacterLeft", "CharacterRight", "CharacterCenterLeft",
-                             "CharacterCenterRight", "CharacterCenter", "Character01", "Character02", "Character03",
-                             "Character04", "EventLower", "EventUpper", "EffectUpper", "FaceLower", "FaceUpper",
-                             "EffectFace", "Mostfront"})
+    for (const char* name : {"BackgroundLower",  "BackgroundUpper",     "EffectLower",
+                             "CharacterLeftOut", "CharacterRightOut",   "CharacterLeft",
+                             "CharacterRight",   "CharacterCenterLeft", "CharacterCenterRight",
+                             "CharacterCenter",  "Character01",         "Character02",
+                             "Character03",      "Character04",         "EventLower",
+                             "EventUpper",       "EffectUpper",         "FaceLower",
+                             "FaceUpper",        "EffectFace",          "Mostfront"})
         points.push_back(Point(name));
     records.push_back(Record("Position", "PositionSetting", points));
     records.push_back(Record("Select", "SelectSetting", {Font("Font")}));
-    records.push_back(Record("Tips", "TipsSetting",
-                             {TextLeaf("Object"), Font("WordFont"), Point("WordPoint"), Font("ExplainFont"),
-                              Point("ExplainPoint"), TextLeaf("OpenSEFile"), TextLeaf("CloseSEFile"),
-                              ColourLeaf("TextBoxColor")}));
     records.push_back(Record(
-        "Dialog", "DialogueSetting",
-        {TextLeaf("Object"), Point("Position"), Font("Font"),
-         Record("Messages", "Messages",
-                {TextLeaf("End"), TextLeaf("Save"), TextLeaf("Title"), TextLeaf("Load"), TextLeaf("ConfigSave"),
-                 TextLeaf("ConfigReset"), TextLeaf("OverWrite")}),
-         TextLeaf("Se")}));
+        "Tips", "TipsSetting",
+        {TextLeaf("Object"), Font("WordFont"), Point("WordPoint"), Font("ExplainFont"), Point("ExplainPoint"),
+         TextLeaf("OpenSEFile"), TextLeaf("CloseSEFile"), ColourLeaf("TextBoxColor")}));
+    records.push_back(
+        Record("Dialog", "DialogueSetting",
+               {TextLeaf("Object"), Point("Position"), Font("Font"),
+                Record("Messages", "Messages",
+                       {TextLeaf("End"), TextLeaf("Save"), TextLeaf("Title"), TextLeaf("Load"),
+                        TextLeaf("ConfigSave"), TextLeaf("ConfigReset"), TextLeaf("OverWrite")}),
+                TextLeaf("Se")}));
     records.push_back(Record("Voice", "VoiceSetting",
                              {IntLeaf("MouseThresholdLow"), IntLeaf("MouseThresholdHigh"),
                               List("CharacterVoiceName", "TextList")}));
@@ -223,14 +279,14 @@ PreferenceDocument PreferenceDocument::Complete() {
                               TextLeaf("Object15")}));
     records.push_back(
         Record("History", "HistorySetting", {Font("NameFont"), Font("WordFont"), IntLeaf("WordLineHeight")}));
+    records.push_back(Record("Skinship", "SkinshipSetting",
+                             {TextLeaf("Object"), TextLeaf("StartSe"), TextLeaf("ClickSe")}));
     records.push_back(
-        Record("Skinship", "SkinshipSetting", {TextLeaf("Object"), TextLeaf("StartSe"), TextLeaf("ClickSe")}));
-    records.push_back(Record("Special", "SpecialSetting",
-                             {Font("MemoryNameFont"), Font("MemoryExplainFont"), ColourLeaf("MemorySelectColor"),
-                              ColourLeaf("TipsSelectColor"), UnsignedLeaf("TipsWordsCount"),
-                              UnsignedLeaf("TipsPageCount"), Font("VoiceInformationFont"), Font("VoiceItemFont"),
-                              ColourLeaf("VoiceSelectItemColor"), TextLeaf("MenuSe"), TextLeaf("SelectSe"),
-                              Point("SoundNumberUV"), Point("SoundTitleUV")}));
+        Record("Special", "SpecialSetting",
+               {Font("MemoryNameFont"), Font("MemoryExplainFont"), ColourLeaf("MemorySelectColor"),
+                ColourLeaf("TipsSelectColor"), UnsignedLeaf("TipsWordsCount"), UnsignedLeaf("TipsPageCount"),
+                Font("VoiceInformationFont"), Font("VoiceItemFont"), ColourLeaf("VoiceSelectItemColor"),
+                TextLeaf("MenuSe"), TextLeaf("SelectSe"), Point("SoundNumberUV"), Point("SoundTitleUV")}));
     records.push_back(Record("Config", "ConfigSetting", {Font("ExplainFont"), IntLeaf("CharacterCount")}));
     records.push_back(Record("TextEdit", "TextEditSetting",
                              {Font("Font"), TextLeaf("TextureFile"), Point("BaseUV"), Size("BaseSize"),
@@ -261,8 +317,12 @@ void PreferenceDocument::SetRecordItems(const std::string& path, const std::vect
     for (const auto& item : items) list.children.push_back(item);
 }
 
-Node& PreferenceDocument::At(const std::string& path) { return const_cast<Node&>(*Find(root, path)); }
-const Node& PreferenceDocument::At(const std::string& path) const { return *Find(root, path); }
+Node& PreferenceDocument::At(const std::string& path) {
+    return const_cast<Node&>(*Find(root, path));
+}
+const Node& PreferenceDocument::At(const std::string& path) const {
+    return *Find(root, path);
+}
 
 std::vector<PreferenceDocument::Leaf> PreferenceDocument::Leaves() const {
     std::vector<Leaf> leaves;
@@ -283,7 +343,9 @@ static std::string Render(const PreferenceDocument& doc, const Node* stopAfter, 
     return writer.out;
 }
 
-std::string PreferenceDocument::Xml() const { return Render(*this, nullptr, nullptr); }
+std::string PreferenceDocument::Xml() const {
+    return Render(*this, nullptr, nullptr);
+}
 std::string PreferenceDocument::XmlEndingAfter(const std::string& path) const {
     return Render(*this, &At(path), nullptr);
 }

@@ -12,7 +12,8 @@ namespace TestSupport {
 // prefixed with its tag when it has one, into a log that several listeners may share.
 class RecordingListener : public Input::IMouseListener, public Input::IKeyboardListener {
 public:
-    explicit RecordingListener(std::vector<std::string>* log, std::string tag = "") : m_log(log), m_tag(tag) {}
+    explicit RecordingListener(std::vector<std::string>* log, std::string tag = "")
+        : m_log(log), m_tag(tag) {}
 
     void OnKeyDown(int code) override { Write("keydown " + std::to_string(code)); }
     void OnKeyUp(int code) override { Write("keyup " + std::to_string(code)); }

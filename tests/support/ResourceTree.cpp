@@ -6,7 +6,8 @@
 namespace TestSupport {
 
 ResourceTree::ResourceTree(int pack) : m_pack(pack) {
-    if (Setting::SettingManager::instance == nullptr) m_settings = std::make_unique<Setting::SettingManager>();
+    if (Setting::SettingManager::instance == nullptr)
+        m_settings = std::make_unique<Setting::SettingManager>();
     Setting::SettingManager::instance->System.Pack = pack;
     m_files = std::make_unique<IO::FileManager>(m_dir.Folder() + "Module/FennaFenna");
 }
@@ -14,7 +15,8 @@ ResourceTree::ResourceTree(int pack) : m_pack(pack) {
 ResourceTree::~ResourceTree() {
     m_packed.reset();
     m_files.reset();
-    if (!m_settings && Setting::SettingManager::instance != nullptr) Setting::SettingManager::instance->System.Pack = 0;
+    if (!m_settings && Setting::SettingManager::instance != nullptr)
+        Setting::SettingManager::instance->System.Pack = 0;
 }
 
 void ResourceTree::Put(const std::string& relative, const std::string& bytes) {
@@ -25,7 +27,8 @@ void ResourceTree::Put(const std::string& relative, const std::string& bytes) {
 
 void ResourceTree::Finish() {
     if (m_pack == 0) return;
-    for (const auto& [folder, archive] : m_archives) m_dir.Write("Resource/" + folder + ".zfa", archive.Bytes());
+    for (const auto& [folder, archive] : m_archives)
+        m_dir.Write("Resource/" + folder + ".zfa", archive.Bytes());
     m_packed = std::make_unique<IO::PackedFileManager>();
     m_packed->Initialize(ResourceFolder());
 }

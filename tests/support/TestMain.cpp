@@ -11,8 +11,8 @@ namespace {
 // Keeping them loaded for the whole run removes that false report; real leaks are still caught.
 void PinGlLibraries() {
     static const char* const kLibraries[] = {
-        "libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX.so.0", "libGLdispatch.so.0",
-        "libgbm.so.1", "libglapi.so.0",
+        "libEGL.so.1",        "libEGL_mesa.so.0", "libGL.so.1",    "libGLX.so.0",
+        "libGLdispatch.so.0", "libgbm.so.1",      "libglapi.so.0",
     };
     for (const char* name : kLibraries) dlopen(name, RTLD_NOW | RTLD_NODELETE);
     static const char* const kDrivers[] = {

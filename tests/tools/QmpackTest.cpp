@@ -19,15 +19,20 @@ namespace fs = std::filesystem;
 int Qmpack(const std::string& arguments, std::string* output = nullptr) {
     static TestSupport::TempDir logDir;
     const std::string log = logDir.Folder() + "qmpack.log";
-    const std::string command = std::string("'") + QUELMAR_TOOLS_DIR + "/qmpack' " + arguments + " > '" + log + "' 2>&1";
+    const std::string command =
+        std::string("'") + QUELMAR_TOOLS_DIR + "/qmpack' " + arguments + " > '" + log + "' 2>&1";
     const int status = std::system(command.c_str());
     if (output) *output = TestSupport::ReadFile(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
-std::string Utf8(const char* cp932) { return Platform::TextCodec::Cp932ToUtf8(cp932); }
+std::string Utf8(const char* cp932) {
+    return Platform::TextCodec::Cp932ToUtf8(cp932);
+}
 
 class QmpackTree : public ::testing::Test {
 protected:
@@ -40,7 +45,9 @@ protected:
         Put("Movie/op.dat", "never packed");
         Put("Scenario/start.qm", "line one\r\nline two");
     }
-    void Put(const std::string& relative, const std::string& bytes) { m_dir.Write("Resource/" + relative, bytes); }
+    void Put(const std::string& relative, const std::string& bytes) {
+        m_dir.Write("Resource/" + relative, bytes);
+    }
     fs::path Resource() const { return m_dir.Path() / "Resource"; }
 
     TestSupport::TempDir m_dir;
@@ -92,7 +99,8 @@ TEST_F(QmpackTree, NamesThatDifferOnlyInCaseKeepOneEntry) {
     Put("Layout/Menu.qmlay", "upper");
     Put("Layout/menu.qmlay", "lower");
     std::string output;
-    ASSERT_EQ(Qmpack("pack " + Quoted(Resource() / "Layout") + " " + Quoted(m_dir.Path() / "l.zfa"), &output), 0);
+    ASSERT_EQ(Qmpack("pack " + Quoted(Resource() / "Layout") + " " + Quoted(m_dir.Path() / "l.zfa"), &output),
+              0);
     EXPECT_NE(output.find("same entry name"), std::string::npos) << output;
     IO::PackedFile archive;
     ASSERT_EQ(archive.Open(m_dir.Folder() + "l.zfa"), 1);
@@ -106,7 +114,8 @@ TEST(Qmpack, ScrambledCopiesRestoreToTheOriginal) {
     TestSupport::TempDir dir;
     const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<boost_serialization/>\n";
     dir.Write("Preference.xml", xml);
-    ASSERT_EQ(Qmpack("scramble " + Quoted(dir.Path() / "Preference.xml") + " " + Quoted(dir.Path() / "pf.dat")), 0);
+    ASSERT_EQ(
+        Qmpack("scramble " + Quoted(dir.Path() / "Preference.xml") + " " + Quoted(dir.Path() / "pf.dat")), 0);
     const std::string scrambled = TestSupport::ReadFile(dir.Path() / "pf.dat");
     EXPECT_EQ(scrambled, TestSupport::Scrambled(xml));
     EXPECT_NE(scrambled, xml);
@@ -121,7 +130,9 @@ TEST(Qmpack, UnpackRefusesNamesThatLeaveTheFolder) {
     TestSupport::TempDir dir;
     dir.Write("evil.zfa", TestSupport::ArchiveBuilder().Add("texture/../../escaped", "x").Bytes());
     std::string output;
-    EXPECT_NE(Qmpack("unpack " + Quoted(dir.Path() / "evil.zfa") + " " + Quoted(dir.Path() / "a" / "b"), &output), 0);
+    EXPECT_NE(
+        Qmpack("unpack " + Quoted(dir.Path() / "evil.zfa") + " " + Quoted(dir.Path() / "a" / "b"), &output),
+        0);
     EXPECT_FALSE(fs::exists(dir.Path() / "escaped"));
     EXPECT_NE(output.find("leaves the folder"), std::string::npos) << output;
 }

@@ -30,7 +30,8 @@ TEST(SampleResources, EveryFolderIsAlsoPackedWithTheSameBytes) {
         if (movie) continue;
         for (const auto& file : fs::recursive_directory_iterator(folder)) {
             if (!file.is_regular_file()) continue;
-            const std::string relative = Platform::FileSystem::EnginePath(file.path().lexically_relative(resource).string());
+            const std::string relative =
+                Platform::FileSystem::EnginePath(file.path().lexically_relative(resource).string());
             std::vector<unsigned char> packed;
             ASSERT_TRUE(manager.Read(relative, packed)) << relative;
             const std::string loose = TestSupport::ReadFile(file.path());

@@ -40,7 +40,8 @@ bool Parse(const std::string& line, Animation* animation) {
           animation->frames >> animation->milliseconds >> colour))
         return false;
     animation->rgb = static_cast<uint32_t>(std::strtoul(colour.c_str(), nullptr, 16)) & 0xFFFFFFu;
-    return animation->cellWidth > 0 && animation->cellHeight > 0 && animation->columns > 0 && animation->frames > 0;
+    return animation->cellWidth > 0 && animation->cellHeight > 0 && animation->columns > 0 &&
+           animation->frames > 0;
 }
 
 // Frame i: a soft-edged disc whose radius grows with i, so each step of the animation shows.
@@ -50,7 +51,8 @@ Platform::Image Sheet(const Animation& a) {
     for (int frame = 0; frame < a.frames; ++frame) {
         const int left = (frame % a.columns) * a.cellWidth;
         const int top = (frame / a.columns) * a.cellHeight;
-        const double radius = (0.25 + 0.75 * (frame + 1) / a.frames) * std::min(a.cellWidth, a.cellHeight) / 2.0;
+        const double radius =
+            (0.25 + 0.75 * (frame + 1) / a.frames) * std::min(a.cellWidth, a.cellHeight) / 2.0;
         for (int y = 0; y < a.cellHeight; ++y)
             for (int x = 0; x < a.cellWidth; ++x) {
                 const double d = std::hypot(x + 0.5 - a.cellWidth / 2.0, y + 0.5 - a.cellHeight / 2.0);

@@ -25,7 +25,8 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& path, bool& ok) 
 
 std::vector<PackItem> CollectFolder(const std::filesystem::path& folder, std::vector<std::string>& warnings) {
     std::map<std::string, std::filesystem::path> byName;
-    const std::filesystem::path top = folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
+    const std::filesystem::path top =
+        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const std::filesystem::path relative = top / entry.path().lexically_relative(folder);
@@ -45,7 +46,8 @@ std::vector<PackItem> CollectFolder(const std::filesystem::path& folder, std::ve
     return items;
 }
 
-bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::path& archive, std::string& error) {
+bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::path& archive,
+                  std::string& error) {
     std::vector<std::vector<unsigned char>> contents;
     size_t indexSize = 4;
     for (const PackItem& item : items) {
@@ -97,7 +99,8 @@ bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::pat
     return true;
 }
 
-bool ReadArchive(const std::filesystem::path& archive, std::vector<UnpackedEntry>& entries, std::string& error) {
+bool ReadArchive(const std::filesystem::path& archive, std::vector<UnpackedEntry>& entries,
+                 std::string& error) {
     IO::PackedFile file;
     if (file.Open(FS::EnginePath(archive.string())) == 0) {
         error = "cannot open " + archive.string() + " as an archive";

@@ -18,7 +18,8 @@ struct PackItem {
 std::vector<PackItem> CollectFolder(const std::filesystem::path& folder, std::vector<std::string>& warnings);
 
 // Writes the archive: the index size, the scrambled index, then each entry's scrambled data.
-bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::path& archive, std::string& error);
+bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::path& archive,
+                  std::string& error);
 
 struct UnpackedEntry {
     std::string name;
@@ -26,6 +27,7 @@ struct UnpackedEntry {
 };
 
 // Reads every entry of an archive through the program's own reader.
-bool ReadArchive(const std::filesystem::path& archive, std::vector<UnpackedEntry>& entries, std::string& error);
+bool ReadArchive(const std::filesystem::path& archive, std::vector<UnpackedEntry>& entries,
+                 std::string& error);
 
 }  // namespace Qmpack

@@ -77,7 +77,8 @@ int Scramble(const fs::path& in, const fs::path& out) {
     std::vector<unsigned char> data;
     if (!FS::ReadWholeFile(in.string(), data)) return Fail("cannot read " + in.string());
     IO::ScrambleBuffer(data.data(), data.size());
-    if (!FS::WriteWholeFile(out.string(), data.data(), data.size())) return Fail("cannot write " + out.string());
+    if (!FS::WriteWholeFile(out.string(), data.data(), data.size()))
+        return Fail("cannot write " + out.string());
     return 0;
 }
 

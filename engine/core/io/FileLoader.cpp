@@ -13,7 +13,9 @@
 namespace IO {
 namespace {
 
-int32_t LittleEndian32(const unsigned char* bytes) { return static_cast<int32_t>(LittleEndian::ReadU32(bytes)); }
+int32_t LittleEndian32(const unsigned char* bytes) {
+    return static_cast<int32_t>(LittleEndian::ReadU32(bytes));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ int FileLoader::Open(const std::string& path) {
     if (path.empty()) return 0;
     if (CurrentFileSettings().pack != 0) {
         std::vector<unsigned char> data;
-        if (PackedFileManager::instance == nullptr || !PackedFileManager::instance->Read(path, data)) return 0;
+        if (PackedFileManager::instance == nullptr || !PackedFileManager::instance->Read(path, data))
+            return 0;
         m_memory = std::make_unique<MemFile>(std::move(data));
         return 1;
     }
@@ -55,9 +58,13 @@ bool FileLoader::Seek(uint64_t position) {
     return m_disk.Seek(position);
 }
 
-uint64_t FileLoader::GetPosition() const { return m_memory ? m_memory->GetPosition() : m_disk.GetPosition(); }
+uint64_t FileLoader::GetPosition() const {
+    return m_memory ? m_memory->GetPosition() : m_disk.GetPosition();
+}
 
-uint64_t FileLoader::GetLength() const { return m_memory ? m_memory->GetLength() : m_disk.GetLength(); }
+uint64_t FileLoader::GetLength() const {
+    return m_memory ? m_memory->GetLength() : m_disk.GetLength();
+}
 
 int FileLoader::ReadString(std::string& text) {
     unsigned char head[4];

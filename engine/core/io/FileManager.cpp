@@ -13,8 +13,18 @@ namespace FS = Platform::FileSystem;
 
 // Relative folders of the kinds built on the base folder; kinds 8, 9 and 10 are computed.
 constexpr const char* kRelativeFolders[] = {
-    "",         "Module",          "Resource", "Resource/Movie", "Resource/Object", "Resource/Scenario",
-    "Resource/Sound", "Resource/Texture", "", "", "", "Resource/Layout",
+    "",
+    "Module",
+    "Resource",
+    "Resource/Movie",
+    "Resource/Object",
+    "Resource/Scenario",
+    "Resource/Sound",
+    "Resource/Texture",
+    "",
+    "",
+    "",
+    "Resource/Layout",
 };
 
 std::string TrimTrailingSlashes(std::string text) {
@@ -24,7 +34,9 @@ std::string TrimTrailingSlashes(std::string text) {
 
 // One trailing '/', and nothing cut in front: an absolute "/..." path stays absolute (a base folder
 // that is the root itself gives "/Resource/", not the relative "Resource/").
-std::string AsFolder(std::string text) { return TrimTrailingSlashes(std::move(text)) + "/"; }
+std::string AsFolder(std::string text) {
+    return TrimTrailingSlashes(std::move(text)) + "/";
+}
 
 // The folder part of a path, with its trailing '/'.
 std::string FolderOf(const std::string& path) {
@@ -42,7 +54,8 @@ std::string ParentFolder(const std::string& folder) {
 // Version 120 names the folder "1.2": one decimal, independent of the locale.
 std::string VersionFolderName(int version) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, version / 100.0, std::chars_format::fixed, 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, version / 100.0, std::chars_format::fixed, 1);
     return std::string(buffer, result.ptr);
 }
 
@@ -74,7 +87,8 @@ std::string FileManager::GetPath(int kind) const {
         default:
             break;
     }
-    if (kind < Base || kind > Layout) throw std::invalid_argument("unknown folder kind " + std::to_string(kind));
+    if (kind < Base || kind > Layout)
+        throw std::invalid_argument("unknown folder kind " + std::to_string(kind));
     return AsFolder(m_baseFolder + kRelativeFolders[kind]);
 }
 

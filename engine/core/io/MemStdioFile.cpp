@@ -17,7 +17,9 @@ void MemStdioFile::OpenFromMemory(std::vector<unsigned char> data) {
     m_memory = std::make_unique<MemFile>(std::move(data));
 }
 
-void MemStdioFile::Close() { m_memory.reset(); }
+void MemStdioFile::Close() {
+    m_memory.reset();
+}
 
 bool MemStdioFile::ReadString(std::string& text) {
     if (!m_memory) return false;
@@ -32,6 +34,8 @@ bool MemStdioFile::ReadString(std::string& text) {
     return true;
 }
 
-bool MemStdioFile::Seek(uint64_t position) { return m_memory && m_memory->Seek(position); }
+bool MemStdioFile::Seek(uint64_t position) {
+    return m_memory && m_memory->Seek(position);
+}
 
 }  // namespace IO

@@ -75,7 +75,8 @@ bool PackedFile::ReadIndex(const std::string& path) {
         uint32_t nameLength = 0;
         FileElement element;
         if (!reader.ReadU32(nameLength) || !reader.ReadBytes(nameLength, element.name) ||
-            !reader.ReadU32(element.size) || !reader.ReadU32(element.offsetLow) || !reader.ReadU32(element.offsetHigh)) {
+            !reader.ReadU32(element.size) || !reader.ReadU32(element.offsetLow) ||
+            !reader.ReadU32(element.offsetHigh)) {
             Debug::Log("archive %s: entry %u runs past the end of the index", path.c_str(), i);
             m_index.clear();
             return false;

@@ -14,7 +14,9 @@ bool HasArchiveExtension(const std::string& name) {
     return name.size() > 4 && Cp932::ToLowerAscii(name.substr(name.size() - 4)) == ".zfa";
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 }  // namespace
 

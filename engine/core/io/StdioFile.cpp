@@ -70,6 +70,8 @@ bool StdioFile::Seek(uint64_t position) {
     return true;
 }
 
-uint64_t StdioFile::GetPosition() const { return m_bufferStart + m_bufferPos; }
+uint64_t StdioFile::GetPosition() const {
+    return m_bufferStart + m_bufferPos;
+}
 
 }  // namespace IO

@@ -34,15 +34,16 @@ public:
     virtual uint64_t GetLength() const { return m_file.GetLength(); }
 
 protected:
-    // The text of a line as read, with its line break: cut at a zero byte, trailing "\n"s, then "\r"s removed.
+    // The text of a line as read, with its line break: cut at a zero byte, trailing "\n"s, then "\r"s
+    // removed.
     static std::string LineText(std::string line);
 
 private:
     bool Fill();
 
     Platform::InputFile m_file;
-    std::string m_buffer;      // bytes read ahead from the file
-    size_t m_bufferPos = 0;    // next unread byte in m_buffer
+    std::string m_buffer;        // bytes read ahead from the file
+    size_t m_bufferPos = 0;      // next unread byte in m_buffer
     uint64_t m_bufferStart = 0;  // file offset of m_buffer[0]
 };
 

@@ -14,10 +14,10 @@ struct DialogueSetting {
     SettingFont Font;
 
     struct Messages {
-        std::string End;   // before the game ends
-        std::string Save;  // not used
-        std::string Title;  // before returning to the title screen
-        std::string Load;   // before a save is loaded
+        std::string End;          // before the game ends
+        std::string Save;         // not used
+        std::string Title;        // before returning to the title screen
+        std::string Load;         // before a save is loaded
         std::string ConfigSave;   // whether changed options are saved on leaving the configuration
         std::string ConfigReset;  // before the options are reset
         std::string OverWrite;    // before a save slot is overwritten

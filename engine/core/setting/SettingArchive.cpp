@@ -69,9 +69,11 @@ void Value(Archive& ar, const char* name, Number& field) {
     std::istringstream in(text);
     Number value{};
     in >> value;
-    if (in.fail()) throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (in.fail())
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
     in >> std::ws;
-    if (!in.eof()) throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (!in.eof())
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
     field = value;
 }
 
@@ -334,7 +336,9 @@ void serialize(Archive& ar, TextEditSetting& s, const unsigned int) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -344,8 +348,8 @@ int HexDigit(char c) {
 }
 
 [[noreturn]] void TagMismatch(const char* name) {
-    throw boost::archive::xml_archive_exception(boost::archive::xml_archive_exception::xml_archive_tag_mismatch,
-                                                name);
+    throw boost::archive::xml_archive_exception(
+        boost::archive::xml_archive_exception::xml_archive_tag_mismatch, name);
 }
 
 // The text just before `end` must be the end tag of `name` ("</name>", blanks allowed before '>').
@@ -394,7 +398,8 @@ std::string Prepare(const std::string& xml, bool utf8) {
         uint32_t value = 0;
         size_t end = digits;
         for (; end < xml.size() && end - digits < 8; ++end) {
-            const int d = hex ? HexDigit(xml[end]) : (xml[end] >= '0' && xml[end] <= '9' ? xml[end] - '0' : -1);
+            const int d =
+                hex ? HexDigit(xml[end]) : (xml[end] >= '0' && xml[end] <= '9' ? xml[end] - '0' : -1);
             if (d < 0) break;
             value = value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
         }

@@ -25,7 +25,9 @@ SettingManager::SettingManager() = default;
 
 SettingManager::~SettingManager() = default;
 
-void SettingManager::Load() { LoadFromFolder(IO::FileManager::instance->GetPath(IO::FileManager::Executable)); }
+void SettingManager::Load() {
+    LoadFromFolder(IO::FileManager::instance->GetPath(IO::FileManager::Executable));
+}
 
 void SettingManager::LoadFromFolder(const std::string& folder) {
     namespace fs = Platform::FileSystem;

@@ -48,8 +48,8 @@ struct SystemSetting {
     std::string StartSceneName;
     std::string StartScriptFile;
 
-    int Pack = 0;  // 0 loose files, otherwise the archives; 2 the scenario scripts from archives too
-    int DebugWindow = 0;  // non-zero: the debug window exists and F10 saves a screenshot
+    int Pack = 0;           // 0 loose files, otherwise the archives; 2 the scenario scripts from archives too
+    int DebugWindow = 0;    // non-zero: the debug window exists and F10 saves a screenshot
     int SaveDataCrypt = 0;  // non-zero: the save database is "sd.dat"
     int GameDataCrypt = 0;  // non-zero: the game database is read from "gd.dat"
 

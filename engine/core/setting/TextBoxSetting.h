@@ -17,9 +17,9 @@ struct TextBoxSetting {
         SettingPoint TextPosition;
         SettingFont NameFont;
         SettingPoint NamePosition;
-        std::string Object;  // layout of the box
-        int IsSlide = 0;     // 1 slides in and out, anything else fades
-        std::string IconFile;  // layout shown when the page is complete
+        std::string Object;         // layout of the box
+        int IsSlide = 0;            // 1 slides in and out, anything else fades
+        std::string IconFile;       // layout shown when the page is complete
         SettingPoint IconPosition;  // not used
         int IsNameCentering = 0;
     };

@@ -11,7 +11,6 @@ struct VoiceSetting {
     int MouseThresholdLow = 0;
     int MouseThresholdHigh = 0;
     std::vector<std::string> CharacterVoiceName;  // not used
-
 };
 
 }  // namespace Setting

@@ -68,13 +68,20 @@ bool ExpressionParser::Compare(const std::string& left, int code, const std::str
     const int a = ReadInteger(left);
     const int b = ReadInteger(right);
     switch (code) {
-        case 0: return a == b;
-        case 1: return a != b;
-        case 2: return a <= b;
-        case 3: return a >= b;
-        case 4: return a < b;
-        case 5: return a > b;
-        default: return false;
+        case 0:
+            return a == b;
+        case 1:
+            return a != b;
+        case 2:
+            return a <= b;
+        case 3:
+            return a >= b;
+        case 4:
+            return a < b;
+        case 5:
+            return a > b;
+        default:
+            return false;
     }
 }
 

@@ -13,10 +13,17 @@ void IncrementCalculator::Initialize(int type, float delta, int duration) {
     if (duration <= 0) return;  // no frames to spread over: GetValue gives the whole amount at once
     const float frames = static_cast<float>(duration);
     switch (type) {
-        case Linear: m_coefficient = m_magnitude / frames; break;
-        case EaseIn: m_coefficient = m_magnitude / std::pow(frames, 2.0f); break;
-        case EaseOut: m_coefficient = -m_magnitude / std::pow(frames, 2.0f); break;
-        default: break;
+        case Linear:
+            m_coefficient = m_magnitude / frames;
+            break;
+        case EaseIn:
+            m_coefficient = m_magnitude / std::pow(frames, 2.0f);
+            break;
+        case EaseOut:
+            m_coefficient = -m_magnitude / std::pow(frames, 2.0f);
+            break;
+        default:
+            break;
     }
 }
 
@@ -28,9 +35,15 @@ float IncrementCalculator::GetValue(int frame) const {
         const float t = static_cast<float>(frame);
         const float fromEnd = t - static_cast<float>(m_duration);
         switch (m_type) {
-            case Linear: value = m_coefficient * t; break;
-            case EaseIn: value = m_coefficient * (t * t); break;
-            case EaseOut: value = m_coefficient * (fromEnd * fromEnd) + m_magnitude; break;
+            case Linear:
+                value = m_coefficient * t;
+                break;
+            case EaseIn:
+                value = m_coefficient * (t * t);
+                break;
+            case EaseOut:
+                value = m_coefficient * (fromEnd * fromEnd) + m_magnitude;
+                break;
         }
     }
     return m_negative == 1 ? -value : value;

@@ -11,7 +11,9 @@ std::atomic<uint32_t> state{1};
 
 }  // namespace
 
-void Random::Seed(unsigned int seed) { state.store(seed, std::memory_order_relaxed); }
+void Random::Seed(unsigned int seed) {
+    state.store(seed, std::memory_order_relaxed);
+}
 
 int Random::Next() {
     uint32_t current = state.load(std::memory_order_relaxed);

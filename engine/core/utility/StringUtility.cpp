@@ -7,14 +7,15 @@
 #include "engine/platform/TextCodec.h"
 
 namespace Utility {
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Trims the end first, then the start. A trailing space byte can only be a single-byte character (trail
 // bytes start at 0x40), and so can a leading one.
 std::string Trim(std::string_view token) {
     size_t end = token.size();
-    while (end > 0 && IsAsciiSpace(token[end - 1]) &&
-           Platform::Cp932::PreviousChar(token, end) == end - 1)
+    while (end > 0 && IsAsciiSpace(token[end - 1]) && Platform::Cp932::PreviousChar(token, end) == end - 1)
         --end;
     size_t begin = 0;
     while (begin < end && IsAsciiSpace(token[begin])) ++begin;
@@ -68,7 +69,9 @@ std::string AppendTwoDigits(std::string_view text, int number) {
     return std::string(text) + digits;
 }
 
-std::string FormatNameNumber(std::string_view name, int number) { return std::string(name) + std::to_string(number); }
+std::string FormatNameNumber(std::string_view name, int number) {
+    return std::string(name) + std::to_string(number);
+}
 
 std::string GetNamePrefix(const std::string& name) {
     static const boost::regex pattern("(.+?)[0-9]+", boost::regex::perl);

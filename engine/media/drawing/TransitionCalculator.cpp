@@ -38,7 +38,8 @@ void TransitionCalculator::Setup(Platform::GpuTexture* target, const std::string
     m_pTarget = target;
     Drawing::Texture mask;
     uint8_t* maskPixels = nullptr;
-    if (!mask.Load(Objects::TextureFolder() + maskName) || (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
+    if (!mask.Load(Objects::TextureFolder() + maskName) ||
+        (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
         m_pTarget = nullptr;
         return;
     }

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kKeyCount = 256;
 
-bool IsDown(uint8_t state) { return (state & 0x80) != 0; }
+bool IsDown(uint8_t state) {
+    return (state & 0x80) != 0;
+}
 
 struct Letterbox {
     float s;  // back buffer per game pixel
@@ -29,8 +31,10 @@ struct Letterbox {
 Letterbox LetterboxOf(const DisplayGeometry& display) {
     const float s = static_cast<float>(display.backBufferWidth) / static_cast<float>(display.gameWidth);
     const float t = static_cast<float>(display.gameWidth) / static_cast<float>(display.backBufferWidth);
-    const int mx = (display.backBufferWidth - static_cast<int>(static_cast<float>(display.gameWidth) * s)) / 2;
-    const int my = (display.backBufferHeight - static_cast<int>(static_cast<float>(display.gameHeight) * s)) / 2;
+    const int mx =
+        (display.backBufferWidth - static_cast<int>(static_cast<float>(display.gameWidth) * s)) / 2;
+    const int my =
+        (display.backBufferHeight - static_cast<int>(static_cast<float>(display.gameHeight) * s)) / 2;
     return {s, t, mx, my};
 }
 
@@ -150,8 +154,8 @@ void InputManager::DispatchMouse() {
 DisplayGeometry InputManager::CurrentDisplay() {
     const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
     if (graphics == nullptr) return {};
-    return {graphics->m_presentParameters.Windowed != 0, graphics->m_backBufferWidth, graphics->m_backBufferHeight,
-            graphics->m_gameWidth, graphics->m_gameHeight};
+    return {graphics->m_presentParameters.Windowed != 0, graphics->m_backBufferWidth,
+            graphics->m_backBufferHeight, graphics->m_gameWidth, graphics->m_gameHeight};
 }
 
 Point InputManager::GetCursorPosition() const {

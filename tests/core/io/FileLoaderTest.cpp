@@ -1,7 +1,6 @@
-#include "engine/core/io/FileLoader.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/io/FileLoader.h"
 #include "engine/core/io/LittleEndian.h"
 #include "engine/core/io/PackedFileManager.h"
 #include "engine/core/setting/SettingManager.h"
@@ -18,7 +17,9 @@ std::string U32(uint32_t value) {
     return out;
 }
 
-std::string LengthPrefixed(const std::string& utf8) { return U32(static_cast<uint32_t>(utf8.size())) + utf8; }
+std::string LengthPrefixed(const std::string& utf8) {
+    return U32(static_cast<uint32_t>(utf8.size())) + utf8;
+}
 
 // The Pack member of the System record, in a setting manager of its own.
 class PackSetting {
@@ -57,7 +58,8 @@ TEST_P(FileLoaderTest, ReadsStringsByTheirLengthField) {
     };
     const Case cases[] = {
         {"plain", LengthPrefixed("abc"), 1, "abc"},
-        {"UTF-8 becomes code page 932", LengthPrefixed("\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA"), 1, "メイリオ"},
+        {"UTF-8 becomes code page 932", LengthPrefixed("\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA"), 1,
+         "メイリオ"},
         {"trail byte 0x5C", LengthPrefixed("\xE8\xA1\xA8\xE3\x82\xBD"), 1, "表ソ"},
         {"outside the code page", LengthPrefixed("a\xF0\x9F\x98\x80"), 1, "a?"},
         {"zero byte inside", LengthPrefixed(std::string("ab\0cd", 5)), 1, "ab"},
@@ -68,7 +70,8 @@ TEST_P(FileLoaderTest, ReadsStringsByTheirLengthField) {
         {"length far past the end", U32(0x7FFFFFFF) + "abc", 0, "old"},
         {"empty file", "", 0, "old"},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) Put("Object/s" + std::to_string(i) + ".qmobj", cases[i].bytes);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        Put("Object/s" + std::to_string(i) + ".qmobj", cases[i].bytes);
     Finish();
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -1,10 +1,9 @@
-#include "engine/core/io/FileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextCodec.h"
@@ -115,16 +114,18 @@ TEST_F(SaveFolder, IsBuiltLevelByLevelAndCreated) {
     Use("Torvane", "フェンナ表", 120, "");
 
     const std::string path = m_manager.GetPath(FileManager::Save);
-    EXPECT_EQ(path, Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/Torvane/フェンナ表/1.2/");
+    EXPECT_EQ(path,
+              Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/Torvane/フェンナ表/1.2/");
     // On disk the folder names are UTF-8.
-    const std::filesystem::path native = m_dir.Path() / "data" / "Torvane" /
-                                         Platform::TextCodec::Cp932ToUtf8("フェンナ表") / "1.2";
+    const std::filesystem::path native =
+        m_dir.Path() / "data" / "Torvane" / Platform::TextCodec::Cp932ToUtf8("フェンナ表") / "1.2";
     EXPECT_TRUE(std::filesystem::is_directory(native));
 
     // A second call finds everything in place and creates nothing new.
     EXPECT_EQ(m_manager.GetPath(FileManager::Save), path);
     size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path()))
+        ++entries;
     EXPECT_EQ(entries, 4u);  // data, Torvane, フェンナ表, 1.2
 }
 
@@ -144,7 +145,8 @@ TEST_F(SaveFolder, VersionAndDiskNameLevels) {
     };
     for (const Case& c : cases) {
         Use("C", "P", c.version, c.disk);
-        const std::string expected = Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/C/P/" + c.tail;
+        const std::string expected =
+            Platform::FileSystem::EnginePath(m_dir.Path().string()) + "/data/C/P/" + c.tail;
         const std::string path = m_manager.GetPath(FileManager::Save);
         EXPECT_EQ(path, expected) << c.version;
         EXPECT_TRUE(Platform::FileSystem::FolderExists(Platform::FileSystem::NativePath(path))) << path;

@@ -37,8 +37,8 @@ TEST(FileReadsThreaded, ArchiveAndLooseLookupsFromSeveralThreads) {
                 if (!manager.Read("Sound\\SE\\s" + std::to_string(i) + ".ogg", data) ||
                     std::string(data.begin(), data.end()) != contents[i])
                     ++failures;
-                const std::string found =
-                    Platform::FileSystem::ResolveLoose(dir.Folder() + "resource/texture/PIC" + std::to_string(i) + ".PNG");
+                const std::string found = Platform::FileSystem::ResolveLoose(
+                    dir.Folder() + "resource/texture/PIC" + std::to_string(i) + ".PNG");
                 if (found != dir.Folder() + "Resource/Texture/Pic" + std::to_string(i) + ".png") ++failures;
             }
         });

@@ -1,9 +1,8 @@
-#include "engine/core/io/PackedFileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/io/PackedFileManager.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -13,7 +12,9 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using TestSupport::ArchiveBuilder;
 
-std::string Text(const Bytes& data) { return std::string(data.begin(), data.end()); }
+std::string Text(const Bytes& data) {
+    return std::string(data.begin(), data.end());
+}
 
 class PackedFileManagerTest : public ::testing::Test {
 protected:

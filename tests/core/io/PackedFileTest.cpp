@@ -1,9 +1,8 @@
-#include "engine/core/io/PackedFile.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/core/io/PackedFile.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -13,7 +12,9 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using TestSupport::ArchiveBuilder;
 
-Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes AsBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class PackedFileTest : public ::testing::Test {
 protected:
@@ -109,44 +110,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"ShorterThanTheIndexSize", [] { return std::string("\x01\x00", 2); }, 0, {}, "too short"},
         DamageCase{"IndexSizePastTheEnd",
-                   [] { return ArchiveBuilder().Add("a/b", kGood).IndexSizeOverride(4096).Bytes(); }, 0, {},
+                   [] { return ArchiveBuilder().Add("a/b", kGood).IndexSizeOverride(4096).Bytes(); },
+                   0,
+                   {},
                    "runs past the end of the file"},
         DamageCase{"IndexSizeAllOnes",
-                   [] { return ArchiveBuilder().Add("a/b", kGood).IndexSizeOverride(0xFFFFFFFF).Bytes(); }, 0, {},
+                   [] { return ArchiveBuilder().Add("a/b", kGood).IndexSizeOverride(0xFFFFFFFF).Bytes(); },
+                   0,
+                   {},
                    "runs past the end of the file"},
         DamageCase{"EmptyIndex", [] { return std::string(4, '\0'); }, 0, {}, "entry count"},
-        DamageCase{"CountTooLarge", [] { return ArchiveBuilder().Add("a/b", kGood).CountOverride(1000).Bytes(); },
-                   0, {}, "entry count 1000"},
+        DamageCase{"CountTooLarge",
+                   [] { return ArchiveBuilder().Add("a/b", kGood).CountOverride(1000).Bytes(); },
+                   0,
+                   {},
+                   "entry count 1000"},
         DamageCase{"CountAllOnes",
-                   [] { return ArchiveBuilder().Add("a/b", kGood).CountOverride(0xFFFFFFFF).Bytes(); }, 0, {},
+                   [] { return ArchiveBuilder().Add("a/b", kGood).CountOverride(0xFFFFFFFF).Bytes(); },
+                   0,
+                   {},
                    "entry count"},
         DamageCase{"CountOneTooMany",
                    [] {
                        // Room for a second entry's fixed fields, but not for them all.
                        return ArchiveBuilder().Add("a/b", kGood).Add("a/c", kGood).CountOverride(3).Bytes();
                    },
-                   0, {}, "entry count 3"},
+                   0,
+                   {},
+                   "entry count 3"},
         DamageCase{"NameRunsPastTheIndex",
-                   [] { return ArchiveBuilder().Add("a/long-name.png", kGood).TruncateIndex(12).Bytes(); }, 0, {},
+                   [] { return ArchiveBuilder().Add("a/long-name.png", kGood).TruncateIndex(12).Bytes(); },
+                   0,
+                   {},
                    "entry count"},
         DamageCase{"SecondEntryCutShort",
                    [] {
                        // The count still fits the bytes, the second entry's fields do not.
-                       return ArchiveBuilder().Add("a/b", kGood).Add("a/abcdefghijklmnopqrstuvwxyz", kGood)
-                           .TruncateIndex(4 + 19 + 20).Bytes();
+                       return ArchiveBuilder()
+                           .Add("a/b", kGood)
+                           .Add("a/abcdefghijklmnopqrstuvwxyz", kGood)
+                           .TruncateIndex(4 + 19 + 20)
+                           .Bytes();
                    },
-                   0, {}, "entry 1 runs past the end of the index"},
+                   0,
+                   {},
+                   "entry 1 runs past the end of the index"},
         DamageCase{"SizePastTheEnd",
-                   [] { return ArchiveBuilder().Add("a/b", kGood).Add("a/big", kGood, 1u << 30).Bytes(); }, 1,
-                   {"a/b"}, "a/big runs past the end of the file"},
-        DamageCase{"SizeAllOnesNearTheEnd",
-                   [] { return ArchiveBuilder().Add("a/b", kGood).Add("a/wrap", "x", 0xFFFFFFFF, 60).Bytes(); }, 1,
-                   {"a/b"}, "a/wrap runs past"},
-        DamageCase{"OffsetPastTheEnd",
-                   [] {
-                       return ArchiveBuilder().Add("a/far", kGood, {}, uint64_t{1} << 40).Add("a/b", kGood).Bytes();
-                   },
-                   1, {"a/b"}, "a/far runs past"}),
+                   [] { return ArchiveBuilder().Add("a/b", kGood).Add("a/big", kGood, 1u << 30).Bytes(); },
+                   1,
+                   {"a/b"},
+                   "a/big runs past the end of the file"},
+        DamageCase{
+            "SizeAllOnesNearTheEnd",
+            [] { return ArchiveBuilder().Add("a/b", kGood).Add("a/wrap", "x", 0xFFFFFFFF, 60).Bytes(); },
+            1,
+            {"a/b"},
+            "a/wrap runs past"},
+        DamageCase{
+            "OffsetPastTheEnd",
+            [] {
+                return ArchiveBuilder().Add("a/far", kGood, {}, uint64_t{1} << 40).Add("a/b", kGood).Bytes();
+            },
+            1,
+            {"a/b"},
+            "a/far runs past"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

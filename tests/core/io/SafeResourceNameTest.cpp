@@ -1,7 +1,6 @@
-#include "engine/core/io/SafeResourceName.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/io/SafeResourceName.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/core/io/ScrambleBuffer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/io/ScrambleBuffer.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,7 @@
-#include "engine/core/io/StdioFileMediator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/io/PackedFileManager.h"
+#include "engine/core/io/StdioFileMediator.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/TempDir.h"
 

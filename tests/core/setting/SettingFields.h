@@ -15,21 +15,30 @@ struct Field {
     std::function<std::string(const Setting::SettingManager&)> get;
 };
 
-inline std::string AsText(const std::string& value) { return value; }
-inline std::string AsText(int value) { return std::to_string(value); }
-inline std::string AsText(uint32_t value) { return std::to_string(value); }
+inline std::string AsText(const std::string& value) {
+    return value;
+}
+inline std::string AsText(int value) {
+    return std::to_string(value);
+}
+inline std::string AsText(uint32_t value) {
+    return std::to_string(value);
+}
 
-#define SETTING_FIELD(path, member) \
-    Field { path, [](const Setting::SettingManager& m) { return AsText(m.member); } }
+#define SETTING_FIELD(path, member)                                             \
+    Field {                                                                     \
+        path, [](const Setting::SettingManager& m) { return AsText(m.member); } \
+    }
 #define SETTING_POINT(path, member) SETTING_FIELD(path "/X", member.X), SETTING_FIELD(path "/Y", member.Y)
 #define SETTING_SIZE(path, member) \
     SETTING_FIELD(path "/Width", member.Width), SETTING_FIELD(path "/Height", member.Height)
-#define SETTING_FONT(path, member)                                                                   \
-    SETTING_FIELD(path "/Name", member.Name), SETTING_FIELD(path "/Size", member.Size),               \
-        SETTING_FIELD(path "/ForeColor", member.ForeColor),                                           \
-        SETTING_FIELD(path "/ShadowColor", member.ShadowColor),                                       \
-        SETTING_FIELD(path "/LineColor", member.LineColor),                                           \
-        SETTING_FIELD(path "/WithShadow", member.WithShadow), SETTING_FIELD(path "/WithLine", member.WithLine)
+#define SETTING_FONT(path, member)                                                      \
+    SETTING_FIELD(path "/Name", member.Name), SETTING_FIELD(path "/Size", member.Size), \
+        SETTING_FIELD(path "/ForeColor", member.ForeColor),                             \
+        SETTING_FIELD(path "/ShadowColor", member.ShadowColor),                         \
+        SETTING_FIELD(path "/LineColor", member.LineColor),                             \
+        SETTING_FIELD(path "/WithShadow", member.WithShadow),                           \
+        SETTING_FIELD(path "/WithLine", member.WithLine)
 
 inline const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = {

@@ -1,7 +1,4 @@
-#include "engine/core/setting/SettingManager.h"
-
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <boost/archive/archive_exception.hpp>
@@ -13,6 +10,7 @@
 
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/core/setting/SettingFields.h"
 #include "tests/support/PreferenceDocument.h"
@@ -28,7 +26,8 @@ const std::string kFirstSentence = "設定ファイルが不正です。修正�
 
 // A leaf's value as the field shows it: colours in decimal.
 std::string Expected(const PreferenceDocument::Leaf& leaf) {
-    if (leaf.kind == PreferenceDocument::Kind::Colour) return std::to_string(std::stoul(leaf.value, nullptr, 16));
+    if (leaf.kind == PreferenceDocument::Kind::Colour)
+        return std::to_string(std::stoul(leaf.value, nullptr, 16));
     return leaf.value;
 }
 
@@ -155,13 +154,15 @@ TEST(SettingManagerTest, FilesAsEditorsLeaveThemStillLoad) {
         std::string xml = c.edit(doc.Xml());
         if (std::string(c.name) == "no class attributes") {
             // class_id="n" remains; take it out too.
-            for (size_t pos = xml.find(" class_id=\""); pos != std::string::npos; pos = xml.find(" class_id=\""))
+            for (size_t pos = xml.find(" class_id=\""); pos != std::string::npos;
+                 pos = xml.find(" class_id=\""))
                 xml.erase(pos, xml.find('"', pos + 11) - pos + 1);
             ASSERT_EQ(xml.find("class_id"), std::string::npos);
         }
         SettingManager manager;
         ASSERT_EQ(LoadXml(manager, xml), nullptr) << c.name;
-        for (const auto& field : Fields()) EXPECT_EQ(field.get(manager), values.at(field.path)) << c.name << ": " << field.path;
+        for (const auto& field : Fields())
+            EXPECT_EQ(field.get(manager), values.at(field.path)) << c.name << ": " << field.path;
     }
 }
 
@@ -185,7 +186,8 @@ TEST(SettingManagerTest, CharacterReferencesAndNumbersWithBlanks) {
     // The same references in a file of code page 932 give the same engine text.
     SettingManager legacy;
     const auto legacyError = LoadXml(legacy, Platform::TextCodec::Utf8ToCp932(doc.Xml()));
-    ASSERT_EQ(legacyError, nullptr) << Platform::TextCodec::Cp932ToUtf8(SettingManager::DescribeLoadFailure(legacyError));
+    ASSERT_EQ(legacyError, nullptr) << Platform::TextCodec::Cp932ToUtf8(
+        SettingManager::DescribeLoadFailure(legacyError));
     EXPECT_EQ(legacy.System.Window.Title, "フェンナ<>&x");
     EXPECT_EQ(legacy.System.CompanyName, manager.System.CompanyName);
 }
@@ -267,13 +269,14 @@ TEST(SettingManagerTest, EmptyListsAndASingleHistoryBox) {
 struct Malformed {
     const char* name;
     std::function<std::string(PreferenceDocument&)> make;
-    std::string firstUnread;    // the first field left at its default; empty: every field was read
+    std::string firstUnread;        // the first field left at its default; empty: every field was read
     std::string unsureRecord = {};  // when set, the fault lies somewhere in this record
 };
 
 std::vector<Malformed> MalformedCases() {
     return {
-        {"ends after Config", [](PreferenceDocument& d) { return d.XmlEndingAfter("Config"); }, "TextEdit/Font/Name"},
+        {"ends after Config", [](PreferenceDocument& d) { return d.XmlEndingAfter("Config"); },
+         "TextEdit/Font/Name"},
         {"misspelt end tag of a nested record in Tips",
          [](PreferenceDocument& d) {
              d.At("Tips/WordPoint").endName = "WordPiont";
@@ -373,7 +376,8 @@ std::vector<Malformed> MalformedCases() {
              return xml.replace(xml.find("serialization::archive"), 22, "serialization::archivf");
          },
          "System/Window/Size/Width"},
-        {"not XML", [](PreferenceDocument&) { return std::string("Preference"); }, "System/Window/Size/Width"},
+        {"not XML", [](PreferenceDocument&) { return std::string("Preference"); },
+         "System/Window/Size/Width"},
         {"empty file", [](PreferenceDocument&) { return std::string(); }, "System/Window/Size/Width"},
     };
 }
@@ -410,8 +414,9 @@ TEST(SettingManagerTest, MalformedFileKeepsWhatWasReadBeforeTheFault) {
         try {
             std::rethrow_exception(error);
         } catch (const boost::archive::archive_exception& e) {
-            EXPECT_EQ(SettingManager::DescribeLoadFailure(error),
-                      kFirstSentence + "\nError Message:" + e.what() + "\nError Code:" + std::to_string(e.code));
+            EXPECT_EQ(
+                SettingManager::DescribeLoadFailure(error),
+                kFirstSentence + "\nError Message:" + e.what() + "\nError Code:" + std::to_string(e.code));
             EXPECT_NE(std::string(e.what()), "");
         } catch (...) {
             ADD_FAILURE() << "not an archive exception";
@@ -489,7 +494,8 @@ TEST(SettingManagerTest, PlainFileReadInPlaceWhenNotScrambled) {
     dir.Write("Preference.xml", PreferenceDocument::Complete().Xml());
     SettingManager manager;
     manager.LoadFromFolder(dir.Folder());
-    EXPECT_EQ(manager.System.GameFps, std::stoi(FileValues(PreferenceDocument::Complete()).at("System/GameFps")));
+    EXPECT_EQ(manager.System.GameFps,
+              std::stoi(FileValues(PreferenceDocument::Complete()).at("System/GameFps")));
     EXPECT_EQ(temporary.Entries(), std::vector<std::string>{});
 }
 
@@ -522,8 +528,8 @@ TEST(SettingManagerTest, FailureTextForOtherExceptionsIsTheFirstSentenceAlone) {
     EXPECT_EQ(SettingManager::DescribeLoadFailure(std::make_exception_ptr(std::bad_alloc())), kFirstSentence);
     EXPECT_EQ(SettingManager::DescribeLoadFailure(std::make_exception_ptr(42)), kFirstSentence);
     // A known archive fault, spelt out.
-    const auto tagError = std::make_exception_ptr(boost::archive::archive_exception(
-        boost::archive::archive_exception::input_stream_error));
+    const auto tagError = std::make_exception_ptr(
+        boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error));
     EXPECT_EQ(SettingManager::DescribeLoadFailure(tagError),
               kFirstSentence + "\nError Message:input stream error\nError Code:8");
 }
@@ -569,12 +575,14 @@ namespace {
 // silent success; the message then carries the library's description.
 TEST(SettingManagerTest, FileCutAtAnyLineFailsCleanly) {
     const std::string xml = PreferenceDocument::Complete().Xml();
-    for (size_t cut = xml.find('\n'); cut != std::string::npos && cut + 1 < xml.size(); cut = xml.find('\n', cut + 1)) {
+    for (size_t cut = xml.find('\n'); cut != std::string::npos && cut + 1 < xml.size();
+         cut = xml.find('\n', cut + 1)) {
         for (const size_t end : {cut, cut + 2}) {
             SettingManager manager;
             const std::exception_ptr error = LoadXml(manager, xml.substr(0, end));
             ASSERT_NE(error, nullptr) << "cut at " << end;
-            EXPECT_TRUE(SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
+            EXPECT_TRUE(
+                SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
                 << "cut at " << end;
         }
     }
@@ -592,7 +600,8 @@ TEST(SettingManagerTest, DamagedBytesNeverCrashTheLoad) {
         const std::exception_ptr error = LoadXml(manager, damaged);
         if (error) {
             // Only the archive library's own faults: nothing of ours escapes half-handled.
-            EXPECT_TRUE(SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
+            EXPECT_TRUE(
+                SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence + "\nError Message:"))
                 << "byte " << (round * 7919 + 13) % damaged.size();
         }
     }

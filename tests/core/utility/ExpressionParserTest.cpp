@@ -1,8 +1,8 @@
-#include "engine/core/utility/ExpressionParser.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "engine/core/utility/ExpressionParser.h"
 
 namespace {
 
@@ -14,25 +14,44 @@ TEST(ExpressionParserTest, Evaluate) {
         bool expected;
     };
     const Case cases[] = {
-        {"1==1", true},      {" 1 == 1 ", true},  {"1==2", false},     {"2<10", true},     {"10<2", false},
-        {"a==b", true},      {"1!=2", true},      {"3!=3", false},     {"3<=3", true},     {"4<=3", false},
-        {"3>=3", true},      {"2>=3", false},     {"3>2", true},       {"2>3", false},     {"1<=>2", false},
-        {"-1<0", true},      {"+5==5", true},     {"-3>-4", true},     {" 7x == 7 ", true}, {"x7==0", true},
-        {"99999999999==2147483647", true},    {"-99999999999==-2147483648", true},
-        {"名前==0", true},   {"ソ表==0", true},
+        {"1==1", true},
+        {" 1 == 1 ", true},
+        {"1==2", false},
+        {"2<10", true},
+        {"10<2", false},
+        {"a==b", true},
+        {"1!=2", true},
+        {"3!=3", false},
+        {"3<=3", true},
+        {"4<=3", false},
+        {"3>=3", true},
+        {"2>=3", false},
+        {"3>2", true},
+        {"2>3", false},
+        {"1<=>2", false},
+        {"-1<0", true},
+        {"+5==5", true},
+        {"-3>-4", true},
+        {" 7x == 7 ", true},
+        {"x7==0", true},
+        {"99999999999==2147483647", true},
+        {"-99999999999==-2147483648", true},
+        {"名前==0", true},
+        {"ソ表==0", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExpressionParser::Evaluate(c.expression), c.expected) << c.expression;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpressionParser::Evaluate(c.expression), c.expected) << c.expression;
 }
 
 TEST(ExpressionParserTest, MalformedExpressionsThrow) {
     const char* const cases[] = {
-        "1<2<3",  // the right side holds another operator
+        "1<2<3",   // the right side holds another operator
         "1<2==3",  // the left side "1<2" holds one
-        "==1",    // the only operator is at the start
-        "1==",    // nothing after the operator
-        "1=",     // shorter than 3 bytes
-        "",       // empty
-        "abc",    // no operator
+        "==1",     // the only operator is at the start
+        "1==",     // nothing after the operator
+        "1=",      // shorter than 3 bytes
+        "",        // empty
+        "abc",     // no operator
         "1 = 2",
     };
     for (const char* expression : cases)
@@ -50,12 +69,9 @@ TEST(ExpressionParserTest, SplitTrimsBothSides) {
         const char* right;
     };
     const Case cases[] = {
-        {" 1 == 1 ", "1", "==", "1"},
-        {"1<=>2", "1", "<=", ">2"},
-        {"-1<0", "-1", "<", "0"},
-        {"\tフラグ >= 3\r\n", "フラグ", ">=", "3"},
-        {"a!=b", "a", "!=", "b"},
-        {"x>y", "x", ">", "y"},
+        {" 1 == 1 ", "1", "==", "1"}, {"1<=>2", "1", "<=", ">2"},
+        {"-1<0", "-1", "<", "0"},     {"\tフラグ >= 3\r\n", "フラグ", ">=", "3"},
+        {"a!=b", "a", "!=", "b"},     {"x>y", "x", ">", "y"},
     };
     for (const auto& c : cases) {
         std::string left = "?";
@@ -78,9 +94,9 @@ TEST(ExpressionParserTest, FindOperatorTakesTheTableOrderAndSkipsTheFirstCharact
         {"a<=b", 1, "<="},
         {"a<b==c", 3, "=="},  // "==" is looked for before "<"
         {"<a", -1, "(none)"},
-        {"=<a>", 1, "<"},    // "=<" is no operator; "<" comes before ">" in the table
+        {"=<a>", 1, "<"},  // "=<" is no operator; "<" comes before ">" in the table
         {"abc", -1, "(none)"},
-        {"表<1", 2, "<"},    // the trail byte 0x5C of a double-byte character is stepped over
+        {"表<1", 2, "<"},  // the trail byte 0x5C of a double-byte character is stepped over
     };
     for (const auto& c : cases) {
         std::string op = "(none)";

@@ -1,6 +1,6 @@
-#include "engine/core/utility/FontCheck.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/utility/FontCheck.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "engine/core/utility/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "engine/core/utility/Random.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ std::vector<int> Draw(unsigned seed, int count) {
 TEST(RandomTest, SequencesMatchTheWindowsRuntime) {
     // The first values the Windows C runtime's rand() gives after srand(1), which is also where it
     // starts when never seeded.
-    EXPECT_EQ(Draw(1, 10), (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}));
+    EXPECT_EQ(Draw(1, 10),
+              (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}));
 }
 
 TEST(RandomTest, SameSeedSameSequenceAndValuesStayInRange) {

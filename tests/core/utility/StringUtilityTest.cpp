@@ -1,8 +1,8 @@
-#include "engine/core/utility/StringUtility.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/core/utility/StringUtility.h"
 
 namespace {
 
@@ -68,8 +68,14 @@ TEST(GetNamePrefix, ShortestPartFollowedByADigit) {
         const char* prefix;
     };
     const Case cases[] = {
-        {"メイリオ22", "メイリオ"}, {"ＭＳ ゴシック22", "ＭＳ ゴシック"}, {"a1b2", "a"}, {"12", "1"},
-        {"1", ""},                 {"", ""},                           {"メイリオ", ""}, {"font", ""},
+        {"メイリオ22", "メイリオ"},
+        {"ＭＳ ゴシック22", "ＭＳ ゴシック"},
+        {"a1b2", "a"},
+        {"12", "1"},
+        {"1", ""},
+        {"", ""},
+        {"メイリオ", ""},
+        {"font", ""},
         {"ソ9", "ソ"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utility::GetNamePrefix(c.name), c.prefix) << c.name;

@@ -1,5 +1,3 @@
-#include "engine/media/input/InputManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/input/InputManager.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/LogCapture.h"
@@ -195,7 +194,9 @@ struct MappingCase {
     Input::Point game;
 };
 
-void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MappingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointerMapping : public testing::TestWithParam<MappingCase> {};
 
@@ -207,13 +208,12 @@ TEST_P(PointerMapping, MapsTheBackBufferToTheGameAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointerMapping,
-    testing::Values(
-        MappingCase{"WindowedIsOneToOne", {true, 1024, 576, 1024, 576}, {300, 200}, {300, 200}},
-        MappingCase{"WideScreenCentre", {false, 1920, 1080, 1024, 576}, {960, 540}, {512, 288}},
-        MappingCase{"WideScreenCorner", {false, 1920, 1080, 1024, 576}, {0, 0}, {0, 0}},
-        // 1280x720 of picture centred in 1024 lines: 152 lines of margin above.
-        MappingCase{"TallScreenCentre", {false, 1280, 1024, 1024, 576}, {640, 512}, {512, 288}},
-        MappingCase{"TallScreenTopOfPicture", {false, 1280, 1024, 1024, 576}, {0, 152}, {0, 0}}),
+    testing::Values(MappingCase{"WindowedIsOneToOne", {true, 1024, 576, 1024, 576}, {300, 200}, {300, 200}},
+                    MappingCase{"WideScreenCentre", {false, 1920, 1080, 1024, 576}, {960, 540}, {512, 288}},
+                    MappingCase{"WideScreenCorner", {false, 1920, 1080, 1024, 576}, {0, 0}, {0, 0}},
+                    // 1280x720 of picture centred in 1024 lines: 152 lines of margin above.
+                    MappingCase{"TallScreenCentre", {false, 1280, 1024, 1024, 576}, {640, 512}, {512, 288}},
+                    MappingCase{"TallScreenTopOfPicture", {false, 1280, 1024, 1024, 576}, {0, 152}, {0, 0}}),
     [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InputManagerTest, TheCursorIsReadAndPlacedInGameCoordinatesInFullScreen) {

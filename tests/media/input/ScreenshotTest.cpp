@@ -25,7 +25,8 @@ protected:
 
     void SetUp() override {
         DrawingFixture::SetUp();
-        fs::create_directories(m_temp.Path() / "Module");  // the executable's folder; Capture is made on demand
+        fs::create_directories(m_temp.Path() /
+                               "Module");  // the executable's folder; Capture is made on demand
         m_files = std::make_unique<IO::FileManager>(m_temp.Folder() + "Module/FennaFenna");
         auto devices = std::make_unique<TestSupport::FakeInputDevices>();
         m_keys = devices.get();
@@ -92,7 +93,7 @@ TEST_F(Screenshot, WithTheDebugWindowOnTheReleaseOfF10WritesTheGamePicture) {
     ASSERT_TRUE(Platform::Image::LoadFile(files[0].string(), &image));
     EXPECT_EQ(image.Width(), 1024);
     EXPECT_EQ(image.Height(), 576);
-    EXPECT_EQ(image.Pixel(0, 0), 0xFFFFFFFFu);   // the top row at the top
+    EXPECT_EQ(image.Pixel(0, 0), 0xFFFFFFFFu);  // the top row at the top
     EXPECT_EQ(image.Pixel(10, 300), 0xFFFF0000u);
     EXPECT_EQ(image.Pixel(900, 300), 0xFF000000u);
 }

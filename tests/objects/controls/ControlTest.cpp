@@ -1,9 +1,9 @@
-#include "engine/objects/controls/Control.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/objects/controls/Control.h"
 
 namespace {
 
