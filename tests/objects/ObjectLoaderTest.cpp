@@ -11,6 +11,9 @@
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectLoader.h"
+#include "engine/objects/controls/Accessory.h"
+#include "engine/objects/controls/Button.h"
+#include "engine/objects/controls/Scrollbar.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/ResourceTree.h"
@@ -250,6 +253,114 @@ TEST_F(CharacterPatch, ThePatchFolderReplacesTheCharacterFolderOnlyWhileTheVaria
     m_variables.SetValue("CharacterPatch", 1);
     // The patched path alone is tried.
     EXPECT_EQ(NameLoaded(ObjectFolder() + "Character\\b.qmobj"), "(none)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectLoading, AnAccessoryReadsBackItsPictureHotSpotCellAndParts) {
+    const char* const description = R"({
+      "type": "accessory", "name": "bird", "image": "bird.png", "hotSpot": [8, 4], "cell": [1, 2, 30, 20],
+      "animations": [{"name": "wing", "position": [3, -2],
+                      "frames": [{"duration": 2, "cell": [30, 0, 10, 10]}, {"duration": 5, "cell": [40, 0, 10, 10]}]}]})";
+    auto object = LoadBytes("Accessory\\bird.qmobj", TestSupport::ObjectFileBytes(description));
+    auto* accessory = dynamic_cast<Controls::Accessory*>(object.get());
+    ASSERT_NE(accessory, nullptr);
+    const json expected = json::parse(description);
+    EXPECT_EQ(accessory->m_name, "bird");
+    EXPECT_EQ(accessory->m_image, "bird.png");
+    EXPECT_EQ(accessory->m_offsetX, -8.0f);
+    EXPECT_EQ(accessory->m_offsetY, 4.0f);
+    ExpectCell(expected["cell"], accessory->m_cell, "cell");
+    std::vector<std::unique_ptr<Objects::Animation>> parts;
+    for (Objects::Object* part : accessory->m_parts) {
+        auto* animation = dynamic_cast<Objects::Animation*>(part);
+        ASSERT_NE(animation, nullptr);
+        parts.emplace_back(animation);
+    }
+    ExpectAnimations(expected["animations"], parts, "parts");
+    for (auto& part : parts) part.release();  // the accessory owns them
+}
+
+TEST_F(ObjectLoading, AButtonReadsBackItsCellsAndItsOptionalTexts) {
+    struct Case {
+        const char* name;
+        const char* tail;  // JSON members after the cells
+        const char* effect;
+        const char* spare;
+    };
+    const Case cases[] = {
+        {"ends after the fourth cell", "", "", ""},
+        {"with a decide effect", R"(, "effect": "zoom")", "zoom", ""},
+        {"with both texts", R"(, "effect": "zoom", "spare": "kept")", "zoom", "kept"},
+    };
+    for (const Case& c : cases) {
+        const std::string description = std::string(R"({"type": "button", "name": "ok", "image": "ok.png",
+          "sound": "se_ok", "cells": {"normal": [0, 0, 40, 20], "hover": [0, 20, 40, 20],
+                                      "decided": [0, 40, 40, 20], "disabled": [0, 60, 40, 20]})") +
+                                        c.tail + "}";
+        auto object = LoadBytes("UI\\ok.qmobj", TestSupport::ObjectFileBytes(description));
+        auto* button = dynamic_cast<Controls::Button*>(object.get());
+        ASSERT_NE(button, nullptr) << c.name;
+        const json cells = json::parse(description)["cells"];
+        EXPECT_EQ(button->m_name, "ok") << c.name;
+        EXPECT_EQ(button->m_image, "ok.png") << c.name;
+        EXPECT_EQ(button->m_decideSound, "se_ok") << c.name;
+        ExpectCell(cells["normal"], button->m_normalCell, c.name);
+        ExpectCell(cells["hover"], button->m_hoverCell, c.name);
+        ExpectCell(cells["decided"], button->m_decidedCell, c.name);
+        ExpectCell(cells["disabled"], button->m_disabledCell, c.name);
+        EXPECT_EQ(button->m_decideEffect, c.effect) << c.name;
+        EXPECT_EQ(button->m_spareText, c.spare) << c.name;
+    }
+}
+
+TEST_F(ObjectLoading, AScrollbarReadsBackItsAxisLimitsAndCells) {
+    const char* const description = R"({"type": "scrollbar", "name": "bar", "image": "bar.png", "vertical": 1,
+      "minimum": 4, "maximum": 300,
+      "cells": {"track": [0, 0, 16, 320], "knob": [16, 0, 16, 24], "knobPressed": [32, 0, 16, 24]}})";
+    auto object = LoadBytes("UI\\bar.qmobj", TestSupport::ObjectFileBytes(description));
+    auto* bar = dynamic_cast<Controls::Scrollbar*>(object.get());
+    ASSERT_NE(bar, nullptr);
+    const json cells = json::parse(description)["cells"];
+    EXPECT_EQ(bar->m_name, "bar");
+    EXPECT_EQ(bar->m_image, "bar.png");
+    EXPECT_EQ(bar->m_vertical, 1);
+    EXPECT_EQ(bar->m_minimum, 4);
+    EXPECT_EQ(bar->m_maximum, 300);
+    EXPECT_EQ(bar->m_reversed, 0);
+    ExpectCell(cells["track"], bar->m_trackCell, "track");
+    ExpectCell(cells["knob"], bar->m_knobCell, "knob");
+    ExpectCell(cells["knobPressed"], bar->m_knobPressedCell, "knobPressed");
+}
+
+// Cut anywhere before the end of its cells a button is refused; cut inside its optional texts it loads.
+TEST_F(ObjectLoading, AControlFileCutShortIsRefusedUpToItsOptionalTail) {
+    ToolSupport::BinaryWriter head;
+    head.String("button");
+    head.String("ok");
+    head.String("ok.png");
+    head.String("");
+    for (int i = 0; i < 16; ++i) head.Int(i);
+    const std::string button =
+        TestSupport::ObjectFileBytes(R"({"type": "button", "name": "ok", "image": "ok.png",
+      "cells": {"normal": [0, 1, 2, 3], "hover": [4, 5, 6, 7], "decided": [8, 9, 10, 11], "disabled": [12, 13, 14, 15]},
+      "effect": "zoom", "spare": "kept"})");
+    ASSERT_EQ(button.substr(0, head.Bytes().size()), head.Bytes());
+    for (size_t length = 0; length < button.size(); ++length) {
+        const bool loads = length >= head.Bytes().size();
+        EXPECT_EQ(LoadBytes("UI\\cut.qmobj", button.substr(0, length)) != nullptr, loads) << length;
+    }
+    for (const char* description :
+         {R"({"type": "scrollbar", "name": "b", "image": "b.png", "vertical": 0, "minimum": 0, "maximum": 9,
+              "cells": {"track": [0, 0, 1, 1], "knob": [0, 0, 1, 1], "knobPressed": [0, 0, 1, 1]}})",
+          R"({"type": "accessory", "name": "a", "image": "a.png", "hotSpot": [0, 0], "cell": [0, 0, 1, 1],
+              "animations": [{"name": "p", "position": [0, 0], "frames": [{"duration": 1, "cell": [0, 0, 1, 1]}]}]})"}) {
+        const std::string bytes = TestSupport::ObjectFileBytes(description);
+        for (size_t length = 0; length < bytes.size(); ++length)
+            EXPECT_EQ(LoadBytes("UI\\cut.qmobj", bytes.substr(0, length)), nullptr) << length << description;
+    }
 }
 
 }  // namespace
