@@ -109,6 +109,21 @@ TEST_F(Layouts, EveryRecordKindReadsBackAtItsPlace) {
     EXPECT_EQ(layout.m_children.size(), 8u);
 }
 
+// With the Pack setting on, the layout and the object files it names come from the archives.
+TEST(PackedLayouts, ALayoutAndItsObjectFilesAreReadFromTheArchives) {
+    TestSupport::ResourceTree tree(1);
+    tree.Put("Object\\UI\\ok.qmobj", ButtonFile("from_file"));
+    tree.Put("Layout\\packed.qmlay", TestSupport::LayoutFileBytes(R"({"records": [
+      {"x": 1, "y": 2, "type": "board", "name": "back", "image": "frame.png", "cell": [0, 0, 4, 4]},
+      {"x": 3, "y": 4, "type": "button", "file": "ok.qmobj#ok"}]})"));
+    tree.Finish();
+    Objects::LayoutObject layout;
+    layout.Load("packed");
+    ASSERT_EQ(layout.m_children.size(), 2u);
+    EXPECT_EQ(layout.m_children[1]->m_name, "ok");
+    EXPECT_EQ(layout.m_children[1]->m_x, 3.0f);
+}
+
 TEST_F(Layouts, AButtonTakesTheInstanceNameAfterTheFirstHashes) {
     struct Case {
         const char* stored;
