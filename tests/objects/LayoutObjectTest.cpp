@@ -2,6 +2,7 @@
 // hostile files, part lookup and insertion, the order in which input reaches the parts, and drawing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,6 +310,40 @@ TEST_F(Layouts, APressReachesThePartsFirstToLastAndEverythingElseLastToFirst) {
         c.send();
         EXPECT_EQ(journal, c.heard) << c.input;
     }
+}
+
+// A control whose press handler rebuilds the layout it is in, as a screen may on a click.
+class Rebuilder : public Controls::Control {
+public:
+    explicit Rebuilder(std::function<void()> onPress) : m_onPress(std::move(onPress)) {}
+    void Initialize() override {}
+    void Finalize() override {}
+    void Draw() override {}
+    void OnLeftButtonDown(const Input::Point&) override { m_onPress(); }
+
+private:
+    std::function<void()> m_onPress;
+};
+
+TEST_F(Layouts, APartThatLeavesTheLayoutWhileInputIsPassedOnIsNotToldAnyMore) {
+    std::vector<std::string> journal;
+    Objects::LayoutObject layout;
+    // The first part empties the layout (deleting itself and the others) when pressed.
+    layout.AddPart("closer", new Rebuilder([&] { layout.Finalize(); }), "");
+    layout.AddPart("2", new Recorder(&journal, "2"), "");
+    layout.OnLeftButtonDown({1, 1});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(layout.m_children.empty());
+
+    // A part added meanwhile hears the next input, not this one.
+    layout.AddPart("adder", new Rebuilder([&] { layout.AddPart("new", new Recorder(&journal, "new"), ""); }),
+                   "");
+    layout.AddPart("3", new Recorder(&journal, "3"), "");
+    layout.OnLeftButtonDown({1, 1});
+    EXPECT_EQ(journal, std::vector<std::string>{"press 3"});
+    journal.clear();
+    layout.OnLeftButtonUp({1, 1});
+    EXPECT_EQ(journal, (std::vector<std::string>{"release new", "release 3"}));
 }
 
 // Real pictures: the same layouts drawn and clicked in a hidden window.
