@@ -490,7 +490,7 @@ const TextBox::TipsRegion* TextBox::HitTestTips(const Input::Point& point) {
         if (index > m_messageText.m_revealedCount) continue;
         if (point.x >= region.left && point.x < region.right && point.y >= region.top &&
             point.y < region.bottom) {
-            if (Input::MouseDecorater::instance != nullptr) Input::MouseDecorater::instance->SetKind(1);
+            Input::MouseDecorater::Ask(Input::MouseDecorater::Hand);
             return &region;
         }
     }
