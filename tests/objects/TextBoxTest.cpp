@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/variable/PlayData.h"
+#include "engine/objects/Character.h"
 #include "engine/objects/HistoryTextBox.h"
+#include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Accessory.h"
 #include "tests/objects/TextBoxFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -345,6 +348,43 @@ TEST_F(TextBoxTest, LongLineRunsOnAndAnEmptyPageIsFine) {
     BeginFrame();
     m_box.Draw();
     EndFrame();
+}
+
+TEST_F(TextBoxTest, FacePicturesShowAndHideWithTheBox) {
+    using Objects::Character;
+    Objects::ObjectManager layers;
+    auto* face = new Character();
+    auto* leaving = new Character();
+    auto* body = new Character();
+    auto* accessory = new Controls::Accessory();
+    leaving->m_state = Character::FadingOut;
+    body->m_alpha = 77;
+    layers.Add(face, static_cast<Objects::Layer>(17));
+    layers.Add(leaving, static_cast<Objects::Layer>(22));
+    layers.Add(body, static_cast<Objects::Layer>(5));
+    layers.Add(accessory, static_cast<Objects::Layer>(21));
+    m_box.SetFaceLayers(&layers);
+
+    m_box.SetTransitionState(TextBox::kShowing);
+    EXPECT_EQ(face->m_state, Character::FadingIn);
+    EXPECT_EQ(face->m_fadeStep, 34);
+    EXPECT_EQ(accessory->m_fadeState, Controls::Accessory::FadingIn);
+    EXPECT_EQ(accessory->m_fadeStep, 34);
+    EXPECT_EQ(leaving->m_state, Character::FadingOut);
+    EXPECT_EQ(body->m_state, Character::Normal);
+
+    m_box.ShowNow();
+    EXPECT_EQ(face->m_state, Character::Normal);
+    EXPECT_EQ(face->m_alpha, 255);
+    m_box.SetTransitionState(TextBox::kHiding);
+    EXPECT_EQ(face->m_state, Character::FadingOutKept);
+    EXPECT_EQ(face->m_fadeStep, 10);
+    EXPECT_EQ(accessory->m_fadeStep, 10);
+    m_box.SetTransitionState(TextBox::kHidden);
+    EXPECT_EQ(face->m_alpha, 0);
+    EXPECT_EQ(leaving->m_state, Character::FadingOut);
+    EXPECT_EQ(body->m_alpha, 77);  // never touched: not a face layer
+    EXPECT_EQ(body->m_state, Character::Normal);
 }
 
 TEST_F(TextBoxTest, BacklogBoxSetsItsPageInItsOwnFontAndOnlyFades) {
