@@ -54,13 +54,26 @@ struct Scene {
 Scene* g_scene = nullptr;
 
 void EngineFrame(benchmark::State& state) {
-    Bench::GamePictureFrames(state, g_scene->graphics, g_scene->camera, [] {
+    Platform::GraphicsDevice* device = g_scene->graphics.m_pDevice;
+    Drawing::Screen* screen = g_scene->graphics.m_pScreen;
+    device->InvalidateState();
+    for (auto _ : state) {
+        screen->BeginRender(device);
+        g_scene->camera.Apply(device);
         for (Drawing::TextureBoard* board : g_scene->boards) board->Draw();
-    });
+        screen->EndRender(device);
+        device->Finish();
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BareGlFrame(benchmark::State& state) {
-    Bench::BareFrames(state, g_scene->bare, g_scene->graphics);
+    for (auto _ : state) {
+        g_scene->bare.DrawFrame();
+        g_scene->bare.Finish();
+    }
+    g_scene->graphics.m_pDevice->InvalidateState();
+    state.SetItemsProcessed(state.iterations());
 }
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that
