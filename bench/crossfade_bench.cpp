@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "engine/effects/Effect.h"
@@ -136,14 +137,9 @@ void EngineCrossfade(benchmark::State& state) {
 }
 
 void BareGlCrossfade(benchmark::State& state) {
-    int64_t frame = 0;
-    for (auto _ : state) {
-        g_scene->bare.SetQuadAlpha(1, static_cast<float>(AlphaOfFrame(frame++)) / 255.0f);
-        g_scene->bare.DrawFrame();
-        g_scene->bare.Finish();
-    }
-    g_scene->graphics.m_pDevice->InvalidateState();
-    state.SetItemsProcessed(state.iterations());
+    Bench::RunBareGlLoop(state, g_scene->bare, g_scene->graphics.m_pDevice, [](int64_t frame) {
+        g_scene->bare.SetQuadAlpha(1, static_cast<float>(AlphaOfFrame(frame)) / 255.0f);
+    });
 }
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that
