@@ -14,7 +14,7 @@ namespace Platform {
 class MovieDecoder {
 public:
     // The largest picture side taken; anything larger is refused when the file is opened.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     enum class Output {
         Picture,  // Picture() holds a new picture
