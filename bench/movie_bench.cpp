@@ -26,6 +26,11 @@
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/MoviePlayer.h"
 
+// Made by bench/CMakeLists.txt with the ffmpeg program; without it every benchmark here reports an error.
+#ifndef QUELMAR_BENCH_MOVIE
+#define QUELMAR_BENCH_MOVIE ""
+#endif
+
 namespace {
 
 constexpr int kWidth = 1024;
