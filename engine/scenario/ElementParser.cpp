@@ -20,12 +20,12 @@ boost::regex MakeRegex(const char* pattern) {
 }
 
 const boost::regex& TagRegex() {
-    static const boost::regex regex = MakeRegex("^<(\"[^\"]+\"|[^\"])+?>");
+    static const boost::regex regex = MakeRegex(ElementParser::kTagPattern);
     return regex;
 }
 
 const boost::regex& AttributeRegex() {
-    static const boost::regex regex = MakeRegex("\\s*(.+?)\\s*=\\s*\\\"(.+?)\\\"");
+    static const boost::regex regex = MakeRegex(ElementParser::kAttributePattern);
     return regex;
 }
 
@@ -34,6 +34,8 @@ constexpr const char* kBlanks = " \t";
 }  // namespace
 
 const char* const ElementParser::kSpeakerMark = "＠";
+const char* const ElementParser::kTagPattern = "^<(\"[^\"]+\"|[^\"])+?>";
+const char* const ElementParser::kAttributePattern = "\\s*(.+?)\\s*=\\s*\\\"(.+?)\\\"";
 
 void ElementParser::ParseLine(const std::string& line, std::vector<Element*>& list) const {
     // Blanks and tabs are never trail bytes, so the ends can be cut bytewise.
