@@ -9,6 +9,7 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/AchievementManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
@@ -90,6 +91,7 @@ void ScenarioScene::Initialize() {
     m_movableCamera.Initialize();
     if (Audio::SoundManager::instance != nullptr)
         Audio::SoundManager::instance->UnloadCategory(Audio::SoundKindBgm);
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Clear();
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->eventGraphicName.clear();
     m_conductor.owner = this;
     CreateTextBoxes();
@@ -176,6 +178,7 @@ void ScenarioScene::Update() {
     m_conductor.Update();
     m_movableCamera.UpdatePan();
     m_movableCamera.UpdateZoom();
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Update();
 }
 
 void ScenarioScene::Draw(Platform::GraphicsDevice* device) {
@@ -198,6 +201,7 @@ void ScenarioScene::Draw(Platform::GraphicsDevice* device) {
     for (Objects::Object* object : topLayer)
         if (object->m_visible == 1) object->Draw();
     m_conductor.Draw();
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Draw();
 }
 
 void ScenarioScene::OnDeactivate() {
