@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/io/SafeResourceName.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/platform/TextCodec.h"
 
@@ -57,6 +58,16 @@ void Text(Archive& ar, const char* name, std::string& field) {
     std::string utf8;
     Read(ar, name, utf8);
     field = FileText(utf8);
+}
+
+// A level of the save folder: joined into a path below the application-data folder, so anything but
+// one plain folder name (a separator, "..") is a fault of the file, and the field keeps its default.
+void FolderName(Archive& ar, const char* name, std::string& field) {
+    std::string text;
+    Text(ar, name, text);
+    if (!IO::IsPlainFolderName(text))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error, name);
+    field = std::move(text);
 }
 
 // Numbers and texts are stored only once their end tag has been checked, so a faulty element keeps
@@ -158,10 +169,10 @@ void serialize(Archive& ar, struct SystemSetting::Save& save, const unsigned int
 
 void serialize(Archive& ar, SystemSetting& s, const unsigned int) {
     Read(ar, "Window", s.Window);
-    Text(ar, "CompanyName", s.CompanyName);
-    Text(ar, "ProductName", s.ProductName);
+    FolderName(ar, "CompanyName", s.CompanyName);
+    FolderName(ar, "ProductName", s.ProductName);
     Value(ar, "Version", s.Version);
-    Text(ar, "DiskName", s.DiskName);
+    FolderName(ar, "DiskName", s.DiskName);
     Colour(ar, "BackgroundColor", s.BackgroundColor);
     Text(ar, "AutoMode", s.AutoMode);
     Text(ar, "SkipMode", s.SkipMode);
