@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/core/app/MainFrame.h"
@@ -7,10 +10,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/SingleInstance.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/AskingScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MessageBoxCapture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -110,6 +115,41 @@ TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
     EXPECT_EQ(second.m_pMainWnd, nullptr);
     second.ExitInstance();
     EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+// A running copy that cannot answer (it shows a message box): a second start says why it opens nothing.
+TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
+    TestSupport::TempDir player;
+    TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Platform::SingleInstance instance;
+        const bool held = instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
+                          Platform::SingleInstance::Result::First;
+        write(ready[1], held ? "y" : "n", 1);
+        for (;;) pause();  // never back in its idle loop
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(held, 'y');
+
+    TestSupport::MessageBoxCapture boxes;
+    CQuelmarApp second;
+    second.m_executablePath = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
+    second.m_instanceAnswerWaitMs = 100;
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.m_pMainWnd, nullptr);
+    second.ExitInstance();
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, "FENNA=FENNA");
+    EXPECT_NE(boxes.Boxes()[0].text.find("応答がありません"), std::string::npos);
 }
 
 // A copy of the sample game whose icon is gone: the loss is logged and the game starts all the same.
