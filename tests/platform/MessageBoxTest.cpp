@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/MessageBox.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -41,53 +42,32 @@ TEST(MessageBox, AHandlerReceivesTheBoxInstead) {
 // The game catches the end signals to shut down from its loop, which cannot run while a modal box
 // is up: then SIGTERM must end the game at once, and the game's own handling comes back afterwards.
 TEST(MessageBox, SigtermEndsAGameWhoseBoxIsShowing) {
-    int shown[2];
-    ASSERT_EQ(pipe(shown), 0);
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
+    TestSupport::WaitingChild game([](const TestSupport::WaitingChild::Ready& ready) {
         Platform::CatchEndSignals();
         Platform::SetMessageBoxHandler(
-            [&shown](Platform::MessageBoxIcon, const std::string&, const std::string&) {
-                write(shown[1], "s", 1);
+            [&ready](Platform::MessageBoxIcon, const std::string&, const std::string&) {
+                ready(1);
                 for (;;) pause();  // a box nobody closes
             });
         Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "x");
-        _exit(0);
-    }
-    close(shown[1]);
-    char mark = 0;
-    ASSERT_EQ(read(shown[0], &mark, 1), 1);
-    close(shown[0]);
-    ASSERT_EQ(kill(game, SIGTERM), 0);
-    int status = 0;
+    });
+    ASSERT_EQ(game.ReadyValue(), 1);
     // A game that ignores the signal is ended by the test after a while, and the test fails.
-    pid_t ended = 0;
-    for (int waited = 0; waited < 20000 && (ended = waitpid(game, &status, WNOHANG)) == 0; ++waited)
-        usleep(1000);
-    if (ended == 0) {
-        kill(game, SIGKILL);
-        waitpid(game, &status, 0);
-        FAIL() << "SIGTERM did not end the game";
-    }
+    const int status = game.WaitForEnd(SIGTERM, 20000);
+    ASSERT_NE(status, -1) << "SIGTERM did not end the game";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 TEST(MessageBox, TheGamesEndSignalHandlingComesBackAfterTheBox) {
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
+    const int result = TestSupport::RunInChild([] {
         Platform::CatchEndSignals();
         Platform::SetMessageBoxHandler(
             [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
         Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "x");
         raise(SIGTERM);  // caught: the loop would now shut the game down
-        _exit(Platform::TakeEndSignal() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return Platform::TakeEndSignal() ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace

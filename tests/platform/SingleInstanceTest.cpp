@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/platform/SingleInstance.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -83,26 +84,18 @@ TEST_F(SingleInstanceTest, ASecondObjectOfTheSameProcessIsTurnedAway) {
 // the game is killed while such a box is up, that child lives on: it must hold neither the lock nor
 // the socket that answers, so the next start is the running copy.
 TEST_F(SingleInstanceTest, AChildLeftByAKilledCopyKeepsNothingOfTheInstance) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
+    TestSupport::WaitingChild game([](const TestSupport::WaitingChild::Ready& ready) {
         Platform::SingleInstance first;
         if (first.Acquire(kId, "FENNA=FENNA") != Platform::SingleInstance::Result::First) _exit(1);
         const pid_t box = fork();
         if (box == 0)
             for (;;) pause();
-        write(ready[1], &box, sizeof box);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    pid_t box = -1;
-    ASSERT_EQ(read(ready[0], &box, sizeof box), static_cast<ssize_t>(sizeof box));
-    close(ready[0]);
-    ASSERT_EQ(kill(game, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
+        ready(box);
+        for (;;) pause();  // the game, holding the lock, until it is killed
+    });
+    const pid_t box = game.ReadyValue();
+    ASSERT_GT(box, 0);
+    game.Kill();
     ASSERT_EQ(kill(box, 0), 0);  // the box's child lives on
 
     Platform::SingleInstance next;

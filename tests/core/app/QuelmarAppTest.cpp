@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "engine/core/app/MainFrame.h"
@@ -14,6 +12,7 @@
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/AskingScene.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MessageBoxCapture.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -121,22 +120,13 @@ TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
 TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
     TestSupport::TempDir player;
     TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
+    TestSupport::WaitingChild first([](const TestSupport::WaitingChild::Ready& ready) {
         Platform::SingleInstance instance;
-        const bool held = instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
-                          Platform::SingleInstance::Result::First;
-        write(ready[1], held ? "y" : "n", 1);
+        ready(instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
+              Platform::SingleInstance::Result::First);
         for (;;) pause();  // never back in its idle loop
-    }
-    close(ready[1]);
-    char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
-    close(ready[0]);
-    ASSERT_EQ(held, 'y');
+    });
+    ASSERT_EQ(first.ReadyValue(), 1);
 
     TestSupport::MessageBoxCapture boxes;
     CQuelmarApp second;
@@ -145,8 +135,6 @@ TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
     EXPECT_FALSE(second.InitInstance());
     EXPECT_EQ(second.m_pMainWnd, nullptr);
     second.ExitInstance();
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].title, "FENNA=FENNA");
     EXPECT_NE(boxes.Boxes()[0].text.find("応答がありません"), std::string::npos);
