@@ -1,7 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -239,13 +240,6 @@ TEST(DataBases, AFileWithoutTablesIsMadeAgainFromTheTemplate) {
     }
 }
 
-// Writes of more than `bytes` bytes into any file fail from here on in this process, as on a full disk.
-void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, bytes};
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 // A copy of the template that a full disk cuts short leaves nothing half-written behind, neither the
 // save database nor the files it is built from, and the player hears that the game cannot save.
 TEST(DataBases, ATemplateCopyCutShortLeavesNoPartialFile) {
@@ -255,7 +249,7 @@ TEST(DataBases, ATemplateCopyCutShortLeavesNoPartialFile) {
         world.settings->System.SaveDataCrypt = scrambled ? 1 : 0;
         const int result = TestSupport::RunInChild([&world] {
             TestSupport::MessageBoxCapture boxes;
-            LimitFileSize(1024);  // the template is several pages of 4 KB
+            TestSupport::LimitFileSize(1024);  // the template is several pages of 4 KB
             world.databases->OpenSaveDataBase();
             return (world.databases->saveDataBase.IsOpen() ? 1 : 0) +
                    10 * static_cast<int>(boxes.Boxes().size());
@@ -276,7 +270,7 @@ TEST(DataBases, ThePlayerIsToldOnceWhenSavesCannotBeWritten) {
         TestSupport::MessageBoxCapture boxes;
         world.databases->OpenSaveDataBase();
         if (!boxes.Boxes().empty()) return 99;  // the opening itself is fine
-        LimitFileSize(1);
+        TestSupport::LimitFileSize(1);
         SQLite::Connection& save = world.databases->saveDataBase;
         int landed = 0;
         for (int round = 0; round < 3; ++round) {
@@ -286,6 +280,46 @@ TEST(DataBases, ThePlayerIsToldOnceWhenSavesCannotBeWritten) {
         return landed + 10 * static_cast<int>(boxes.Boxes().size());
     });
     EXPECT_EQ(result, 10) << "no write landed, told once";
+}
+
+// Every further file this process opens fails, while the files open already (the save database,
+// its log and index) go on working, as for a save folder that takes no new file.
+void UseUpFileDescriptors() {
+    int highest = 2;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    const rlimit limit{static_cast<rlim_t>(highest) + 1, static_cast<rlim_t>(highest) + 1};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    while (open("/dev/null", O_RDONLY) >= 0) {
+    }
+}
+
+// A slot save whose picture the save folder refuses stops before its rows land, and tells the player.
+TEST(DataBases, ThePlayerIsToldWhenTheSaveFolderRefusesASlotsPicture) {
+    TestSupport::SaveWorld world(2, false, false);
+    const int result = TestSupport::RunInChild([&world] {
+        TestSupport::MessageBoxCapture boxes;
+        world.databases->OpenSaveDataBase();
+        if (world.saves->Save(1, nullptr) != 1 || !boxes.Boxes().empty()) return 99;
+        UseUpFileDescriptors();
+        const int saved = world.saves->Save(2, nullptr);
+        return saved + 10 * static_cast<int>(boxes.Boxes().size());
+    });
+    EXPECT_EQ(result, 10) << "not saved, told once";
+}
+
+// A slot save stops at its picture when the save folder takes no file: the player hears of that too.
+TEST(DataBases, ThePlayerIsToldOnceWhenSlotSavesCannotBeWritten) {
+    TestSupport::SaveWorld world(2, false, false);
+    const int result = TestSupport::RunInChild([&world] {
+        TestSupport::MessageBoxCapture boxes;
+        world.databases->OpenSaveDataBase();
+        if (!boxes.Boxes().empty()) return 99;
+        TestSupport::LimitFileSize(1);
+        const int saved = world.saves->Save(1, nullptr) + world.saves->Save(2, nullptr);
+        return saved + 10 * static_cast<int>(boxes.Boxes().size());
+    });
+    EXPECT_EQ(result, 10) << "no save landed, told once";
 }
 
 }  // namespace
