@@ -240,6 +240,24 @@ TEST(DataBases, AFileWithoutTablesIsMadeAgainFromTheTemplate) {
     }
 }
 
+// Without a template such a file cannot be made good: it is left alone, not opened, and the player
+// hears that the game cannot save.
+TEST(DataBases, AFileWithoutTablesAndNoTemplateIsNotOpened) {
+    TestSupport::SaveWorld world(2, false, false);
+    fs::remove(world.ModuleFolder() + "savedata.qmed");
+    const std::string path = world.SaveFolder() + "savedata.qmed";
+    world.Dir().Write(fs::relative(path, world.Dir().Path()).string(), "");
+    TestSupport::LogCapture log;
+    TestSupport::MessageBoxCapture boxes;
+    world.databases->OpenSaveDataBase();
+    EXPECT_FALSE(world.databases->saveDataBase.IsOpen());
+    EXPECT_TRUE(log.Contains("save db template missing"));
+    EXPECT_TRUE(log.Contains("open save db error"));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(TestSupport::ReadFile(path), "");
+}
+
 // A copy of the template that a full disk cuts short leaves nothing half-written behind, neither the
 // save database nor the files it is built from, and the player hears that the game cannot save.
 TEST(DataBases, ATemplateCopyCutShortLeavesNoPartialFile) {
