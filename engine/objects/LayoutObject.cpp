@@ -1,12 +1,34 @@
 #include "engine/objects/LayoutObject.h"
 
+#include <algorithm>
+
+#include "engine/core/debug/Log.h"
+#include "engine/core/io/FileManager.h"
+#include "engine/core/setting/SettingManager.h"
+#include "engine/media/drawing/Matrix.h"
+#include "engine/objects/LayoutLoader.h"
+#include "engine/platform/Cp932.h"
+
 namespace Objects {
 namespace {
 
+// A press goes to the children first to last; every other input last to first, so the part drawn
+// on top hears it first.
 template <typename Listener, typename Call>
 void ForEachListener(const std::vector<Object*>& children, Call call) {
     for (Object* child : children)
         if (auto* listener = dynamic_cast<Listener*>(child)) call(listener);
+}
+
+template <typename Listener, typename Call>
+void ForEachListenerReversed(const std::vector<Object*>& children, Call call) {
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* listener = dynamic_cast<Listener*>(*it)) call(listener);
+}
+
+bool DebugWindowOn() {
+    return Setting::SettingManager::instance != nullptr &&
+           Setting::SettingManager::instance->System.DebugWindow != 0;
 }
 
 }  // namespace
@@ -15,51 +37,94 @@ LayoutObject::~LayoutObject() {
     Finalize();
 }
 
+void LayoutObject::Load(const std::string& name) {
+    if (name.empty()) return;
+    const std::string folder = IO::FileManager::instance != nullptr
+                                   ? IO::FileManager::instance->GetPath(IO::FileManager::Layout)
+                                   : "";
+    const std::string path = folder + name + ".qmlay";
+    LayoutLoader loader;
+    if (loader.Load(path, m_children) != 0) {
+        for (Object* child : m_children) child->Initialize();
+    } else if (DebugWindowOn()) {
+        Debug::Log("layout object initialize error(%s)", path.c_str());
+    }
+}
+
 Object* LayoutObject::FindPart(const std::string& name) const {
     for (Object* child : m_children)
         if (child->m_name == name) return child;
     return nullptr;
 }
 
+Object* LayoutObject::FindPartByPartialName(const std::string& text) const {
+    for (Object* child : m_children)
+        if (Platform::Cp932::Find(child->m_name, text) != std::string::npos) return child;
+    return nullptr;
+}
+
+void LayoutObject::AddPart(const std::string& name, Object* object, const std::string& afterName) {
+    if (object == nullptr) return;
+    object->m_name = name;
+    auto at = m_children.end();
+    if (!afterName.empty()) {
+        auto after = std::find_if(m_children.begin(), m_children.end(),
+                                  [&](const Object* child) { return child->m_name == afterName; });
+        if (after != m_children.end()) at = after + 1;
+    }
+    m_children.insert(at, object);
+}
+
+void LayoutObject::ResetAccessories() {}
+
 void LayoutObject::Finalize() {
-    for (Object* child : m_children) {
+    // Emptied before the children go, so a child that reaches back into its layout finds nothing.
+    std::vector<Object*> children;
+    children.swap(m_children);
+    for (Object* child : children) {
         child->Finalize();
         delete child;
     }
-    m_children.clear();
 }
 
 void LayoutObject::Update() {
     for (Object* child : m_children) child->Update();
 }
 
-void LayoutObject::Draw() {
-    for (Object* child : m_children) child->Draw();
+void LayoutObject::Draw(const Drawing::Matrix* parent) {
+    const Drawing::Matrix transform = GetObjectTransform(parent);
+    for (Object* child : m_children) {
+        if (child->m_visible == 0)
+            child->m_alpha = 0;
+        else if (child->m_ownAlpha == 0)
+            child->m_alpha = m_alpha;
+        child->Draw(&transform);
+    }
 }
 
 void LayoutObject::OnLeftButtonDown(const Input::Point& point) {
     ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnLeftButtonDown(point); });
 }
 void LayoutObject::OnLeftButtonUp(const Input::Point& point) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnLeftButtonUp(point); });
+    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnLeftButtonUp(point); });
 }
 void LayoutObject::OnRightButtonDown(const Input::Point& point) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonDown(point); });
+    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonDown(point); });
 }
 void LayoutObject::OnRightButtonUp(const Input::Point& point) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonUp(point); });
+    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonUp(point); });
 }
 void LayoutObject::OnWheel(int delta) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnWheel(delta); });
+    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnWheel(delta); });
 }
 void LayoutObject::OnMouseMove(const Input::Point& point) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnMouseMove(point); });
+    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnMouseMove(point); });
 }
 void LayoutObject::OnKeyDown(int keyCode) {
-    ForEachListener<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyDown(keyCode); });
+    ForEachListenerReversed<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyDown(keyCode); });
 }
 void LayoutObject::OnKeyUp(int keyCode) {
-    ForEachListener<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyUp(keyCode); });
+    ForEachListenerReversed<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyUp(keyCode); });
 }
 
 }  // namespace Objects

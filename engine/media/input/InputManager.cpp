@@ -160,9 +160,13 @@ DisplayGeometry InputManager::CurrentDisplay() {
 
 Point InputManager::GetCursorPosition() const {
     if (!m_devices) return {};
+    return BackBufferToGame(CurrentDisplay(), GetClientCursorPosition());
+}
+
+Point InputManager::GetClientCursorPosition() const {
     Point pointer;
-    m_devices->GetPointer(&pointer.x, &pointer.y);
-    return BackBufferToGame(CurrentDisplay(), pointer);
+    if (m_devices) m_devices->GetPointer(&pointer.x, &pointer.y);
+    return pointer;
 }
 
 void InputManager::SetCursorPosition(const Point& point) {
