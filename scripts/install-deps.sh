@@ -16,6 +16,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libimgui-dev
+  nlohmann-json3-dev
   xfonts-base  # the fonts of SDL's message boxes under X11
 )
 

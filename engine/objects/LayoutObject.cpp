@@ -6,7 +6,9 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/Matrix.h"
+#include "engine/objects/Animation.h"
 #include "engine/objects/LayoutLoader.h"
+#include "engine/objects/controls/Accessory.h"
 #include "engine/platform/Cp932.h"
 
 namespace Objects {
@@ -75,7 +77,20 @@ void LayoutObject::AddPart(const std::string& name, Object* object, const std::s
     m_children.insert(at, object);
 }
 
-void LayoutObject::ResetAccessories() {}
+void LayoutObject::ResetAccessories() {
+    for (Object* child : m_children) {
+        auto* accessory = dynamic_cast<Controls::Accessory*>(child);
+        if (accessory == nullptr) continue;
+        for (Object* part : accessory->m_parts) {
+            auto* animation = dynamic_cast<Animation*>(part);
+            if (animation == nullptr) continue;
+            animation->m_frameIndex = 0;
+            animation->m_frameCounter = 0;
+            animation->m_visible = 1;
+            animation->m_mode = Animation::Looping;
+        }
+    }
+}
 
 void LayoutObject::Finalize() {
     // Emptied before the children go, so a child that reaches back into its layout finds nothing.

@@ -3,12 +3,15 @@
 #include "engine/core/io/LittleEndian.h"
 #include "engine/core/io/SafeResourceName.h"
 #include "engine/core/variable/SystemVariableManager.h"
+#include "engine/objects/AccessoryLoader.h"
 #include "engine/objects/Animation.h"
 #include "engine/objects/AnimationParts.h"
 #include "engine/objects/Board.h"
 #include "engine/objects/BodyParts.h"
+#include "engine/objects/ButtonLoader.h"
 #include "engine/objects/CharacterLoader.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ScrollbarLoader.h"
 #include "engine/platform/Cp932.h"
 
 namespace Objects {
@@ -22,6 +25,9 @@ constexpr uint64_t kAnimationBytes = kIntBytes + 2 * kIntBytes + kIntBytes;  // 
 
 std::unique_ptr<IObjectLoader> LoaderOfType(const std::string& type) {
     if (type == "character") return std::make_unique<CharacterLoader>();
+    if (type == "accessory") return std::make_unique<AccessoryLoader>();
+    if (type == "button") return std::make_unique<ButtonLoader>();
+    if (type == "scrollbar") return std::make_unique<ScrollbarLoader>();
     return nullptr;
 }
 
