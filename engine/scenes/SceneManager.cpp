@@ -34,6 +34,8 @@
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/ScenarioExecutor.h"
+#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
 
@@ -214,6 +216,22 @@ void SceneManager::CreateSaveManager() {
     handlers.releaseAllSounds = [] {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
     };
+    // The story's own rows and steps: its postponed commands, the backlog and the resume.
+    handlers.saveWaitingCommands = [](ScenarioScene* scene, SQLite::Connection& connection, int slot) {
+        if (scene != nullptr) scene->m_conductor.GetExecutor().SaveWaitingCommands(connection, slot);
+    };
+    handlers.loadWaitingCommands = [](SQLite::Connection& connection, ScenarioScene* scene, int slot) {
+        if (scene != nullptr) scene->m_conductor.GetExecutor().LoadWaitingCommands(connection, slot);
+    };
+    handlers.clearBacklog = [] {
+        if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
+    };
+    handlers.resetForLoad = [](ScenarioScene* scene) {
+        if (scene != nullptr) scene->ResetForLoad();
+    };
+    handlers.resumeFromPlayData = [](ScenarioScene* scene) {
+        if (scene != nullptr) scene->ResumeFromPlayData();
+    };
     Step("save manager");
 }
 
@@ -265,8 +283,11 @@ void SceneManager::CreateDebugManager() {
 
 void SceneManager::CreateTextManagers() {
     auto* alreadyRead = new Scenario::AlreadyReadTextManager();
-    if (Setting::SettingManager::instance != nullptr)
-        alreadyRead->SetTextLinePrefixes(Setting::SettingManager::instance->System.AlreadyReadTextDelimiter);
+    alreadyRead->SetTextLinePrefixes(Setting::SettingManager::instance != nullptr
+                                         ? Setting::SettingManager::instance->System.AlreadyReadTextDelimiter
+                                         : "");
+    if (IO::DataBaseManager::instance != nullptr)
+        alreadyRead->Load(IO::DataBaseManager::instance->saveDataBase);
     new Scenario::HistoryManager();
     Step("already-read and backlog managers");
 }
@@ -343,6 +364,8 @@ void SceneManager::SavePlayerState() {
         }
         if (Variable::SystemVariableManager::instance != nullptr)
             Variable::SystemVariableManager::instance->Save(databases->saveDataBase);
+        if (Scenario::AlreadyReadTextManager::instance != nullptr)
+            Scenario::AlreadyReadTextManager::instance->Save(databases->saveDataBase);
     }
     Step("player state saved");
 }

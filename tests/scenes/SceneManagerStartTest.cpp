@@ -65,9 +65,11 @@ public:
 int g_commandsMade = 0;
 struct FirstCommand : Scenario::ScriptCommand {
     FirstCommand() { ++g_commandsMade; }
+    int Execute(Scenes::Scene*, Scenario::Element*) override { return 1; }
 };
 struct SecondCommand : Scenario::ScriptCommand {
     SecondCommand() { ++g_commandsMade; }
+    int Execute(Scenes::Scene*, Scenario::Element*) override { return 1; }
 };
 Scenario::ScriptCommand* MakeFirstCommand() {
     return new FirstCommand();
