@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/platform/Image.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -81,19 +80,14 @@ TEST(Image, ChunkClaimingGigabytesFailsWithoutAllocatingThem) {
         damaged += png.substr(afterHeader);
         ASSERT_EQ(damaged.size(), 104u);
         // In a child of its own, so that the peak measured is this decode's alone (fork starts it anew).
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const int result = TestSupport::RunInChild([&damaged] {
             const long before = PeakVirtualKb();
             Platform::Image image;
             const bool decoded = DecodeBytes(damaged, &image);
             const long grownKb = PeakVirtualKb() - before;
-            _exit(decoded ? 2 : grownKb > 256 * 1024 ? 3 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: decoded, 3: reserved the claimed size";
+            return decoded ? 2 : grownKb > 256 * 1024 ? 3 : 0;
+        });
+        EXPECT_EQ(result, 0) << "2: decoded, 3: reserved the claimed size";
     }
 }
 

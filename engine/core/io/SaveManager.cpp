@@ -1,5 +1,6 @@
 #include "engine/core/io/SaveManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -203,7 +204,9 @@ int SaveManager::Save(int slot, Scenes::ScenarioScene* scene) {
 
 int SaveManager::SaveHistory(Scenes::ScenarioScene* scene) {
     if (DataBaseManager::instance == nullptr) return 0;
-    const int slot = nextHistoryId < 1 ? PlayDataSerializer::kFirstHistorySlot : nextHistoryId;
+    // Snapshots are numbered from 500 up whatever the counter says: a number below would take a manual
+    // or quick slot's number, and its bookkeeping would move the quick-save slot instead of the counter.
+    const int slot = std::max(nextHistoryId, PlayDataSerializer::kFirstHistorySlot);
     if (!WriteSlot(DataBaseManager::instance->historyDataBase, slot, scene, false)) {
         Debug::Log("save error(%d)", slot);
         return 0;

@@ -131,8 +131,20 @@ void Sound::ReadLoopPoints(uint32_t blockAlign, uint64_t totalFrames) {
     if (!ReadCommentNumber(vorbis_comment_query(comments, "LOOPLENGTH", 0), length)) return;
     // Loop points must lie inside the stream, with an intro and a loop part of at least one frame
     // each; anything else plays as a sound without loop points.
-    if (start <= 0 || length <= 0 ||
-        static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
+    if (start == 0 && length > 0) {
+        Debug::Log(
+            "loop points ignored: LOOPSTART=0 leaves no intro to play before the loop (LOOPLENGTH=%lld)",
+            length);
+        return;
+    }
+    if (start < 0 || length <= 0) {
+        Debug::Log(
+            "loop points ignored: LOOPSTART=%lld LOOPLENGTH=%lld are no start and length of a sample "
+            "or more",
+            start, length);
+        return;
+    }
+    if (static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
         Debug::Log("loop points outside the stream ignored (LOOPSTART=%lld LOOPLENGTH=%lld, %" PRIu64
                    " samples)",
                    start, length, totalFrames);
