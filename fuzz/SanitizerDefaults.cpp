@@ -2,10 +2,10 @@
 
 #include "tests/support/SanitizerDefaults.h"
 
-// An allocation above 1 GiB is a fault: no reader needs that much for any file, and a damaged length
-// that asks for it must be refused before it is allocated.
+// The test programs' settings, and an allocation above 1 GiB is a fault: no reader needs that much for
+// any file, and a damaged length that asks for it must be refused before it is allocated.
 extern "C" const char* __asan_default_options() {
-    return "max_allocation_size_mb=1024:allocator_may_return_null=0";
+    return QUELMAR_TEST_ASAN_OPTIONS ":max_allocation_size_mb=1024:allocator_may_return_null=0";
 }
 
 extern "C" const char* __lsan_default_suppressions() {

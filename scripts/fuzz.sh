@@ -56,7 +56,7 @@ unhex() {
 
 # AFL++ wants crashes to abort and no symbolizer; leaks are left to the replay in the test suite.
 # An allocation above 1 GiB or a process above 2.5 GiB counts as a crash: no reader needs that much.
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=0:max_allocation_size_mb=1024:hard_rss_limit_mb=2560:handle_abort=1
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:intercept_tls_get_addr=0:allocator_may_return_null=0:max_allocation_size_mb=1024:hard_rss_limit_mb=2560:handle_abort=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=0
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Symbols are bound once, before the fork server starts, not again in every child.

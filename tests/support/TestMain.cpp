@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
+extern "C" const char* __asan_default_options() {
+    return TestSupport::kAsanOptions;
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return TestSupport::kLeakSuppressions;
 }
