@@ -10,7 +10,7 @@ namespace Objects {
 Object* ButtonLoader::Load(ObjectLoader& loader) {
     auto button = std::make_unique<Controls::Button>();
     if (loader.ReadString(button->m_name) == 0 || loader.ReadResourceName(button->m_image) == 0 ||
-        loader.ReadString(button->m_decideSound) == 0 || loader.ReadBoard(button->m_normalCell) == 0 ||
+        loader.ReadResourceName(button->m_decideSound) == 0 || loader.ReadBoard(button->m_normalCell) == 0 ||
         loader.ReadBoard(button->m_hoverCell) == 0 || loader.ReadBoard(button->m_decidedCell) == 0 ||
         loader.ReadBoard(button->m_disabledCell) == 0)
         return nullptr;

@@ -15,17 +15,17 @@ namespace Objects {
 namespace {
 
 // A press goes to the children first to last; every other input last to first, so the part drawn
-// on top hears it first.
+// on top hears it first. A handler may change the layout while it is told (a screen that closes or
+// rebuilds its parts on a click): the children are walked from a copy, and one that has left the
+// layout meanwhile is not told.
 template <typename Listener, typename Call>
-void ForEachListener(const std::vector<Object*>& children, Call call) {
-    for (Object* child : children)
+void ForEachListener(const std::vector<Object*>& children, bool lastFirst, Call call) {
+    std::vector<Object*> snapshot = children;
+    if (lastFirst) std::reverse(snapshot.begin(), snapshot.end());
+    for (Object* child : snapshot) {
+        if (std::find(children.begin(), children.end(), child) == children.end()) continue;
         if (auto* listener = dynamic_cast<Listener*>(child)) call(listener);
-}
-
-template <typename Listener, typename Call>
-void ForEachListenerReversed(const std::vector<Object*>& children, Call call) {
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* listener = dynamic_cast<Listener*>(*it)) call(listener);
+    }
 }
 
 bool DebugWindowOn() {
@@ -118,28 +118,28 @@ void LayoutObject::Draw(const Drawing::Matrix* parent) {
 }
 
 void LayoutObject::OnLeftButtonDown(const Input::Point& point) {
-    ForEachListener<Input::IMouseListener>(m_children, [&](auto* l) { l->OnLeftButtonDown(point); });
+    ForEachListener<Input::IMouseListener>(m_children, false, [&](auto* l) { l->OnLeftButtonDown(point); });
 }
 void LayoutObject::OnLeftButtonUp(const Input::Point& point) {
-    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnLeftButtonUp(point); });
+    ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnLeftButtonUp(point); });
 }
 void LayoutObject::OnRightButtonDown(const Input::Point& point) {
-    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonDown(point); });
+    ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnRightButtonDown(point); });
 }
 void LayoutObject::OnRightButtonUp(const Input::Point& point) {
-    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnRightButtonUp(point); });
+    ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnRightButtonUp(point); });
 }
 void LayoutObject::OnWheel(int delta) {
-    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnWheel(delta); });
+    ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnWheel(delta); });
 }
 void LayoutObject::OnMouseMove(const Input::Point& point) {
-    ForEachListenerReversed<Input::IMouseListener>(m_children, [&](auto* l) { l->OnMouseMove(point); });
+    ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnMouseMove(point); });
 }
 void LayoutObject::OnKeyDown(int keyCode) {
-    ForEachListenerReversed<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyDown(keyCode); });
+    ForEachListener<Input::IKeyboardListener>(m_children, true, [&](auto* l) { l->OnKeyDown(keyCode); });
 }
 void LayoutObject::OnKeyUp(int keyCode) {
-    ForEachListenerReversed<Input::IKeyboardListener>(m_children, [&](auto* l) { l->OnKeyUp(keyCode); });
+    ForEachListener<Input::IKeyboardListener>(m_children, true, [&](auto* l) { l->OnKeyUp(keyCode); });
 }
 
 }  // namespace Objects

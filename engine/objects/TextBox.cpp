@@ -23,7 +23,6 @@ namespace Objects {
 namespace {
 
 constexpr const char* kDecidingName = "_diciding_";
-constexpr const char* kZoomEffect = "拡大";
 constexpr const char* kJumpButton = "tbU_JUMP";
 // The layers of the speakers' face pictures, which show and hide with the box.
 constexpr int kFaceLayers[] = {17, 18, 21, 22};
@@ -77,14 +76,13 @@ void SetFaceCharacters(int state, int fadeStep, int alpha) {
     }
 }
 
-// The button's enabled flag and its release from the selected look.
 void SetButtonEnabled(Controls::Button* button, int enabled) {
-    (void)button;
-    (void)enabled;
+    if (button != nullptr) button->m_enabled = enabled;
 }
 
+// A selected button goes back to its normal look.
 void ReleaseButton(Controls::Button* button) {
-    (void)button;
+    if (button != nullptr) button->Unselect();
 }
 
 }  // namespace
@@ -161,7 +159,7 @@ bool TextBox::ApplySettingEntry(const std::string& type) {
     for (Object* child : m_mainLayout.m_children) {
         auto* button = dynamic_cast<Controls::Button*>(child);
         if (button == nullptr) continue;
-        button->m_decideEffect = kZoomEffect;
+        button->m_decideEffect = Controls::Button::kZoomEffect;
         button->AddHandler(Controls::DecideEffectStarted, new Utility::Delegate<TextBox, Controls::Control>(
                                                               this, &TextBox::OnButtonDecideEffectStarted));
         button->AddHandler(Controls::Decided, new Utility::Delegate<TextBox, Controls::Control>(

@@ -53,6 +53,21 @@ void CancelTextComposition() {
     }
 }
 
+void StartTextInput() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();
+}
+
+void StopTextInput() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
+    Translator().Cancel();
+}
+
+void SetTextInputRect(int x, int y, int width, int height) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_Rect rect{x, y, width, height};
+    SDL_SetTextInputRect(&rect);
+}
+
 EventLoop::EventLoop(uint32_t mainWindowId) : m_mainWindowId(mainWindowId) {
     // Long compositions arrive whole rather than cut at 32 bytes.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

@@ -532,6 +532,9 @@ void SceneManager::Draw() {
         m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
     }
     screen->DrawToBackBuffer(device);
+    // The cursor picture goes over the finished frame, at the pointer in the window's pixels.
+    if (Cursor() != nullptr) Cursor()->Draw();
+    if (m_backBufferObserver) m_backBufferObserver(device);
     if (!device->Present()) Debug::Log("%s", kPresentFailed);
 }
 

@@ -2,6 +2,7 @@
 // hostile files, part lookup and insertion, the order in which input reaches the parts, and drawing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,21 @@ TEST_F(Layouts, EveryRecordKindReadsBackAtItsPlace) {
     // A second load appends.
     layout.Load("every");
     EXPECT_EQ(layout.m_children.size(), 8u);
+}
+
+// With the Pack setting on, the layout and the object files it names come from the archives.
+TEST(PackedLayouts, ALayoutAndItsObjectFilesAreReadFromTheArchives) {
+    TestSupport::ResourceTree tree(1);
+    tree.Put("Object\\UI\\ok.qmobj", ButtonFile("from_file"));
+    tree.Put("Layout\\packed.qmlay", TestSupport::LayoutFileBytes(R"({"records": [
+      {"x": 1, "y": 2, "type": "board", "name": "back", "image": "frame.png", "cell": [0, 0, 4, 4]},
+      {"x": 3, "y": 4, "type": "button", "file": "ok.qmobj#ok"}]})"));
+    tree.Finish();
+    Objects::LayoutObject layout;
+    layout.Load("packed");
+    ASSERT_EQ(layout.m_children.size(), 2u);
+    EXPECT_EQ(layout.m_children[1]->m_name, "ok");
+    EXPECT_EQ(layout.m_children[1]->m_x, 3.0f);
 }
 
 TEST_F(Layouts, AButtonTakesTheInstanceNameAfterTheFirstHashes) {
@@ -294,6 +310,40 @@ TEST_F(Layouts, APressReachesThePartsFirstToLastAndEverythingElseLastToFirst) {
         c.send();
         EXPECT_EQ(journal, c.heard) << c.input;
     }
+}
+
+// A control whose press handler rebuilds the layout it is in, as a screen may on a click.
+class Rebuilder : public Controls::Control {
+public:
+    explicit Rebuilder(std::function<void()> onPress) : m_onPress(std::move(onPress)) {}
+    void Initialize() override {}
+    void Finalize() override {}
+    void Draw() override {}
+    void OnLeftButtonDown(const Input::Point&) override { m_onPress(); }
+
+private:
+    std::function<void()> m_onPress;
+};
+
+TEST_F(Layouts, APartThatLeavesTheLayoutWhileInputIsPassedOnIsNotToldAnyMore) {
+    std::vector<std::string> journal;
+    Objects::LayoutObject layout;
+    // The first part empties the layout (deleting itself and the others) when pressed.
+    layout.AddPart("closer", new Rebuilder([&] { layout.Finalize(); }), "");
+    layout.AddPart("2", new Recorder(&journal, "2"), "");
+    layout.OnLeftButtonDown({1, 1});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(layout.m_children.empty());
+
+    // A part added meanwhile hears the next input, not this one.
+    layout.AddPart("adder", new Rebuilder([&] { layout.AddPart("new", new Recorder(&journal, "new"), ""); }),
+                   "");
+    layout.AddPart("3", new Recorder(&journal, "3"), "");
+    layout.OnLeftButtonDown({1, 1});
+    EXPECT_EQ(journal, std::vector<std::string>{"press 3"});
+    journal.clear();
+    layout.OnLeftButtonUp({1, 1});
+    EXPECT_EQ(journal, (std::vector<std::string>{"release new", "release 3"}));
 }
 
 // Real pictures: the same layouts drawn and clicked in a hidden window.

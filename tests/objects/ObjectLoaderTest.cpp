@@ -194,7 +194,7 @@ TEST_F(ObjectLoading, AHugeValueAnywhereNeverOutgrowsTheFile) {
     }
 }
 
-TEST_F(ObjectLoading, APictureNameThatLeavesItsFolderIsRefused) {
+TEST_F(ObjectLoading, ANameThatLeavesItsFolderIsRefused) {
     TestSupport::LogCapture log;
     for (const char* image : {"..\\..\\secret.png", "/etc/passwd", "C:\\x.png", "a/../../b.png"}) {
         json description = json::parse(kCharacter);
@@ -202,6 +202,11 @@ TEST_F(ObjectLoading, APictureNameThatLeavesItsFolderIsRefused) {
         EXPECT_EQ(LoadBytes("Character\\escape.qmobj", ToolSupport::WriteObjectFile(description)), nullptr)
             << image;
     }
+    // The sound a button plays is looked for by its name below the sound folder.
+    EXPECT_EQ(LoadBytes("UI\\escape.qmobj", TestSupport::ObjectFileBytes(R"({"type": "button", "name": "b",
+      "image": "b.png", "sound": "..\\..\\..\\x",
+      "cells": {"normal": [0, 0, 1, 1], "hover": [0, 0, 1, 1], "decided": [0, 0, 1, 1], "disabled": [0, 0, 1, 1]}})")),
+              nullptr);
     EXPECT_TRUE(log.Contains("resource name rejected"));
 }
 

@@ -57,6 +57,8 @@ std::string WriteObjectFile(const json& description) {
     const json& typeValue = Member(description, "type");
     if (!typeValue.is_string()) throw std::runtime_error("type: a string is expected");
     const std::string type = typeValue.get<std::string>();
+    if (type != "character" && type != "accessory" && type != "button" && type != "scrollbar")
+        throw std::runtime_error("type: \"" + type + "\" is not character, accessory, button or scrollbar");
     BinaryWriter out;
     out.String(type);
     out.StringField(description, "name");
@@ -81,13 +83,11 @@ std::string WriteObjectFile(const json& description) {
         if (description.contains("effect") || description.contains("spare"))
             out.StringField(description, "effect", true);
         if (description.contains("spare")) out.StringField(description, "spare");
-    } else if (type == "scrollbar") {
+    } else {
         out.Int(IntegerOf(Member(description, "vertical"), "vertical"));
         out.Int(IntegerOf(Member(description, "minimum"), "minimum"));
         out.Int(IntegerOf(Member(description, "maximum"), "maximum"));
         Cells(out, description, {"track", "knob", "knobPressed"});
-    } else {
-        throw std::runtime_error("type: \"" + type + "\" is not character, accessory, button or scrollbar");
     }
     return out.Bytes();
 }
