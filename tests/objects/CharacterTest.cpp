@@ -221,6 +221,18 @@ TEST_F(Characters, CheeksAreChosenByExactNameOrByIndex) {
     EXPECT_EQ(character->m_cheeks.m_shown, 1);
 }
 
+TEST_F(Characters, AnimationsAreFoundByExactNameInTheirListAndStoppedTogether) {
+    auto character = Load();
+    ASSERT_NE(character, nullptr);
+    Objects::Animation* sweat = character->m_frontAnimations.at(0).get();
+    EXPECT_EQ(Objects::Character::FindAnimation("sweat", character->m_frontAnimations), sweat);
+    EXPECT_EQ(Objects::Character::FindAnimation("sweat", character->m_backAnimations), nullptr);
+    EXPECT_EQ(Objects::Character::FindAnimation("Sweat", character->m_frontAnimations), nullptr);
+    sweat->m_mode = Objects::Animation::Looping;
+    character->StopAnimations();
+    EXPECT_EQ(sweat->m_mode, Objects::Animation::Stopped);
+}
+
 TEST_F(Characters, AFadeOutEndsInTheDeletionOfTheCharacter) {
     Objects::ObjectManager manager;
     auto character = Load();

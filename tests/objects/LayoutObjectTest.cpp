@@ -125,6 +125,25 @@ TEST(PackedLayouts, ALayoutAndItsObjectFilesAreReadFromTheArchives) {
     EXPECT_EQ(layout.m_children[1]->m_x, 3.0f);
 }
 
+TEST_F(Layouts, AccessoriesStartTheirAnimationsOverLoopingAndVisible) {
+    PutLayout("every", TestSupport::LayoutFileBytes(kEveryKind));
+    Objects::LayoutObject layout;
+    layout.Load("every");
+    auto* accessory = dynamic_cast<Controls::Accessory*>(layout.FindPart("bird"));
+    ASSERT_NE(accessory, nullptr);
+    auto* wing = dynamic_cast<Objects::Animation*>(accessory->m_parts.at(0));
+    ASSERT_NE(wing, nullptr);
+    wing->m_frameIndex = 1;
+    wing->m_frameCounter = 3;
+    wing->m_visible = 0;
+    wing->m_mode = Objects::Animation::Finished;
+    layout.ResetAccessories();
+    EXPECT_EQ(wing->m_frameIndex, 0);
+    EXPECT_EQ(wing->m_frameCounter, 0);
+    EXPECT_EQ(wing->m_visible, 1);
+    EXPECT_EQ(wing->m_mode, Objects::Animation::Looping);
+}
+
 TEST_F(Layouts, AButtonTakesTheInstanceNameAfterTheFirstHashes) {
     struct Case {
         const char* stored;
