@@ -12,6 +12,7 @@
 #include "engine/media/input/InputManager.h"
 #include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/ObjectManager.h"
+#include "engine/objects/controls/Accessory.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
@@ -52,28 +53,6 @@ const BoxEntry* FindEntry(const std::string& type) {
 bool DebugWindowOn() {
     return Setting::SettingManager::instance != nullptr &&
            Setting::SettingManager::instance->System.DebugWindow != 0;
-}
-
-// Every object on the face layers of the current scene.
-std::vector<Object*> FaceLayerObjects() {
-    std::vector<Object*> objects;
-    if (Scenes::SceneManager::instance == nullptr ||
-        Scenes::SceneManager::instance->m_pCurrentScene == nullptr)
-        return objects;
-    const ObjectManager& manager = Scenes::SceneManager::instance->m_pCurrentScene->m_objectManager;
-    for (int layer : kFaceLayers) manager.GetLayerObjects(static_cast<Layer>(layer), objects);
-    return objects;
-}
-
-// The face characters not leaving the screen get the display state, and the fade step or alpha.
-void SetFaceCharacters(int state, int fadeStep, int alpha) {
-    for (Object* object : FaceLayerObjects()) {
-        auto* character = dynamic_cast<IFadeOutCharacter*>(object);
-        if (character == nullptr || character->GetDisplayState() == 2) continue;
-        character->SetDisplayState(state);
-        if (fadeStep >= 0) character->SetFadeStep(fadeStep);
-        if (alpha >= 0) object->m_alpha = alpha;
-    }
 }
 
 void SetButtonEnabled(Controls::Button* button, int enabled) {
@@ -230,20 +209,43 @@ bool TextBox::IsImmediate() const {
     return (mode == 2 || mode == 3) && m_pConductor->GetStateId() != 4;
 }
 
+void TextBox::SetFaceObjects(int state, int fadeStep, int alpha, bool accessories) {
+    const ObjectManager* layers = m_pFaceLayers;
+    if (layers == nullptr && Scenes::SceneManager::instance != nullptr &&
+        Scenes::SceneManager::instance->m_pCurrentScene != nullptr)
+        layers = &Scenes::SceneManager::instance->m_pCurrentScene->m_objectManager;
+    if (layers == nullptr) return;
+    std::vector<Object*> objects;
+    for (int layer : kFaceLayers) layers->GetLayerObjects(static_cast<Layer>(layer), objects);
+    for (Object* object : objects) {
+        if (auto* accessory = dynamic_cast<Controls::Accessory*>(object);
+            accessory != nullptr && accessories) {
+            accessory->m_fadeState = state;
+            accessory->m_fadeStep = fadeStep;
+            continue;
+        }
+        auto* character = dynamic_cast<IFadeOutCharacter*>(object);
+        if (character == nullptr || character->GetDisplayState() == 2) continue;
+        character->SetDisplayState(state);
+        if (fadeStep >= 0) character->SetFadeStep(fadeStep);
+        if (alpha >= 0) object->m_alpha = alpha;
+    }
+}
+
 void TextBox::FadeInFaces() {
-    SetFaceCharacters(1, kFaceFadeInStep, -1);
+    SetFaceObjects(1, kFaceFadeInStep, -1, true);
 }
 
 void TextBox::FadeOutFaces() {
-    SetFaceCharacters(3, kFaceFadeOutStep, -1);
+    SetFaceObjects(3, kFaceFadeOutStep, -1, true);
 }
 
 void TextBox::ShowFacesNow() {
-    SetFaceCharacters(0, -1, 255);
+    SetFaceObjects(0, -1, 255, false);
 }
 
 void TextBox::HideFacesNow() {
-    SetFaceCharacters(3, -1, 0);
+    SetFaceObjects(3, -1, 0, false);
 }
 
 void TextBox::SetTransitionState(int state) {
@@ -490,7 +492,7 @@ const TextBox::TipsRegion* TextBox::HitTestTips(const Input::Point& point) {
         if (index > m_messageText.m_revealedCount) continue;
         if (point.x >= region.left && point.x < region.right && point.y >= region.top &&
             point.y < region.bottom) {
-            if (Input::MouseDecorater::instance != nullptr) Input::MouseDecorater::instance->SetKind(1);
+            Input::MouseDecorater::Ask(Input::MouseDecorater::Hand);
             return &region;
         }
     }

@@ -25,6 +25,8 @@ struct TextBoxSetting;
 
 namespace Objects {
 
+class ObjectManager;
+
 // The message window of the story: a window layout with its buttons, a page-end layout shown when
 // the page is complete, the message revealed letter by letter and the speaker's name. It slides or
 // fades in and out with the face pictures of the speakers, follows the page's voice, keeps the
@@ -119,6 +121,9 @@ public:
     // The conductor of the owning scene (not owned); null for a box without one.
     void SetConductor(Scenario::ITextBoxConductor* conductor) { m_pConductor = conductor; }
     Scenario::ITextBoxConductor* GetConductor() const { return m_pConductor; }
+    // The layers whose face pictures show and hide with the box; null (the default) takes the
+    // current scene's.
+    void SetFaceLayers(ObjectManager* layers) { m_pFaceLayers = layers; }
 
     // Written by the script's text commands.
     std::string m_tipName;
@@ -157,7 +162,11 @@ protected:
     void OnButtonDecideEffectStarted(Controls::Control* sender);
     void OnButtonDecided(Controls::Control* sender);
 
+    // The face characters and accessories not leaving get the state, and the step or alpha (-1: kept).
+    void SetFaceObjects(int state, int fadeStep, int alpha, bool accessories);
+
     Scenario::ITextBoxConductor* m_pConductor = nullptr;
+    ObjectManager* m_pFaceLayers = nullptr;
 };
 
 }  // namespace Objects
