@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "engine/media/drawing/Camera.h"
@@ -102,12 +103,7 @@ void EngineFrame(benchmark::State& state) {
 }
 
 void BareGlFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        g_scene->bare.DrawFrame();
-        g_scene->bare.Finish();
-    }
-    g_scene->graphics.m_pDevice->InvalidateState();
-    state.SetItemsProcessed(state.iterations());
+    Bench::RunBareGlLoop(state, g_scene->bare, g_scene->graphics.m_pDevice);
 }
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that

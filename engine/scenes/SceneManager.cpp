@@ -76,7 +76,11 @@ SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() {
     // Terminate normally ran already; whatever is left is still owned here.
     CloseDialog();
-    for (Scene* scene : m_scenes) delete scene;
+    for (Scene* scene : m_scenes) {
+        const bool wasCurrent = scene == m_pCurrentScene;
+        delete scene;
+        if (wasCurrent) m_pCurrentScene = nullptr;
+    }
 }
 
 // ---- input ----
@@ -383,9 +387,13 @@ void SceneManager::DeleteAllScenes() {
     while (!m_scenes.empty()) {
         Scene* scene = m_scenes.front();
         m_scenes.erase(m_scenes.begin());
+        // A later scene's Finalize may ask for the current scene (effects release the text box there):
+        // it must not find one already deleted.
+        const bool wasCurrent = scene == m_pCurrentScene;
         scene->OnDeactivate();
         scene->Finalize();
         delete scene;
+        if (wasCurrent) m_pCurrentScene = nullptr;
     }
     m_pendingScenes.clear();
     m_initializing.clear();
