@@ -12,6 +12,7 @@ packages=(
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fontconfig
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  ffmpeg  # makes the sample game's and the tests' movies from generated sources
   libboost-serialization-dev libboost-regex-dev libboost-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev

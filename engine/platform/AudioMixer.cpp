@@ -163,13 +163,17 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
     const float gainLeft = buffer.m_gainLeft;
     const float gainRight = buffer.m_gainRight;
     uint64_t position = buffer.m_position;
+    const uint64_t startPosition = position;
+    uint64_t wrapped = 0;
 
     for (int i = 0; i <= frames; ++i) {
         if (position >= end) {
             if (buffer.m_looping) {
+                wrapped += position - position % end;
                 position %= end;
             } else {
                 // Played out: the cursor rests at the end, and the successor, if any, takes over here.
+                buffer.m_played += end + wrapped - startPosition;
                 buffer.m_position = end;
                 StopLocked(buffer);
                 SoundBuffer* next = buffer.m_successor;
@@ -214,6 +218,7 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
         accumulator[2 * i + 1] += right * gainRight;
         position += step;
     }
+    buffer.m_played += position + wrapped - startPosition;
     buffer.m_position = position;
 }
 

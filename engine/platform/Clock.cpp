@@ -35,7 +35,7 @@ void Clock::SetSource(std::function<uint32_t()> source) {
 }
 
 ManualClock::ManualClock(uint32_t start) : m_now(start) {
-    Clock::SetSource([this] { return m_now; });
+    Clock::SetSource([this] { return m_now.load(); });
 }
 
 ManualClock::~ManualClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -15,7 +16,8 @@ public:
     static void SetSource(std::function<uint32_t()> source);
 };
 
-// A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`.
+// A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`. Worker threads (a
+// movie's decoder) may read it while the test moves it.
 class ManualClock {
 public:
     explicit ManualClock(uint32_t start = 0);
@@ -25,10 +27,10 @@ public:
 
     void Set(uint32_t now) { m_now = now; }
     void Advance(uint32_t ms) { m_now += ms; }
-    uint32_t Now() const { return m_now; }
+    uint32_t Now() const { return m_now.load(); }
 
 private:
-    uint32_t m_now;
+    std::atomic<uint32_t> m_now;
 };
 
 }  // namespace Platform

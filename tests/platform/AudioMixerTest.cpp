@@ -292,3 +292,26 @@ TEST(AudioMixerTest, GainFollowsTheDecibelCurve) {
 }
 
 }  // namespace
+
+TEST(AudioMixerTest, FramesPlayedCountsWhatTheMixerTookThroughLoopsAndCursorMoves) {
+    AudioMixer mixer(48000);
+    auto looping = MakeBuffer(mixer, {2, 48000}, Constant(20, 1));  // 10 frames
+    auto halfRate = MakeBuffer(mixer, {1, 24000}, Constant(100, 1));
+    auto oneShot = MakeBuffer(mixer, {1, 48000}, Constant(6, 1));
+    looping->Play(true);
+    halfRate->Play(true);
+    oneShot->Play(false);
+    MixFrames(mixer, 25);
+    EXPECT_EQ(looping->FramesPlayed(), 25u);
+    EXPECT_EQ(looping->GetCurrentPosition(), 5u * 4u);
+    EXPECT_EQ(halfRate->FramesPlayed(), 12u);  // 12.5 frames, the fraction kept
+    EXPECT_EQ(oneShot->FramesPlayed(), 6u);    // played out, then nothing more
+
+    looping->SetCurrentPosition(0);
+    MixFrames(mixer, 1);
+    EXPECT_EQ(looping->FramesPlayed(), 26u);
+    EXPECT_EQ(halfRate->FramesPlayed(), 13u);
+    looping->Stop();
+    MixFrames(mixer, 10);
+    EXPECT_EQ(looping->FramesPlayed(), 26u);
+}
