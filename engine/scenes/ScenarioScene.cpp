@@ -343,6 +343,10 @@ void ScenarioScene::ShowEventGraphicClickButton(int displayIndex) {
         Variable::PlayData::instance->eventGraphicButton = displayIndex;
 }
 
+void ScenarioScene::SetTextBoxHeld(int held) {
+    if (Objects::TextBox* box = GetCurrentTextBox()) box->m_held = held;
+}
+
 // ---- input ----
 
 void ScenarioScene::OnLeftButtonDown(const Input::Point& point) {
