@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/effects/Effect.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/AudioMixer.h"
@@ -127,6 +128,17 @@ Objects::Object* StoryWorld::First(int layer) const {
     std::vector<Objects::Object*> objects;
     Objects().GetLayerObjects(layer, objects);
     return objects.empty() ? nullptr : objects.front();
+}
+
+int StoryWorld::EffectsNamed(const std::string& name) const {
+    int count = 0;
+    for (int layer = 0; layer < Objects::kLayerCount; ++layer) {
+        std::vector<Objects::Object*> objects;
+        Objects().GetLayerObjects(layer, objects);
+        for (const Objects::Object* object : objects)
+            if (dynamic_cast<const Effects::Effect*>(object) != nullptr && object->m_name == name) ++count;
+    }
+    return count;
 }
 
 void StoryWorld::PutPicture(const std::string& relative, int width, int height, uint32_t argb) {

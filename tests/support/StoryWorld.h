@@ -11,6 +11,7 @@
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenes/SceneManager.h"
@@ -70,6 +71,10 @@ public:
     // The mixer's output for `frames` frames: the largest absolute sample.
     int MixPeak(int frames);
 
+    // Every effect object of that name in the story's layers.
+    int EffectsNamed(const std::string& name) const;
+
+    Platform::ManualClock m_clock{1000};
     Setting::SettingManager m_settings;
     std::unique_ptr<ResourceTree> m_tree;
     Variable::PlayData m_play;
