@@ -60,6 +60,7 @@ void StoryWorld::SetUp() {
     m_settings.Position.CharacterCenter = {150, 90};
     m_settings.Position.FaceLower = {10, 140};
     m_settings.System.GameFps = 60;
+    m_settings.System.Window.Size = {m_gameWidth, m_gameHeight};
     m_tree = std::make_unique<ResourceTree>(0);
     m_marks.SetTextLinePrefixes("");
 
