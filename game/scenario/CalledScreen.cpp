@@ -5,6 +5,7 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
@@ -16,7 +17,10 @@ void CalledScreen::LeaveJumpMode(Scenes::ScenarioScene& story) {
     if (Audio::SoundManager::instance != nullptr)
         Audio::SoundManager::instance->ResumeCategory(Audio::SoundKindBgm, 0);
     story.m_currentTextBoxName = Scenes::ScreenNames::kDialogueBox;
-    if (Objects::TextBox* box = story.GetCurrentTextBox()) box->ShowNow();
+    if (Objects::TextBox* box = story.GetCurrentTextBox()) {
+        box->ShowNow();
+        if (Controls::Button* jump = box->FindButton(Scenes::ScreenNames::kJumpButton)) jump->m_enabled = 0;
+    }
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
     story.m_conductor.inSelectItem = false;
 }

@@ -49,7 +49,9 @@ const char* const kStory =
     "<effect name=\"フェードアウト終了\">\n"
     "<testcheckpoint value=\"exchanged\">\n"
     "<movie file=\"clip\">\n"
-    "<testcheckpoint value=\"after the movie\">\n";
+    "<testcheckpoint value=\"after the movie\">\n"
+    "<objectcolor object=\"rival\" color=\"ff0000\">\n"
+    "<testcheckpoint value=\"coloured\">\n";
 
 class StoryFrames : public TestSupport::StoryWorld {
 public:
@@ -144,6 +146,14 @@ TEST_F(StoryFrames, TheStoryShowsWhatItsScriptAsksForAtEachCheckpoint) {
     UntilCheckpoint(10);
     EXPECT_EQ(g_checkpoints.back(), "after the movie");
     EXPECT_EQ(m_scenes->m_pCurrentScene, &Story());
+
+    // A colour tints the picture and leaves it opaque (the colour's own top byte is 0).
+    GoOn();
+    UntilCheckpoint();
+    EXPECT_EQ(g_checkpoints.back(), "coloured");
+    Frames(20);  // the change back from the movie screen has faded
+    EXPECT_TRUE(RgbNear(Picture().Pixel(245, 120), 0xFFE00000u));
+    EXPECT_TRUE(RgbNear(Picture().Pixel(155, 120), TestSupport::kRed));  // the hero keeps its colours
 }
 
 }  // namespace
