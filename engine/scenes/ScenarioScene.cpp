@@ -9,6 +9,7 @@
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/IScenarioState.h"
 #include "engine/scenario/ScenarioParser.h"
@@ -54,6 +55,20 @@ Objects::TextBox* ScenarioScene::GetCurrentTextBox() const {
 void ScenarioScene::ClearCaseItems() {
     for (CaseItem* item : m_caseItems) delete item;
     m_caseItems.clear();
+}
+
+void ScenarioScene::LeaveJumpMode() {
+    if (Audio::SoundManager::instance != nullptr)
+        Audio::SoundManager::instance->ResumeCategory(Audio::SoundKindBgm, 0);
+    m_currentTextBoxName = ScreenNames::kDialogueBox;
+    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
+    if (Objects::TextBox* box = GetCurrentTextBox()) {
+        if (box->m_transitionState != Objects::TextBox::kShown &&
+            box->m_transitionState != Objects::TextBox::kShowing)
+            box->SetTransitionState(Objects::TextBox::kShowing);
+        if (Controls::Button* jump = box->FindButton("tbU_JUMP")) jump->m_enabled = 0;
+    }
+    m_conductor.inSelectItem = false;
 }
 
 Objects::TextBox* ScenarioScene::MakeTextBox(const std::string&) {
