@@ -34,6 +34,7 @@ void ScriptWorld::SetUp() {
     m_marks = std::make_unique<Scenario::AlreadyReadTextManager>();
     m_marks->SetTextLinePrefixes("");
     m_tips = std::make_unique<GameData::TipsManager>();
+    m_history = std::make_unique<Scenario::HistoryManager>();
     m_scene.reset(MakeScene());
     m_scene->Initialize();
 }
@@ -41,6 +42,7 @@ void ScriptWorld::SetUp() {
 void ScriptWorld::TearDown() {
     m_scene->Finalize();
     m_scene.reset();
+    m_history.reset();
     m_tips.reset();
     m_marks.reset();
     m_commands.reset();

@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
+#include "engine/scenario/HistoryManager.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
@@ -51,6 +52,7 @@ protected:
     std::unique_ptr<Scenario::CommandManager> m_commands;
     std::unique_ptr<Scenario::AlreadyReadTextManager> m_marks;
     std::unique_ptr<GameData::TipsManager> m_tips;
+    std::unique_ptr<Scenario::HistoryManager> m_history;
     std::unique_ptr<Scenes::ScenarioScene> m_scene;
     LogCapture m_log;
 };
