@@ -12,6 +12,7 @@ public:
     ~FennaFennaScenarioScene() override = default;
 
 protected:
+    // The "dialogue" box is the game's message window; the others are the engine's boxes.
     Objects::TextBox* MakeTextBox(const std::string& type) override;
 };
 
