@@ -1,16 +1,12 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
-#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/ReferenceQuadRenderer.h"
 
@@ -61,17 +57,6 @@ inline bool AddStandardScene(const std::filesystem::path& folder, Drawing::Textu
         bare.AddQuad(image, p.x, p.y);
     }
     return true;
-}
-
-// The timed loop of the bare renderer's frames; the device's GL state is invalid afterwards.
-inline void BareFrames(benchmark::State& state, Platform::ReferenceQuadRenderer& bare,
-                       Drawing::DirectXGraphics& graphics) {
-    for (auto _ : state) {
-        bare.DrawFrame();
-        bare.Finish();
-    }
-    graphics.m_pDevice->InvalidateState();
-    state.SetItemsProcessed(state.iterations());
 }
 
 }  // namespace Bench

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "bench/StandardScene.h"
@@ -97,7 +98,7 @@ void TextBoxFrame(benchmark::State& state) {
 }
 
 void BareGlFrame(benchmark::State& state) {
-    Bench::BareFrames(state, g_scene->bare, g_scene->graphics);
+    Bench::RunBareGlLoop(state, g_scene->bare, g_scene->graphics.m_pDevice);
 }
 
 // Run with --benchmark_enable_random_interleaving=true so that both see the same load; the ratio uses
