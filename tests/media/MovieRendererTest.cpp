@@ -143,6 +143,18 @@ TEST_F(MovieRendererTest, ASilentMovieFinishesWhenTheClockPassesItsLength) {
     EXPECT_EQ(renderer.HasFinished(), 1);
 }
 
+TEST_F(MovieRendererTest, APausedMovieKeepsItsTime) {
+    ASSERT_TRUE(OpenAndShowFirst(Make("paused", {Quarters(64, 48, 32, "red", "lime", "blue")}), 0));
+    m_clock.Advance(300);
+    renderer.Pause();
+    m_clock.Advance(5000);
+    EXPECT_NEAR(renderer.GetCurrentPosition(), 0.3, 1e-9);
+    EXPECT_EQ(renderer.HasFinished(), 0);
+    renderer.Run();
+    m_clock.Advance(100);
+    EXPECT_NEAR(renderer.GetCurrentPosition(), 0.4, 1e-9);
+}
+
 TEST_F(MovieRendererTest, RewindingFlushesAndPlaysFromTheStartAgain) {
     // Red for the first half second, blue for the second.
     const std::string graph =
