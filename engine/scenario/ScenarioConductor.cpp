@@ -2,6 +2,7 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/SaveManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/EffectWaitState.h"
@@ -22,13 +23,24 @@ namespace Scenario {
 
 ScenarioConductor::ScenarioConductor()
     : m_parser(new ScenarioParser(this)), m_executor(new ScenarioExecutor(this)) {
-    for (Objects::LayoutObject* indicator : {&autoIndicator, &skipIndicator, &jumpIndicator})
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    const std::pair<Objects::LayoutObject*, std::string> indicators[] = {
+        {&autoIndicator, settings != nullptr ? settings->System.AutoMode : ""},
+        {&skipIndicator, settings != nullptr ? settings->System.SkipMode : ""},
+        {&jumpIndicator, settings != nullptr ? settings->System.JumpMode : ""},
+    };
+    for (const auto& [indicator, layout] : indicators) {
+        // A missing layout leaves the indicator empty; its loader reports it.
+        if (!layout.empty()) indicator->Load(layout);
         indicator->m_alpha = 255;
+        indicator->ResetAccessories();
+    }
     // The game's choice state (4) joins the table where the game builds it.
     m_states = {{StatePlaying, new PlayingState()},         {StateKeyWait, new KeyWaitState()},
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
+    choiceMenus.emplace("normal", std::make_unique<Objects::SelectObject>());
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -38,11 +50,23 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
+    for (auto& [name, menu] : choiceMenus) menu->Finalize();
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {
     const auto found = m_states.find(id);
     return found != m_states.end() ? found->second : nullptr;
+}
+
+void ScenarioConductor::SetState(int id, IScenarioState* state) {
+    auto& slot = m_states[id];
+    if (slot != state) delete slot;
+    slot = state;
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 void ScenarioConductor::JoinWorker() {

@@ -7,6 +7,7 @@
 #include "engine/effects/ITextBoxHold.h"
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
+#include "engine/objects/TipsBox.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenes/Scene.h"
 
@@ -27,7 +28,7 @@ public:
         std::string value;
         std::string jumpBlock;
         std::string name;
-        Input::Point point;
+        int point = 0;  // affection added to the variable `name` when chosen
         int enabled = 1;
         std::string argument;
     };
@@ -55,6 +56,9 @@ public:
     // The box named by m_currentTextBoxName, or null.
     Objects::TextBox* GetCurrentTextBox() const;
     void ClearCaseItems();
+    // Ends jump mode at a choice point: the dialogue box becomes current and shows, its jump button is
+    // locked, the music resumes and the select-item flag clears. The display mode is the caller's.
+    void LeaveJumpMode();
     void HideTextBox();
     // Auto, skip and normal mode by the text box's buttons.
     void ToggleAutoMode();
@@ -75,6 +79,8 @@ public:
     void ShowEventGraphicClickButton(int displayIndex);
     // A screen exchange keeps the current text box hidden while it runs.
     void SetTextBoxHeld(int held) override;
+    // The glossary pop-up is open from the moment it starts opening until it has closed.
+    bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
 
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;
@@ -89,6 +95,7 @@ public:
     std::string m_currentTextBoxName;
     std::vector<CaseItem*> m_caseItems;
     Scenario::ScenarioConductor m_conductor;
+    Objects::TipsBox m_tipsBox;
     Drawing::MovableCamera m_movableCamera;
     std::string m_pendingButtonName;
     Objects::LayoutObject m_cgClickLayout;
@@ -103,6 +110,12 @@ protected:
     void DeleteTextBoxes();
 
 private:
+    // "tbU_JUMP" of the current box: enabled unless the jump is locked or off in the preferences.
+    void EnableJumpButton();
+    void CreateEventGraphicClickButton();
+    void OnClickButtonDecideStarted(Controls::Control* sender);
+    void OnClickButtonDecided(Controls::Control* sender);
+    bool OpenTipAtPoint(const Input::Point& point);
     bool InputOpen() const;
     void CloseInput() const;
     void CallNamedScene(const char* name);

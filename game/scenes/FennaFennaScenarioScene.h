@@ -4,11 +4,16 @@
 
 namespace Scenes {
 
-// The game's story screen: the engine's scenario scene with the game's own text boxes.
+// The game's story screen: the engine's scenario scene with the game's own dialogue box (with its
+// affection gauge) and the game's choice state.
 class FennaFennaScenarioScene : public ScenarioScene {
 public:
-    FennaFennaScenarioScene() = default;
+    FennaFennaScenarioScene();
     ~FennaFennaScenarioScene() override = default;
+
+protected:
+    // The "dialogue" box is the game's message window; the others are the engine's boxes.
+    Objects::TextBox* MakeTextBox(const std::string& type) override;
 };
 
 }  // namespace Scenes

@@ -121,7 +121,7 @@ Objects::BoardObject* MouseDecorater::Picture(int kind) const {
 }
 
 void MouseDecorater::Draw() {
-    if (m_pCurrent != nullptr) m_pCurrent->Draw();
+    if (m_pCurrent != nullptr && m_pCurrent->m_visible == 1) m_pCurrent->Draw();
 }
 
 void MouseDecorater::Ask(int kind) {
