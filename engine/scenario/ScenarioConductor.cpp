@@ -69,6 +69,12 @@ IScenarioState* ScenarioConductor::GetState(int id) const {
     return found != m_states.end() ? found->second : nullptr;
 }
 
+void ScenarioConductor::SetState(int id, IScenarioState* state) {
+    auto& slot = m_states[id];
+    if (slot != state) delete slot;
+    slot = state;
+}
+
 void ScenarioConductor::JoinWorker() {
     if (!m_worker) return;
     m_worker->join();

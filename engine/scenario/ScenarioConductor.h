@@ -79,6 +79,9 @@ public:
     ScenarioExecutor& GetExecutor() { return *m_executor; }
     // The state object of an id, or null (0 and ids without a state).
     IScenarioState* GetState(int id) const;
+    // Puts a state under an id (the game's choice state joins the engine's states this way); the
+    // conductor owns it and deletes the one it replaces.
+    void SetState(int id, IScenarioState* state);
     // The choice menu named by choiceMenuName, or null.
     Objects::SelectObject* GetCurrentChoiceMenu() const;
     bool IsParsingAhead() const { return m_worker != nullptr; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/ITextBoxHold.h"
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/TipsBox.h"
@@ -18,7 +19,7 @@ namespace Scenes {
 
 // The screen the story plays on: its conductor runs the script, its text boxes show the pages, and the
 // player's clicks, wheel and keys reach the conductor's current state after the scene's own handling.
-class ScenarioScene : public Scene {
+class ScenarioScene : public Scene, public Effects::ITextBoxHold {
 public:
     // One choice item collected by the case command for the next choice.
     class CaseItem {
@@ -27,7 +28,7 @@ public:
         std::string value;
         std::string jumpBlock;
         std::string name;
-        Input::Point point;
+        int point = 0;  // affection added to the variable `name` when chosen
         int enabled = 1;
         std::string argument;
     };
@@ -55,6 +56,9 @@ public:
     // The box named by m_currentTextBoxName, or null.
     Objects::TextBox* GetCurrentTextBox() const;
     void ClearCaseItems();
+    // Ends jump mode at a choice point: the dialogue box becomes current and shows, its jump button is
+    // locked, the music resumes and the select-item flag clears. The display mode is the caller's.
+    void LeaveJumpMode();
     void HideTextBox();
     // Auto, skip and normal mode by the text box's buttons.
     void ToggleAutoMode();
@@ -73,6 +77,8 @@ public:
     static int ResumeLine(const std::string& scriptName, int line);
 
     void ShowEventGraphicClickButton(int displayIndex);
+    // A screen exchange keeps the current text box hidden while it runs.
+    void SetTextBoxHeld(int held) override;
     // The glossary pop-up is open from the moment it starts opening until it has closed.
     bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
 
