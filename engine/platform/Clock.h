@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace Platform {
@@ -15,6 +16,12 @@ public:
     // Replaces the time source (tests); an empty function restores the steady clock.
     static void SetSource(std::function<uint32_t()> source);
 };
+
+// The calendar time now in the system's time zone, every field 0 when the system cannot tell (a clock
+// beyond what its calendar holds). Thread-safe. Tests may replace the source; an empty function
+// restores the system's.
+std::tm LocalTimeNow();
+void SetLocalTimeSource(std::function<std::tm()> source);
 
 // A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`. Worker threads (a
 // movie's decoder) may read it while the test moves it.

@@ -511,9 +511,15 @@ void SceneManager::Draw() {
     if (graphics == nullptr || graphics->m_pDevice == nullptr || m_pCurrentScene == nullptr) return;
     Platform::GraphicsDevice* device = graphics->m_pDevice;
 
+    // New presentation parameters (a switch between window and full screen) clear the device-ready flag.
+    if (graphics->TakeResetNotice()) m_bDeviceReady = 0;
     if (m_bDeviceReady != 1) {
         // The mode changes (window or full screen) here; nothing is drawn in this frame either way.
-        if (graphics->Reset()) m_bDeviceReady = 1;
+        // The reset builds its parameters anew: that notice is the reset itself.
+        if (graphics->Reset()) {
+            graphics->TakeResetNotice();
+            m_bDeviceReady = 1;
+        }
         return;
     }
     if (!device->Clear(0)) {

@@ -81,6 +81,23 @@ TEST_F(SceneManagerDraw, FirstFrameOnlyResetsTheDevice) {
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kRed));
 }
 
+// A switch between window and full screen between two frames: the next frame resets the device
+// instead of drawing, the one after draws again.
+TEST_F(SceneManagerDraw, NewPresentationParametersResetTheDeviceAtTheNextFrame) {
+    auto* scene = new PaintScene("A", journal, Plain(kRed));
+    manager->m_pCurrentScene = scene;
+    manager->Draw();
+    manager->Draw();
+    ASSERT_EQ(manager->m_bDeviceReady, 1);
+    const size_t drawn = TestSupport::CountOf(journal, "A.Draw");
+    m_graphics->SetWindowedParameters();
+    manager->Draw();
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), drawn);
+    EXPECT_EQ(manager->m_bDeviceReady, 1);
+    manager->Draw();
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), drawn + 1);
+}
+
 TEST_F(SceneManagerDraw, OnlyTheCurrentSceneIsDrawnAndOnlyAfterItsInitialize) {
     auto* a = new PaintScene("A", journal, Plain(kRed));
     manager->m_pCurrentScene = a;

@@ -1,6 +1,5 @@
 #include "engine/core/io/DataBaseManager.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/app/ChildView.h"
@@ -98,7 +97,7 @@ bool DataBaseManager::MakeSaveDataBase(const std::string& path) const {
     // The log of a file that is replaced (or was deleted) would be played onto the new one.
     FS::RemoveFile(target + "-wal");
     FS::RemoveFile(target + "-shm");
-    if (std::rename(buildingNative.c_str(), target.c_str()) != 0) return giveUp();
+    if (!FS::RenameFile(buildingNative, target)) return giveUp();
     return true;
 }
 

@@ -91,8 +91,7 @@ bool SaveManager::RecordStageToken(SQLite::Connection& connection, int slot, con
 }
 
 bool SaveManager::PublishThumbnail(int slot, const std::string& token) const {
-    return std::rename(StagedThumbnailPath(slot, token).c_str(),
-                       FS::NativePath(GetThumbnailPath(slot)).c_str()) == 0;
+    return FS::RenameFile(StagedThumbnailPath(slot, token), FS::NativePath(GetThumbnailPath(slot)));
 }
 
 // Removes the slot's staged pictures but the one of `keepToken` (none when empty), and any picture

@@ -7,6 +7,7 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
@@ -183,8 +184,8 @@ void InputManager::SaveScreenshot() {
     if (!FS::FolderExists(nativeFolder)) FS::CreateFolder(nativeFolder);
 
     char name[32];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", std::localtime(&now));
+    const std::tm now = Platform::LocalTimeNow();
+    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", &now);
 
     Platform::Image picture;
     if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture) ||
