@@ -49,4 +49,6 @@ private:
     Platform::SingleInstance m_singleInstance;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_videoStarted = false;
+    // 1 when the game ends because its window could not be opened; 0 otherwise.
+    int m_exitCode = 0;
 };
