@@ -509,7 +509,23 @@ void SceneManager::Draw() {
         m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
     }
     screen->DrawToBackBuffer(device);
-    if (!device->Present()) Debug::Log("%s", kPresentFailed);
+    if (device->Present()) {
+        m_framePresented = true;
+    } else {
+        Debug::Log("%s", kPresentFailed);
+    }
+}
+
+void SceneManager::PresentLastFrame() {
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (!m_framePresented || m_bDeviceReady != 1 || graphics == nullptr || graphics->m_pDevice == nullptr ||
+        graphics->m_pScreen == nullptr)
+        return;
+    // The device still holds the transforms with which the last frame went to the window.
+    Platform::GraphicsDevice* device = graphics->m_pDevice;
+    if (!device->Clear(0)) return;
+    graphics->m_pScreen->DrawToBackBuffer(device);
+    device->Present();
 }
 
 void SceneManager::InitializePendingScenes() {

@@ -122,6 +122,10 @@ void CQuelmarApp::OnActivate() {
     if (m_pMainWnd != nullptr) m_pMainWnd->OnActivate();
 }
 
+void CQuelmarApp::OnExposed() {
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) m_pMainWnd->GetView().OnPaint();
+}
+
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {
     if (m_pMainWnd != nullptr)
         m_pMainWnd->PreTranslateMessage(message.message, message.wParam, message.lParam);
