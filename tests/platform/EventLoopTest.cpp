@@ -96,23 +96,17 @@ TEST_F(EventLoopTest, TheCloseBoxOfTheMainWindowIsACloseRequest) {
     EXPECT_FALSE(loop.IsRunning());
 }
 
-TEST_F(EventLoopTest, TheMainWindowGettingTheFocusIsAnActivation) {
+TEST_F(EventLoopTest, TheMainWindowGettingTheFocusIsAnActivationAndItsExposureAPaint) {
     Platform::EventLoop loop(m_window.Id());
     RecordingHandler handler;
     handler.loop = &loop;
     PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_FOCUS_GAINED);  // another window of the program
+    // Uncovered, the main window is painted again; another window's exposure is not the game's.
+    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_EXPOSED);
+    PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_EXPOSED);
     loop.RunOnce(handler);
     EXPECT_EQ(handler.activations, 1);
-}
-
-TEST_F(EventLoopTest, TheMainWindowUncoveredIsAnExposure) {
-    Platform::EventLoop loop(m_window.Id());
-    RecordingHandler handler;
-    handler.loop = &loop;
-    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_EXPOSED);
-    PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_EXPOSED);  // another window of the program
-    loop.RunOnce(handler);
     EXPECT_EQ(handler.exposures, 1);
 }
 
