@@ -79,11 +79,10 @@ void MouseDecorater::SetKind(int kind) {
     if (kind < 0 || kind >= kKindCount) return;
     if (kind == Arrow && m_kind != Arrow) return;
     m_kind = kind;
-    if (DesignedCursorOn()) {
-        m_pCurrent = kind < static_cast<int>(m_images.size()) ? m_images[kind] : nullptr;
+    m_pCurrent = Picture(kind);
+    if (m_pCurrent != nullptr) {
         HideSystemCursor();
     } else {
-        m_pCurrent = nullptr;
         if (m_systemCursor) m_systemCursor->SetKind(kind);
         ShowSystemCursor();
     }
@@ -97,33 +96,32 @@ void MouseDecorater::Update() {
         image->m_x = static_cast<float>(pointer.x);
         image->m_y = static_cast<float>(pointer.y - kHotSpotDrop);
     }
-    const bool designed = DesignedCursorOn();
     // The preference may have been switched off since: no picture beside the system cursor.
-    if (!designed) m_pCurrent = nullptr;
-    bool shownOutside = false;
-    if (!Fullscreen() && designed) {
-        if (inside) {
-            HideSystemCursor();
-        } else {
-            // Outside the window the player needs the system's arrow to find the pointer.
-            if (m_systemCursor) m_systemCursor->SetKind(Arrow);
-            ShowSystemCursor();
-            shownOutside = true;
-        }
-    }
-    if (designed && m_pCurrent == nullptr && !m_images.empty()) {
-        m_pCurrent = m_images[m_kind];
-        if (!shownOutside) HideSystemCursor();
-    }
-    if (shownOutside) return;
-    if (designed)
-        HideSystemCursor();
-    else
+    if (!DesignedCursorOn()) m_pCurrent = nullptr;
+    if (m_pCurrent == nullptr) m_pCurrent = Picture(m_kind);
+    if (m_pCurrent == nullptr) {
+        // Without a picture to draw (the designed cursor off, or its picture missing) the system's
+        // cursor stays, or the player would have no pointer at all.
         ShowSystemCursor();
+        return;
+    }
+    if (!Fullscreen() && !inside) {
+        // Outside the window the player needs the system's arrow to find the pointer.
+        if (m_systemCursor) m_systemCursor->SetKind(Arrow);
+        ShowSystemCursor();
+        return;
+    }
+    HideSystemCursor();
+}
+
+Objects::BoardObject* MouseDecorater::Picture(int kind) const {
+    if (!DesignedCursorOn() || kind < 0 || kind >= static_cast<int>(m_images.size())) return nullptr;
+    Objects::BoardObject* image = m_images[kind];
+    return image != nullptr && image->m_pBoard != nullptr ? image : nullptr;
 }
 
 void MouseDecorater::Draw() {
-    if (m_pCurrent != nullptr) m_pCurrent->Draw();
+    if (m_pCurrent != nullptr && m_pCurrent->m_visible == 1) m_pCurrent->Draw();
 }
 
 void MouseDecorater::Ask(int kind) {

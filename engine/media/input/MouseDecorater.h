@@ -54,6 +54,8 @@ public:
 
 private:
     static bool DesignedCursorOn();
+    // The picture of the kind when the designed cursor is on and the picture could be loaded.
+    Objects::BoardObject* Picture(int kind) const;
     void HideSystemCursor();
     void ShowSystemCursor();
 

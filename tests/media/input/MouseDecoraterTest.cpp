@@ -164,6 +164,25 @@ TEST_F(Cursor, SwitchingTheDesignedCursorOffDropsThePicture) {
     EXPECT_EQ(m_system.shown, 1);
 }
 
+TEST_F(Cursor, AKindWhosePictureIsMissingKeepsTheSystemCursor) {
+    m_settings.System.CursorHand = "gone.png";
+    MouseDecorater cursor(std::make_unique<TestSupport::RecordingSystemCursor>(&m_system));
+    cursor.Load();
+    PointAt(10, 10);
+    cursor.Update();
+    EXPECT_EQ(m_system.shown, 0);
+    cursor.SetKind(MouseDecorater::Hand);
+    EXPECT_EQ(cursor.m_pCurrent, nullptr);
+    EXPECT_EQ(m_system.kind, MouseDecorater::Hand);
+    EXPECT_EQ(m_system.shown, 1);
+    cursor.Update();  // back to the arrow, which has its picture
+    EXPECT_EQ(cursor.m_pCurrent, cursor.m_images[MouseDecorater::Arrow]);
+    EXPECT_EQ(m_system.shown, 0);
+    cursor.SetKind(MouseDecorater::IBeam);
+    EXPECT_EQ(cursor.m_pCurrent, cursor.m_images[MouseDecorater::IBeam]);
+    EXPECT_EQ(m_system.shown, 0);
+}
+
 TEST_F(Cursor, ClearDeletesThePictures) {
     const size_t boards = m_manager->Boards().size();
     m_cursor->Clear();

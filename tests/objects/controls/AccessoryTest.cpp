@@ -99,9 +99,10 @@ TEST_F(AccessoryDrawing, ALineThroughACornerKeepsMovingInsteadOfJumpingToTheOrig
     accessory->m_moveY = 1;
     accessory->ComputeScreenCrossing();
     EXPECT_EQ(accessory->m_wraps, 0);
-    for (int i = 0; i < 5; ++i) accessory->Update();
-    EXPECT_FLOAT_EQ(accessory->m_x, -10.0f);
-    EXPECT_FLOAT_EQ(accessory->m_y, -5.0f);
+    // Past the stale exit at (0, 0) it would jump back there every frame.
+    for (int i = 0; i < 15; ++i) accessory->Update();
+    EXPECT_FLOAT_EQ(accessory->m_x, 10.0f);
+    EXPECT_FLOAT_EQ(accessory->m_y, 5.0f);
 }
 
 TEST_F(AccessoryDrawing, FadingInReachesFullAlphaAndFadingOutQueuesItsDeletionOnce) {
