@@ -81,6 +81,10 @@ void TextLetter::SplitFontSpec(const std::string& fontSpec, std::string* face, i
     *size = start < fontSpec.size() && fontSpec.size() - start <= 3 ? std::atoi(fontSpec.c_str() + start) : 0;
 }
 
+void TextLetter::ClearGlyphCache() {
+    GlyphCache().clear();
+}
+
 bool TextLetter::MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width,
                               int* height) {
     const bool oneByte = letter.size() == 1;

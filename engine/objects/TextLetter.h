@@ -26,6 +26,8 @@ public:
                 int withLine, uint32_t foreColor, uint32_t shadowColor, uint32_t lineColor);
     void Draw(const Drawing::Matrix* parent);
 
+    // Forgets every cached rendering (the next letters are rasterised again).
+    static void ClearGlyphCache();
     // Face and size of a font spec: the size is the run of decimal digits ending it ("メイリオ22",
     // "メイリオ8", "メイリオ100"); no digits, or more than three, give the size 0 (no letter).
     static void SplitFontSpec(const std::string& fontSpec, std::string* face, int* size);

@@ -387,6 +387,38 @@ TEST_F(TextBoxTest, FacePicturesShowAndHideWithTheBox) {
     EXPECT_EQ(body->m_state, Character::Normal);
 }
 
+TEST_F(TextBoxTest, LetterSoundPlaysForEachRevealedLetter) {
+    TestSupport::OggTone tone;
+    tone.frames = 4410;
+    m_tree.Put(Audio::SoundManager::VoiceFolder("pi") + "\\pi.ogg", TestSupport::EncodeOggTone(tone));
+    m_preference.messagespeed = 2;
+    Objects::DecorativeText& text = m_box.m_messageText;
+    text.SetLetterSound("pi");
+    ASSERT_TRUE(m_sounds.IsLoaded("pi"));
+    text.SetLetterSound("pi");  // the same name: kept, not loaded again
+    AddLetters({"あ", "い"});
+    text.m_lastRevealTime = m_clock.Now();
+    m_clock.Advance(100);
+    text.Update();
+    EXPECT_EQ(text.m_revealedCount, 1);
+    EXPECT_TRUE(IsPlaying("pi"));
+    text.Finalize();
+    EXPECT_FALSE(m_sounds.IsLoaded("pi"));
+}
+
+TEST_F(TextBoxTest, OnlyTheMonologueBoxHasAMonologueBase) {
+    Objects::Object* base = m_box.m_mainLayout.FindPart("monologue_base");
+    m_box.SetMonologueBaseVisible(0);
+    EXPECT_EQ(base->m_visible, 1);
+    TextBox monologue;
+    SetupBox(monologue, "monologue", &m_conductor);
+    monologue.SetMonologueBaseVisible(0);
+    EXPECT_EQ(monologue.m_mainLayout.FindPart("monologue_base")->m_visible, 0);
+    monologue.SetPartsVisibleBySuffix("_skip", 1);
+    EXPECT_EQ(monologue.m_mainLayout.FindPart("mode_skip")->m_visible, 1);
+    EXPECT_EQ(monologue.m_mainLayout.FindPart("mode_auto")->m_visible, 0);
+}
+
 TEST_F(TextBoxTest, BacklogBoxSetsItsPageInItsOwnFontAndOnlyFades) {
     Objects::HistoryTextBox history;
     history.m_name = "history";
