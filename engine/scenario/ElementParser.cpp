@@ -20,12 +20,12 @@ boost::regex MakeRegex(const char* pattern) {
 }
 
 const boost::regex& TagRegex() {
-    static const boost::regex regex = MakeRegex("^<(\"[^\"]+\"|[^\"])+?>");
+    static const boost::regex regex = MakeRegex(ElementParser::kTagPattern);
     return regex;
 }
 
 const boost::regex& AttributeRegex() {
-    static const boost::regex regex = MakeRegex("\\s*(.+?)\\s*=\\s*\\\"(.+?)\\\"");
+    static const boost::regex regex = MakeRegex(ElementParser::kAttributePattern);
     return regex;
 }
 
@@ -34,30 +34,32 @@ constexpr const char* kBlanks = " \t";
 }  // namespace
 
 const char* const ElementParser::kSpeakerMark = "＠";
+const char* const ElementParser::kTagPattern = "^<(\"[^\"]+\"|[^\"])+?>";
+const char* const ElementParser::kAttributePattern = "\\s*(.+?)\\s*=\\s*\\\"(.+?)\\\"";
 
 void ElementParser::ParseLine(const std::string& line, std::vector<Element*>& list) const {
     // Blanks and tabs are never trail bytes, so the ends can be cut bytewise.
     const size_t last = line.find_last_not_of(kBlanks);
     if (last == std::string::npos) return;
     const size_t first = line.find_first_not_of(kBlanks);
-    const std::string text = line.substr(first, last + 1 - first);
+    std::string trimmed;
+    if (first != 0 || last + 1 != line.size()) trimmed = line.substr(first, last + 1 - first);
+    const std::string& text = trimmed.empty() ? line : trimmed;
 
-    const std::string speakerMark = kSpeakerMark;
     bool letters = false;
     size_t position = 0;
     while (position < text.size()) {
         std::string tagText;
-        if (ReadTag(text, position, tagText)) {
+        if (text[position] == '<' && ReadTag(text, position, tagText)) {
             list.push_back(ParseTag(tagText));
             continue;
         }
         const size_t length = Platform::Cp932::CharLength(text, position);
-        const std::string character = text.substr(position, length);
-        if (character == speakerMark) {
+        if (length == 2 && text[position] == kSpeakerMark[0] && text[position + 1] == kSpeakerMark[1]) {
             list.push_back(MakeNameElement(text.substr(position + length)));
             position = text.size();
         } else {
-            list.push_back(MakeLetterElement(character));
+            list.push_back(MakeLetterElement(text.substr(position, length)));
             letters = true;
             position += length;
         }
@@ -89,11 +91,10 @@ Element* ElementParser::ParseTag(const std::string& tagText) const {
     auto* element = new Element(tagText.substr(tokenStart, tokenEnd - tokenStart));
     if (tokenEnd >= tagText.size()) return element;
 
-    const std::string rest = tagText.substr(tokenEnd + 1);
-    auto from = rest.cbegin();
+    auto from = tagText.cbegin() + static_cast<std::ptrdiff_t>(tokenEnd + 1);
     boost::smatch match;
     try {
-        while (from != rest.cend() && boost::regex_search(from, rest.cend(), match, AttributeRegex())) {
+        while (from != tagText.cend() && boost::regex_search(from, tagText.cend(), match, AttributeRegex())) {
             element->SetAttribute(match[1].str(), match[2].str());
             from = match[0].second;
         }
@@ -105,13 +106,13 @@ Element* ElementParser::ParseTag(const std::string& tagText) const {
 
 Element* ElementParser::MakeNameElement(const std::string& text) const {
     auto* element = new Element("name");
-    element->SetAttribute("value", text);
+    element->attributes.emplace("value", text);
     return element;
 }
 
 Element* ElementParser::MakeLetterElement(const std::string& character) const {
     auto* element = new Element("letter");
-    element->SetAttribute("value", character);
+    element->attributes.emplace("value", character);
     return element;
 }
 

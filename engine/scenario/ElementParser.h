@@ -13,6 +13,9 @@ class ElementParser {
 public:
     // The speaker mark, the full-width at sign: the rest of its line is the speaker.
     static const char* const kSpeakerMark;
+    // The tag at the current position, and one attribute of a tag's text (Perl syntax).
+    static const char* const kTagPattern;
+    static const char* const kAttributePattern;
 
     ElementParser() = default;
     virtual ~ElementParser() = default;

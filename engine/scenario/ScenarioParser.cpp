@@ -18,6 +18,8 @@
 namespace Scenario {
 
 std::string CutComment(const std::string& line) {
+    // '/' is never a trail byte: a line without one has no comment, and most lines have none.
+    if (line.find('/') == std::string::npos) return line;
     const size_t comment = Platform::Cp932::Find(line, "//");
     return comment == std::string::npos ? line : line.substr(0, comment);
 }
@@ -106,11 +108,15 @@ int ScenarioParser::ParseNext() {
             continue;
         }
         elements.clear();
-        m_elementParser->ParseLine(SubstituteNames(CutComment(line)), elements);
+        if (line.find('/') == std::string::npos && line.find('%') == std::string::npos)
+            m_elementParser->ParseLine(line, elements);  // neither a comment nor a placeholder
+        else
+            m_elementParser->ParseLine(SubstituteNames(CutComment(line)), elements);
         bool pageEnd = false;
         for (Element* element : elements) {
             element->line = static_cast<int>(number);
-            if (element->name == "pb" || element->name == "wait") pageEnd = true;
+            const std::string& name = element->name;
+            if ((name.size() == 2 && name == "pb") || (name.size() == 4 && name == "wait")) pageEnd = true;
             queue->Push(element);
         }
         if (pageEnd) return 1;
@@ -127,6 +133,8 @@ std::string ScenarioParser::SubstituteNames(const std::string& line) const {
     if (line.compare(0, std::char_traits<char>::length(ElementParser::kSpeakerMark),
                      ElementParser::kSpeakerMark) == 0)
         return line;
+    // '%' is never a trail byte either: most lines hold no placeholder.
+    if (line.find('%') == std::string::npos) return line;
     const Variable::PlayData* play = Variable::PlayData::instance;
     const std::string given = play != nullptr ? play->givenName : "";
     const std::string family = play != nullptr ? play->familyName : "";

@@ -32,6 +32,7 @@ protected:
         tree.Put("Scenario\\three.qm", kThreePages);
         tree.Put("Scenario\\one.qm", "<mark value=\"only\"><pb>\n");
         tree.Put("Scenario\\long.qm", LongScript());
+        tree.Put("Scenario\\resume.qm", "＠a\nあ<pb>\n<voice file=\"v1\">\n＠b\nい<pb>\n");
         tree.Finish();
         scene = std::make_unique<Scenes::ScenarioScene>();
         conductor().owner = scene.get();
@@ -151,6 +152,19 @@ TEST_F(Conductor, AScriptThatCannotBeOpenedIsReportedOnceAndStartsNoWorker) {
     for (const std::string& line : log.Lines()) reported += line.find("nothere") != std::string::npos;
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(conductor().stateId, StatePlaying);
+}
+
+TEST_F(Conductor, AResumedGameReadsFromItsSavedLineAndReplaysTheSpeakersVoice) {
+    play.scriptFile = "resume";
+    play.scriptLine = 3;
+    scene->ResumeFromPlayData();
+    EXPECT_EQ(conductor().stateId, StatePlaying);
+    EXPECT_EQ(conductor().scriptName, "resume");
+    EXPECT_EQ(play.scriptLine, 2);
+    ASSERT_GT(conductor().runQueue.Count(), 0u);
+    EXPECT_EQ(conductor().runQueue.At(0)->name, "voice");
+    EXPECT_EQ(conductor().runQueue.At(0)->line, 2);
+    EXPECT_TRUE(conductor().IsParsingAhead());
 }
 
 }  // namespace

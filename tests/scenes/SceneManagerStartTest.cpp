@@ -347,3 +347,26 @@ TEST_F(SceneManagerStart, UnknownStartSceneLeavesNoCurrentScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneManagerStart, ReadMarksLastFromOneRunToTheNext) {
+    temp.Write("Resource/Scenario/story.qm", "＠one\nあ<pb>\n＠two\nい<pb>\n");
+    manager->Initialize();
+    ASSERT_NE(Scenario::AlreadyReadTextManager::instance, nullptr);
+    Scenario::AlreadyReadTextManager::instance->ScanScript("story");
+    Scenario::AlreadyReadTextManager::instance->SetRead("story", 0);
+    manager->Terminate();
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance, nullptr);
+
+    // The next run of the program: the marks are read back at start-up.
+    manager = std::make_unique<Scenes::SceneManager>();
+    delete Debug::DebugManager::instance;
+    manager->Initialize();
+    ASSERT_NE(Scenario::AlreadyReadTextManager::instance, nullptr);
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance->IsRead("story", 0), 1);
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance->IsRead("story", 2), 0);
+    manager->Terminate();
+}
+
+}  // namespace
