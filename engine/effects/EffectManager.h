@@ -73,7 +73,8 @@ public:
     int IsSaveEffect(const Effect* effect) const;
 
     // Once per frame: every effect of the current scene's layers whose IsFinished is non-zero leaves
-    // its layer and is finalised and deleted.
+    // its layer and is finalised and deleted. Deleting the running exchange effect, here or below,
+    // clears it and lets the current scene's text box go (nothing waits for the exchange any more).
     void RemoveFinished();
     // The effect leaves its layer and is finalised and deleted.
     void Remove(Effect* effect);

@@ -22,6 +22,7 @@
 #include "engine/effects/LeftFadeOutExchangeEffect.h"
 #include "engine/effects/LeftFadeOutExchangeEndEffect.h"
 #include "engine/effects/LeftFadeOutExchangeStartEffect.h"
+#include "engine/objects/Dialog.h"
 #include "engine/objects/Layer.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/EffectWorld.h"
@@ -114,6 +115,18 @@ TEST_F(EffectRoad, AnEffectFinishedAtOnceIsRemovedInTheFrameItStartsAndNeverDraw
     m_scene->m_onUpdate = nullptr;
     m_scenes->Draw();
     EXPECT_EQ(g_journal, (Journal{"done Initialize /", "done Finalize", "done deleted"}));
+}
+
+TEST_F(EffectRoad, TheSceneManagerRemovesFinishedEffectsOnlyWhileNoQuestionIsOpen) {
+    m_scenes->ShowDialog("Ask", "");
+    ASSERT_EQ(m_effects->Start("done", "", "", m_scene), Result::Started);
+    Frames(3);
+    EXPECT_EQ(LayerNames(Objects::Layers::EffectUpper), (std::vector<std::string>{"done"}));
+    m_scenes->m_pDialog->m_result = 1;
+    Frame();  // the answer closes the question; the scene stays frozen in this frame
+    Frame();
+    EXPECT_TRUE(LayerNames(Objects::Layers::EffectUpper).empty());
+    EXPECT_EQ(g_journal.back(), "done deleted");
 }
 
 TEST_F(EffectRoad, EffectsRunWithTheirLayerUntilRemoved) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/io/FileManager.h"
+#include "engine/media/audio/Sound.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/platform/AudioMixer.h"
 #include "engine/platform/Clock.h"
@@ -141,7 +142,8 @@ TEST_F(EndingScreen, ShowsTheClosingPictureThenRollsThePagesInOrderWithItsSongAn
     m_clock.Advance(1);
     Frame();
     ASSERT_EQ(ending->m_phase, 1);
-    EXPECT_TRUE(m_sounds->IsLoaded(EndingScene::kSongName));
+    ASSERT_NE(m_sounds->FindSound(EndingScene::kSongName), nullptr);
+    EXPECT_EQ(m_sounds->FindSound(EndingScene::kSongName)->GetState(), Audio::Sound::Playing);
     EXPECT_NEAR(m_sounds->GetLength(EndingScene::kSongName), 2000.0f, 1.0f);
     EXPECT_FLOAT_EQ(ending->m_speed, EndingScene::RollSpeed(m_sounds->GetLength(EndingScene::kSongName)));
 
