@@ -193,6 +193,11 @@ bool MoviePlayer::WaitForPictureAt(int64_t timeMs, int timeoutMs) const {
                                [&] { return m_lastShownMs >= timeMs && !m_rewindPending; });
 }
 
+bool MoviePlayer::WaitForSound(int timeoutMs) const {
+    std::unique_lock lock(m_lock);
+    return m_progress.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_soundPlaying; });
+}
+
 bool MoviePlayer::WaitForStreamEnd(int timeoutMs) const {
     std::unique_lock lock(m_lock);
     return m_progress.wait_for(lock, std::chrono::milliseconds(timeoutMs),
@@ -261,6 +266,7 @@ void MoviePlayer::FeedSoundLocked(bool decoderEnded, bool queueFull) {
         m_baseFrames = played;
         m_sound->Play(true);
         m_soundPlaying = true;
+        m_progress.notify_all();
     }
 }
 
@@ -330,8 +336,9 @@ void MoviePlayer::Work() {
         }
         if (m_sound != nullptr) FeedSoundLocked(decoderEnded, m_queued == m_queue.size());
 
-        // With sound, the pictures wait for it to start: its clock is theirs.
-        if (m_queued > 0 && m_running && (m_sound == nullptr || m_soundPlaying)) {
+        // With sound, the pictures after the first wait for it to start: its clock is theirs. The first
+        // is shown at once, so that a movie appears as soon as it runs.
+        if (m_queued > 0 && m_running && (m_sound == nullptr || m_soundPlaying || m_lastShownMs < 0)) {
             const int64_t now = TimeLocked();
             // A picture whose successor is due as well is dropped: the movie catches up with its clock.
             while (m_queued > 1 && m_queue[(m_queueHead + 1) % m_queue.size()].timeMs <= now) {

@@ -80,6 +80,8 @@ public:
     // Waits until a picture of that movie time (or later) is shown.
     bool WaitForPictureAt(int64_t timeMs, int timeoutMs) const;
     bool WaitForStreamEnd(int timeoutMs) const;
+    // Waits until the sound plays (from then on the mixer moves the movie's time).
+    bool WaitForSound(int timeoutMs) const;
 
 private:
     void Work();

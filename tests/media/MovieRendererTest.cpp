@@ -143,6 +143,18 @@ TEST_F(MovieRendererTest, ASilentMovieFinishesWhenTheClockPassesItsLength) {
     EXPECT_EQ(renderer.HasFinished(), 1);
 }
 
+TEST_F(MovieRendererTest, APausedMovieKeepsItsTime) {
+    ASSERT_TRUE(OpenAndShowFirst(Make("paused", {Quarters(64, 48, 32, "red", "lime", "blue")}), 0));
+    m_clock.Advance(300);
+    renderer.Pause();
+    m_clock.Advance(5000);
+    EXPECT_NEAR(renderer.GetCurrentPosition(), 0.3, 1e-9);
+    EXPECT_EQ(renderer.HasFinished(), 0);
+    renderer.Run();
+    m_clock.Advance(100);
+    EXPECT_NEAR(renderer.GetCurrentPosition(), 0.4, 1e-9);
+}
+
 TEST_F(MovieRendererTest, RewindingFlushesAndPlaysFromTheStartAgain) {
     // Red for the first half second, blue for the second.
     const std::string graph =
@@ -229,6 +241,7 @@ TEST_F(MovieRendererTest, WithSoundThePicturesFollowTheFramesTheMixerTook) {
         {"-c:v", "rawvideo", "-pix_fmt", "bgr24", "-ac", "1", "-c:a", "pcm_s16le", "-f", "avi"}};
     ASSERT_TRUE(OpenAndShowFirst(Make("toned", spec), 0, &mixer));
     ASSERT_TRUE(renderer.m_player->HasSound());
+    ASSERT_TRUE(renderer.m_player->WaitForSound(kPatienceMs));
     renderer.SetVolume(-1200);
     m_clock.Advance(5000);  // the program's clock no longer counts
     EXPECT_DOUBLE_EQ(renderer.GetCurrentPosition(), 0.0);
@@ -246,6 +259,15 @@ TEST_F(MovieRendererTest, WithSoundThePicturesFollowTheFramesTheMixerTook) {
     // level; −12 dB scales it by 10^(−0.6).
     EXPECT_NEAR(peak, 4096 * std::pow(10.0, -0.6), 40.0);
     EXPECT_EQ(renderer.HasFinished(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovieRendererTest, AMovieIsFoundWhateverTheCaseOfItsName) {
+    Make("Torvane_Logo", {"color=c=red:s=64x48:r=10:d=0.2,format=rgb24[out0]"});
+    EXPECT_TRUE(OpenAndShowFirst(m_temp.Folder() + "TORVANE_logo", 0));
 }
 
 }  // namespace

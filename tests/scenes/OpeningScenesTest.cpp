@@ -275,6 +275,7 @@ TEST_F(OpeningScenes, TheMovieSceneStretchesItsMovieOverTheGamePlaysItsSoundAtMi
     ASSERT_TRUE(movie->m_renderer.m_player->HasSound());
     EXPECT_EQ(movie->m_renderer.GetVolume(), Scenes::MovieScene::kVolume);
     ASSERT_TRUE(movie->m_renderer.m_player->WaitForPictures(1, kPatienceMs));
+    ASSERT_TRUE(movie->m_renderer.m_player->WaitForSound(kPatienceMs));
     const Platform::Image frame = DrawScene(movie);
     EXPECT_EQ(frame.Pixel(0, 0), TestSupport::kRed);
     EXPECT_EQ(frame.Pixel(m_gameWidth - 1, m_gameHeight - 1), TestSupport::kRed);

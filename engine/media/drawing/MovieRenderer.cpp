@@ -20,8 +20,10 @@ bool MovieRenderer::Open(Platform::GraphicsDevice* device, const std::string& pa
     Close();
     if (device == nullptr) return false;
     auto player = std::make_unique<Platform::MoviePlayer>();
+    // Found as Windows finds it, whatever the case of the name.
+    const std::string native = Platform::FileSystem::ResolveLoose(Platform::FileSystem::NativePath(path));
     std::string error;
-    if (!player->Open(Platform::FileSystem::NativePath(path), alphaLayout == 1, mixer, &error)) {
+    if (native.empty() || !player->Open(native, alphaLayout == 1, mixer, &error)) {
         Debug::Log(Messages::kMovieLoadFailed, path.c_str());
         return false;
     }
