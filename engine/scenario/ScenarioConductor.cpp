@@ -2,7 +2,9 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/SaveManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
+#include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/EffectWaitState.h"
 #include "engine/scenario/HistoryManager.h"
@@ -22,13 +24,26 @@ namespace Scenario {
 
 ScenarioConductor::ScenarioConductor()
     : m_parser(new ScenarioParser(this)), m_executor(new ScenarioExecutor(this)) {
-    for (Objects::LayoutObject* indicator : {&autoIndicator, &skipIndicator, &jumpIndicator})
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    const std::pair<Objects::LayoutObject*, std::string> indicators[] = {
+        {&autoIndicator, settings != nullptr ? settings->System.AutoMode : ""},
+        {&skipIndicator, settings != nullptr ? settings->System.SkipMode : ""},
+        {&jumpIndicator, settings != nullptr ? settings->System.JumpMode : ""},
+    };
+    for (const auto& [indicator, layout] : indicators) {
+        // A missing layout leaves the indicator empty; its loader reports it.
+        if (!layout.empty()) indicator->Load(layout);
         indicator->m_alpha = 255;
+        indicator->ResetAccessories();
+    }
     // The game's choice state (4) joins the table where the game builds it.
     m_states = {{StatePlaying, new PlayingState()},         {StateKeyWait, new KeyWaitState()},
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
+    auto* menu = new Objects::SelectObject();
+    menu->Initialize();
+    choiceMenus.emplace("normal", menu);
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -38,6 +53,15 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
+    for (auto& [name, menu] : choiceMenus) {
+        menu->Finalize();
+        delete menu;
+    }
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second : nullptr;
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {
