@@ -68,7 +68,7 @@ std::string ScreenWorld::Button(const std::string& name, int x, int y) {
 }
 
 std::string ScreenWorld::Board(const std::string& name, int x, int y, int width, int height) {
-    return R"({"type": "board", "name": ")" + name + R"(", "image": "button.png", "cell": [0, 0, )" +
+    return R"({"type": "board", "name": ")" + name + R"(", "image": "UI\\button.png", "cell": [0, 0, )" +
            std::to_string(width) + ", " + std::to_string(height) + R"(], "x": )" + std::to_string(x) +
            R"(, "y": )" + std::to_string(y) + "}";
 }
