@@ -2,6 +2,7 @@
 // display mode, are kept in the save database for the next start, and leaving with changes asks.
 #include <gtest/gtest.h>
 
+#include "engine/core/app/MainFrame.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "engine/objects/BoardObject.h"
@@ -249,6 +250,16 @@ TEST_F(Config, HoveringAnOptionShowsItsExplanation) {
     m_devices->pointerY = 460;
     Frame();
     EXPECT_EQ(textbox->m_visible, 0);
+}
+
+TEST_F(Config, LosingTheFocusInFullScreenShowsTheOptionOff) {
+    m_save->preference->fullscreen = 1;
+    Scenes::ConfigScene* config = Open();
+    EXPECT_EQ(config->m_groups[Scenes::ConfigScene::FullScreen].GetSelectedIndex(), 0);
+    CMainFrame frame;
+    frame.OnActivateApp(false);
+    EXPECT_EQ(m_save->preference->fullscreen, 0);
+    EXPECT_EQ(config->m_groups[Scenes::ConfigScene::FullScreen].GetSelectedIndex(), 1);
 }
 
 }  // namespace
