@@ -1,5 +1,6 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/Screen.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Window.h"
 
@@ -22,6 +24,24 @@ inline bool OpenHiddenGame(const char* title, int width, int height, Platform::W
     graphics.m_pDevice->SetSwapInterval(0);
     camera.SetupFixed(width, height);
     return true;
+}
+
+// The timed loop of a frame into the game picture: begin it, apply the camera, `draw`, end it and wait
+// for the GPU, once per iteration.
+template <typename Draw>
+void GamePictureFrames(benchmark::State& state, Drawing::DirectXGraphics& graphics, Drawing::Camera& camera,
+                       Draw draw) {
+    Platform::GraphicsDevice* device = graphics.m_pDevice;
+    Drawing::Screen* screen = graphics.m_pScreen;
+    device->InvalidateState();
+    for (auto _ : state) {
+        screen->BeginRender(device);
+        camera.Apply(device);
+        draw();
+        screen->EndRender(device);
+        device->Finish();
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 // A fresh folder under the user's temporary folder; empty when it cannot be made.

@@ -12,15 +12,16 @@
 namespace Bench {
 
 // Keeps the fastest repetition of two benchmarks and prints both with their ratio at the end:
-// "fastest: <label> x ms/frame, <label> y ms/frame, ratio x/y".
+// "fastest: <label> x ms/frame, <label> y ms/frame, ratio x/y" (or another unit than "frame").
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string measured, std::string measuredLabel, std::string reference,
-                  std::string referenceLabel)
+                  std::string referenceLabel, std::string unit = "frame")
         : m_measured(std::move(measured)),
           m_measuredLabel(std::move(measuredLabel)),
           m_reference(std::move(reference)),
-          m_referenceLabel(std::move(referenceLabel)) {}
+          m_referenceLabel(std::move(referenceLabel)),
+          m_unit(std::move(unit)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -35,13 +36,13 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (m_best.count(m_measured) && m_best.count(m_reference) && m_best[m_reference] > 0)
-            std::printf("fastest: %s %.3f ms/frame, %s %.3f ms/frame, ratio %.3f\n", m_measuredLabel.c_str(),
-                        m_best[m_measured], m_referenceLabel.c_str(), m_best[m_reference],
-                        m_best[m_measured] / m_best[m_reference]);
+            std::printf("fastest: %s %.3f ms/%s, %s %.3f ms/%s, ratio %.3f\n", m_measuredLabel.c_str(),
+                        m_best[m_measured], m_unit.c_str(), m_referenceLabel.c_str(), m_best[m_reference],
+                        m_unit.c_str(), m_best[m_measured] / m_best[m_reference]);
     }
 
 private:
-    std::string m_measured, m_measuredLabel, m_reference, m_referenceLabel;
+    std::string m_measured, m_measuredLabel, m_reference, m_referenceLabel, m_unit;
     std::map<std::string, double> m_best;
 };
 

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
+#include "bench/StandardScene.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
@@ -24,30 +26,6 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 576;
-
-struct Placed {
-    int x, y, width, height;
-};
-
-std::vector<Placed> StandardScene() {
-    std::vector<Placed> scene = {{0, 0, 1024, 576}};
-    for (int i = 0; i < 4; ++i) scene.push_back({i * 200, 0, 400, 576});
-    scene.push_back({0, 376, 1024, 200});
-    for (int i = 0; i < 40; ++i) scene.push_back({(i % 10) * 100 + 8, 40 + (i / 10) * 80, 64, 64});
-    return scene;
-}
-
-// A translucent pattern, so that blending does real work on every pixel.
-Platform::Image Picture(int width, int height, int seed) {
-    Platform::Image image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y,
-                           static_cast<uint32_t>(128 + (x + y + seed) % 128) << 24 |
-                               static_cast<uint32_t>((x * 3 + seed) & 0xFF) << 16 |
-                               static_cast<uint32_t>((y * 5) & 0xFF) << 8 | static_cast<uint32_t>(seed * 40));
-    return image;
-}
 
 struct Scene {
     Platform::Window window;
@@ -63,18 +41,7 @@ struct Scene {
         folder = Bench::MakeTemporaryFolder("draw-bench");
         if (folder.empty()) return false;
         if (!bare.Create(kWidth, kHeight)) return false;
-        int seed = 0;
-        for (const Placed& p : StandardScene()) {
-            const Platform::Image image = Picture(p.width, p.height, seed++);
-            const std::string path = (folder / ("board" + std::to_string(seed) + ".png")).string();
-            image.SavePng(path);
-            Drawing::TextureBoard* board = manager.CreateBoardFromImage(path);
-            if (board == nullptr) return false;
-            board->m_x = p.x;
-            board->m_y = p.y;
-            boards.push_back(board);
-            bare.AddQuad(image, p.x, p.y);
-        }
+        if (!Bench::AddStandardScene(folder, manager, boards, bare)) return false;
         graphics.m_pDevice->InvalidateState();
         return true;
     }
@@ -102,12 +69,7 @@ void EngineFrame(benchmark::State& state) {
 }
 
 void BareGlFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        g_scene->bare.DrawFrame();
-        g_scene->bare.Finish();
-    }
-    g_scene->graphics.m_pDevice->InvalidateState();
-    state.SetItemsProcessed(state.iterations());
+    Bench::RunBareGlLoop(state, g_scene->bare, g_scene->graphics.m_pDevice);
 }
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that

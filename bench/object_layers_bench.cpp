@@ -107,17 +107,7 @@ World* g_world = nullptr;
 
 template <typename DrawScene>
 void Frames(benchmark::State& state, DrawScene draw) {
-    Platform::GraphicsDevice* device = g_world->graphics.m_pDevice;
-    Drawing::Screen* screen = g_world->graphics.m_pScreen;
-    device->InvalidateState();
-    for (auto _ : state) {
-        screen->BeginRender(device);
-        g_world->camera.Apply(device);
-        draw();
-        screen->EndRender(device);
-        device->Finish();
-    }
-    state.SetItemsProcessed(state.iterations());
+    Bench::GamePictureFrames(state, g_world->graphics, g_world->camera, draw);
 }
 
 void LayerFrame(benchmark::State& state) {

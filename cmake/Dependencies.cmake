@@ -2,6 +2,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS serialization regex)
+# The tools read their readable descriptions (JSON) with it; the engine does not use it.
+find_package(nlohmann_json 3.10 REQUIRED)
 
 pkg_check_modules(QDEP REQUIRED IMPORTED_TARGET
   sdl2 epoxy glm libpng libjpeg zlib ogg vorbis vorbisfile vorbisenc

@@ -13,10 +13,12 @@ packages=(
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fontconfig
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  ffmpeg  # makes the sample game's and the tests' movies from generated sources
   libboost-serialization-dev libboost-regex-dev libboost-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libimgui-dev
+  nlohmann-json3-dev
   clang-format  # test.sh checks every source against .clang-format
   xfonts-base  # the fonts of SDL's message boxes under X11
 )

@@ -3,6 +3,7 @@
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/objects/ImageResources.h"
+#include "engine/objects/PixelSurface.h"
 
 namespace Objects {
 
@@ -60,6 +61,13 @@ void Animation::Draw(const Drawing::Matrix* parent) {
         m_pBoard->Draw(&transform);
     }
     m_dirty = 0;
+}
+
+void Animation::CompositeInto(const PixelSurface& source, PixelSurface& destination) const {
+    if (m_visible == 0 || m_frameIndex < 0 || m_frameIndex >= static_cast<int32_t>(m_frames.size())) return;
+    const Board& cell = m_frames[m_frameIndex]->m_cell;
+    destination.BlendCell(source, cell.m_u, cell.m_v, cell.m_width, cell.m_height, static_cast<int>(m_x),
+                          static_cast<int>(m_y));
 }
 
 }  // namespace Objects

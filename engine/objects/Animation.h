@@ -10,6 +10,8 @@
 
 namespace Objects {
 
+struct PixelSurface;
+
 // A frame animation inside a character or an accessory: cells of one picture, each shown for its
 // duration + 1 updates. The position is relative to the owner, which passes its transform as parent.
 class Animation : public Object {
@@ -28,6 +30,9 @@ public:
     using Object::Draw;
     void Draw(const Drawing::Matrix* parent) override;
     void Draw() override { Draw(nullptr); }
+    // Blends the current frame's cell of `source` onto `destination` at the animation's position
+    // (truncated); nothing while invisible or when the frame index is outside the frames.
+    void CompositeInto(const PixelSurface& source, PixelSurface& destination) const;
 
     // The full path of the picture.
     std::string m_imageName;

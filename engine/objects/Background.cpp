@@ -3,29 +3,13 @@
 #include <algorithm>
 
 namespace Objects {
-namespace {
-
-// The position is the target minus the curve's value at the frames still left, so the calculator runs
-// backwards: its ease-out makes a slow start, its ease-in a fast one.
-int CalculatorTypeOf(int curveMode) {
-    switch (curveMode) {
-        case 1:
-            return Utility::IncrementCalculator::EaseOut;
-        case 2:
-            return Utility::IncrementCalculator::EaseIn;
-        default:
-            return Utility::IncrementCalculator::Linear;
-    }
-}
-
-}  // namespace
 
 void Background::MoveTo(int targetX, int targetY, int curveMode, int frames) {
     m_moveFrames = frames;
     m_targetX = static_cast<float>(targetX);
     m_targetY = static_cast<float>(targetY);
     if (frames >= 1) {
-        const int type = CalculatorTypeOf(curveMode);
+        const int type = Utility::IncrementCalculator::TypeForCurveMode(curveMode);
         m_calcX.Initialize(type, m_targetX - m_x, frames);
         m_calcY.Initialize(type, m_targetY - m_y, frames);
     }

@@ -10,6 +10,11 @@ std::string TextureFolder() {
     return IO::FileManager::instance->GetPath(IO::FileManager::Texture);
 }
 
+std::string MovieFolder() {
+    if (IO::FileManager::instance == nullptr) return {};
+    return IO::FileManager::instance->GetPath(IO::FileManager::Movie);
+}
+
 void ReleaseBoard(Drawing::TextureBoard*& board) {
     if (board != nullptr && Drawing::TextureBoardManager::instance != nullptr)
         Drawing::TextureBoardManager::instance->DestroyBoard(board);

@@ -164,13 +164,14 @@ void ObjectManager::ClearLayer(Layer layer) {
 }
 
 void ObjectManager::FinalizeAndDelete(const std::vector<Object*>& objects) {
-    // Out of every list first, so that no layer or queue keeps a pointer to a deleted object.
     for (Object* object : objects) {
+        // An earlier object's Finalize may have taken this one back (an effect's own boards): it is
+        // its owner's to delete then, and may be gone already.
+        if (!IsHeld(object) && !Holds(m_deleteQueue, object)) continue;
+        // Out of every list first, so that no layer or queue keeps a pointer to a deleted object.
         for (auto& layer : m_layers) EraseAll(layer, object);
         EraseAll(m_deleteQueue, object);
         if (object->m_manager == this) object->m_manager = nullptr;
-    }
-    for (Object* object : objects) {
         object->Finalize();
         delete object;
     }

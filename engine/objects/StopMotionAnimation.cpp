@@ -1,6 +1,7 @@
 #include "engine/objects/StopMotionAnimation.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/io/FileLoader.h"
 #include "engine/core/io/LittleEndian.h"
@@ -42,6 +43,11 @@ bool ParseFrameList(IO::FileLoader& file, FrameList* list) {
     int32_t count = 0;
     if (!ReadInt(file, &read.sheetWidth) || !ReadInt(file, &read.sheetHeight) ||
         !ReadInt(file, &read.cellWidth) || !ReadInt(file, &read.cellHeight) || !ReadInt(file, &count))
+        return false;
+    // Cells are cut from the sheet by division: a size that is not positive, or a cell larger than the
+    // sheet, can show nothing (and INT_MIN / -1 traps), so such a list is damage.
+    if (read.sheetWidth <= 0 || read.sheetHeight <= 0 || read.cellWidth <= 0 || read.cellHeight <= 0 ||
+        read.cellWidth > read.sheetWidth || read.cellHeight > read.sheetHeight)
         return false;
     if (count >= 1) {
         // Eight bytes a frame: a count the file cannot hold is damage, not a reason to allocate.
@@ -111,12 +117,16 @@ void StopMotionAnimation::Update() {
 }
 
 void StopMotionAnimation::ShowFrame(int index) {
-    if (index < 0 || index >= m_frameCount || m_pBoard == nullptr || m_cellWidth == 0 || m_cellHeight == 0)
+    if (index < 0 || index >= m_frameCount || m_pBoard == nullptr || m_cellWidth <= 0 || m_cellHeight <= 0)
         return;
     const int perRow = m_sheetWidth / m_cellWidth;
-    if (perRow == 0) return;
+    if (perRow <= 0) return;
+    // Frames past the sheet's last row still step down by cells; a row beyond what an int can hold
+    // shows nothing rather than overflow.
+    const int64_t row = static_cast<int64_t>(m_cellHeight) * (index / perRow);
+    if (row > INT32_MAX) return;
     const int u = m_cellWidth * (index % perRow);
-    const int v = m_cellHeight * (index / perRow);
+    const int v = static_cast<int>(row);
     if (m_flipHorizontal != 0)
         m_pBoard->SetSourceRectFlippedHorizontally(u, v);
     else if (m_flipVertical != 0)

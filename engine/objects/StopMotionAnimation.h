@@ -27,8 +27,9 @@ struct FrameList {
     std::vector<int32_t> values;
 };
 
-// Reads a frame list from an open file. False for a file that ends early, a negative name length, or
-// a name or frame count larger than the bytes left.
+// Reads a frame list from an open file. False for a file that ends early, a negative name length, a
+// name or frame count larger than the bytes left, a sheet or cell size that is not positive, or a cell
+// larger than the sheet.
 bool ParseFrameList(IO::FileLoader& file, FrameList* list);
 
 // A sheet animation for effects: cells of one picture shown in turn, each for its time in

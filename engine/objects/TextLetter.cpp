@@ -1,6 +1,9 @@
 #include "engine/objects/TextLetter.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/TextureBoard.h"
@@ -18,6 +21,51 @@ constexpr const char* kFallbackFace = "ＭＳ ゴシック";
 // Every double-byte letter gets the box of this one.
 constexpr const char* kBoxLetter = "あ";
 
+// Rendered letters by face, size, style and character, so that a page of letters already seen is
+// copied instead of rasterised again. Bounded: the whole cache goes when it is full.
+struct GlyphKey {
+    std::string face;
+    int size;
+    std::string letter;
+    uint32_t foreColor, shadowColor, lineColor;
+    int flags;
+    bool operator==(const GlyphKey&) const = default;
+};
+
+struct GlyphKeyHash {
+    size_t operator()(const GlyphKey& k) const {
+        size_t h = std::hash<std::string>()(k.face) ^ (std::hash<std::string>()(k.letter) << 1);
+        h ^= (static_cast<size_t>(k.size) << 7) ^ (static_cast<size_t>(k.flags) << 17);
+        h ^= std::hash<uint64_t>()((static_cast<uint64_t>(k.foreColor) << 32) ^ k.shadowColor ^
+                                   (static_cast<uint64_t>(k.lineColor) << 13));
+        return h;
+    }
+};
+
+struct RenderedGlyph {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+constexpr size_t kGlyphCacheLimit = 2048;
+
+std::unordered_map<GlyphKey, RenderedGlyph, GlyphKeyHash>& GlyphCache() {
+    static std::unordered_map<GlyphKey, RenderedGlyph, GlyphKeyHash> cache;
+    return cache;
+}
+
+// Measures and paints a letter; false when no font has it.
+bool RenderGlyph(const GlyphKey& key, const Platform::GlyphStyle& style, RenderedGlyph* out) {
+    if (!TextLetter::MeasureGlyph(key.size, key.letter, key.face, &out->width, &out->height)) return false;
+    if (out->width <= 0 || out->height <= 0) return false;
+    out->pixels.assign(static_cast<size_t>(out->width) * out->height * 4, 0);
+    Platform::GlyphRenderer::Instance().DrawText(Platform::TextCodec::Cp932ToUtf8(key.face), key.size,
+                                                 Platform::TextCodec::Cp932ToUtf16(key.letter), style,
+                                                 out->pixels.data(), out->width, out->height);
+    return true;
+}
+
 }  // namespace
 
 TextLetter::~TextLetter() {
@@ -26,24 +74,15 @@ TextLetter::~TextLetter() {
 }
 
 void TextLetter::SplitFontSpec(const std::string& fontSpec, std::string* face, int* size) {
-    const size_t n = fontSpec.size();
-    *face = fontSpec;
-    *size = 0;
-    // The size is normally the last two characters, or the two before them when those read as 0.
-    if (n >= 2) {
-        *face = fontSpec.substr(0, n - 2);
-        *size = std::atoi(fontSpec.substr(n - 2).c_str());
-        if (*size == 0 && n >= 4) {
-            *face = fontSpec.substr(0, n - 4);
-            *size = std::atoi(fontSpec.substr(n - 4, 2).c_str());
-        }
-    }
-    if (*size >= 10 && *size <= 99) return;
-    // A spec written with "%s%d" and a size of one or three digits: take the digits at the end.
+    // The size is every decimal digit at the end: owners write it with "%s%d", so a size of one or
+    // three digits is as much a size as one of two.
     const size_t start = Platform::Cp932::TrailingDigitsStart(fontSpec);
-    if (start == n || n - start > 3) return;
     *face = fontSpec.substr(0, start);
-    *size = std::atoi(fontSpec.c_str() + start);
+    *size = start < fontSpec.size() && fontSpec.size() - start <= 3 ? std::atoi(fontSpec.c_str() + start) : 0;
+}
+
+void TextLetter::ClearGlyphCache() {
+    GlyphCache().clear();
 }
 
 bool TextLetter::MeasureGlyph(int size, const std::string& letter, const std::string& face, int* width,
@@ -69,25 +108,37 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
     SplitFontSpec(fontSpec, &face, &size);
     if (Variable::Preference::instance != nullptr && Variable::Preference::instance->japaneseFont == 0)
         face = kFallbackFace;
-    int width = 0;
-    int height = 0;
-    if (size <= 0 || !MeasureGlyph(size, letter, face, &width, &height)) return;
-    Drawing::TextureBoard* board =
-        Drawing::TextureBoardManager::instance->CreateBlankBoard(width, height, width, height);
+    if (size <= 0) return;
+    Platform::GlyphStyle style;
+    style.foreColor = foreColor;
+    style.shadowColor = shadowColor;
+    style.lineColor = lineColor;
+    style.withShadow = withShadow != 0;
+    style.withLine = withLine != 0;
+    style.vertical = m_vertical == 1;
+    const GlyphKey key{face,
+                       size,
+                       letter,
+                       foreColor,
+                       shadowColor,
+                       lineColor,
+                       (style.withShadow ? 1 : 0) | (style.withLine ? 2 : 0) | (style.vertical ? 4 : 0)};
+    auto& cache = GlyphCache();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        RenderedGlyph glyph;
+        if (!RenderGlyph(key, style, &glyph)) return;
+        if (cache.size() >= kGlyphCacheLimit) cache.clear();
+        found = cache.emplace(key, std::move(glyph)).first;
+    }
+    const RenderedGlyph& glyph = found->second;
+    Drawing::TextureBoard* board = Drawing::TextureBoardManager::instance->CreateBlankBoard(
+        glyph.width, glyph.height, glyph.width, glyph.height);
     if (board == nullptr) return;
     m_pBoard = board;
     Platform::GpuTexture* texture = board->GetD3DTexture();
     if (uint8_t* pixels = texture->Lock()) {
-        Platform::GlyphStyle style;
-        style.foreColor = foreColor;
-        style.shadowColor = shadowColor;
-        style.lineColor = lineColor;
-        style.withShadow = withShadow != 0;
-        style.withLine = withLine != 0;
-        style.vertical = m_vertical == 1;
-        Platform::GlyphRenderer::Instance().DrawText(Platform::TextCodec::Cp932ToUtf8(face), size,
-                                                     Platform::TextCodec::Cp932ToUtf16(letter), style, pixels,
-                                                     width, height);
+        std::memcpy(pixels, glyph.pixels.data(), glyph.pixels.size());
         texture->Unlock();
     }
     board->SetSourceRect(0, 0);

@@ -21,13 +21,15 @@ public:
     TextLetter& operator=(const TextLetter&) = delete;
 
     // Renders `letter` (one CP932 character) in the font of `fontSpec` ("メイリオ22": face, then size).
+    // The rendering is cached by face, size, style and character; each letter still has its own board.
     void Create(const std::string& fontSpec, const std::string& letter, uint32_t boardColor, int withShadow,
                 int withLine, uint32_t foreColor, uint32_t shadowColor, uint32_t lineColor);
     void Draw(const Drawing::Matrix* parent);
 
-    // Face and size of a font spec: the size is the last two characters ("メイリオ22"), or the two before
-    // them when those read as 0; a size that comes out outside 10-99 is read from the digits at the
-    // end instead ("メイリオ8", "メイリオ100").
+    // Forgets every cached rendering (the next letters are rasterised again).
+    static void ClearGlyphCache();
+    // Face and size of a font spec: the size is the run of decimal digits ending it ("メイリオ22",
+    // "メイリオ8", "メイリオ100"); no digits, or more than three, give the size 0 (no letter).
     static void SplitFontSpec(const std::string& fontSpec, std::string* face, int* size);
     // The box of a letter measured in a point font of `size`: one-byte letters by their own extent
     // widened by a half and a fifth, all others by the extent of "あ" widened by a fifth; the height

@@ -4,8 +4,74 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Platform {
+namespace {
+
+// How each channel of a stream reaches the two outputs. Streams of three to eight channels come in
+// Vorbis order (3: L C R; 4: FL FR RL RR; 5: FL C FR RL RR; 6: 5 + LFE; 7: FL C FR SL SR RC LFE;
+// 8: FL C FR SL SR RL RR LFE) and are folded down with the usual coefficients: the front sides as
+// they are, the centre at -3 dB to both, each surround at -3 dB to its side, the rear centre at -3 dB
+// split over both, the LFE left out; then everything is scaled so that no output can pass full scale.
+struct StereoDownMix {
+    float left[8] = {};
+    float right[8] = {};
+};
+
+StereoDownMix MakeDownMix(const char* const* roles, int channels) {
+    constexpr float kMinus3dB = 0.70710678f;
+    StereoDownMix mix;
+    for (int i = 0; i < channels; ++i) {
+        const std::string_view role = roles[i];
+        float l = 0.0f, r = 0.0f;
+        if (role == "L")
+            l = 1.0f;
+        else if (role == "R")
+            r = 1.0f;
+        else if (role == "C")
+            l = r = kMinus3dB;
+        else if (role == "SL")
+            l = kMinus3dB;
+        else if (role == "SR")
+            r = kMinus3dB;
+        else if (role == "RC")
+            l = r = kMinus3dB * kMinus3dB;
+        mix.left[i] = l;
+        mix.right[i] = r;
+    }
+    float sumLeft = 0.0f, sumRight = 0.0f;
+    for (int i = 0; i < channels; ++i) {
+        sumLeft += mix.left[i];
+        sumRight += mix.right[i];
+    }
+    const float loudest = std::max(sumLeft, sumRight);
+    for (int i = 0; i < channels; ++i) {
+        mix.left[i] /= loudest;
+        mix.right[i] /= loudest;
+    }
+    return mix;
+}
+
+// The fold-down of a stream of 3 to 8 channels; null for other counts.
+const StereoDownMix* DownMixFor(int channels) {
+    // Rear and side surrounds fold alike; "-" is the LFE.
+    static const char* const kLayouts[][8] = {
+        {"L", "C", "R"},
+        {"L", "R", "SL", "SR"},
+        {"L", "C", "R", "SL", "SR"},
+        {"L", "C", "R", "SL", "SR", "-"},
+        {"L", "C", "R", "SL", "SR", "RC", "-"},
+        {"L", "C", "R", "SL", "SR", "SL", "SR", "-"},
+    };
+    static const StereoDownMix kMixes[] = {
+        MakeDownMix(kLayouts[0], 3), MakeDownMix(kLayouts[1], 4), MakeDownMix(kLayouts[2], 5),
+        MakeDownMix(kLayouts[3], 6), MakeDownMix(kLayouts[4], 7), MakeDownMix(kLayouts[5], 8),
+    };
+    return channels >= 3 && channels <= 8 ? &kMixes[channels - 3] : nullptr;
+}
+
+}  // namespace
 
 AudioMixer::AudioMixer(int outputRate) : m_outputRate(outputRate > 0 ? outputRate : 48000) {}
 
@@ -93,16 +159,21 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
     const int16_t* data = buffer.m_data.data();
     const bool stereo = buffer.m_format.channels >= 2;
     const int channels = buffer.m_format.channels;
+    const StereoDownMix* downMix = DownMixFor(channels);
     const float gainLeft = buffer.m_gainLeft;
     const float gainRight = buffer.m_gainRight;
     uint64_t position = buffer.m_position;
+    const uint64_t startPosition = position;
+    uint64_t wrapped = 0;
 
     for (int i = 0; i <= frames; ++i) {
         if (position >= end) {
             if (buffer.m_looping) {
+                wrapped += position - position % end;
                 position %= end;
             } else {
                 // Played out: the cursor rests at the end, and the successor, if any, takes over here.
+                buffer.m_played += end + wrapped - startPosition;
                 buffer.m_position = end;
                 StopLocked(buffer);
                 SoundBuffer* next = buffer.m_successor;
@@ -131,12 +202,23 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
             b = data;
         else if (buffer.m_successor && buffer.m_successor->m_format.channels == channels)
             b = buffer.m_successor->m_data.data();
-        const float left = a[0] + (b[0] - a[0]) * fraction;
-        const float right = stereo ? a[1] + (b[1] - a[1]) * fraction : left;
+        float left = 0.0f;
+        float right = 0.0f;
+        if (downMix != nullptr) {
+            for (int c = 0; c < channels; ++c) {
+                const float sample = a[c] + (b[c] - a[c]) * fraction;
+                left += sample * downMix->left[c];
+                right += sample * downMix->right[c];
+            }
+        } else {
+            left = a[0] + (b[0] - a[0]) * fraction;
+            right = stereo ? a[1] + (b[1] - a[1]) * fraction : left;
+        }
         accumulator[2 * i] += left * gainLeft;
         accumulator[2 * i + 1] += right * gainRight;
         position += step;
     }
+    buffer.m_played += position + wrapped - startPosition;
     buffer.m_position = position;
 }
 

@@ -18,7 +18,26 @@ uint32_t SteadyNow() {
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
+std::mutex g_localTimeLock;
+std::function<std::tm()> g_localTimeSource;
+
 }  // namespace
+
+std::tm LocalTimeNow() {
+    {
+        std::lock_guard lock(g_localTimeLock);
+        if (g_localTimeSource) return g_localTimeSource();
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return std::tm{};
+    return local;
+}
+
+void SetLocalTimeSource(std::function<std::tm()> source) {
+    std::lock_guard lock(g_localTimeLock);
+    g_localTimeSource = std::move(source);
+}
 
 uint32_t Clock::Now() {
     if (g_hasSource.load(std::memory_order_acquire)) {
@@ -35,7 +54,7 @@ void Clock::SetSource(std::function<uint32_t()> source) {
 }
 
 ManualClock::ManualClock(uint32_t start) : m_now(start) {
-    Clock::SetSource([this] { return m_now; });
+    Clock::SetSource([this] { return m_now.load(); });
 }
 
 ManualClock::~ManualClock() {

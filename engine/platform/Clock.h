@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace Platform {
@@ -15,7 +17,14 @@ public:
     static void SetSource(std::function<uint32_t()> source);
 };
 
-// A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`.
+// The calendar time now in the system's time zone, every field 0 when the system cannot tell (a clock
+// beyond what its calendar holds). Thread-safe. Tests may replace the source; an empty function
+// restores the system's.
+std::tm LocalTimeNow();
+void SetLocalTimeSource(std::function<std::tm()> source);
+
+// A hand-driven source for tests: `Platform::ManualClock clock; clock.Advance(17);`. Worker threads (a
+// movie's decoder) may read it while the test moves it.
 class ManualClock {
 public:
     explicit ManualClock(uint32_t start = 0);
@@ -25,10 +34,10 @@ public:
 
     void Set(uint32_t now) { m_now = now; }
     void Advance(uint32_t ms) { m_now += ms; }
-    uint32_t Now() const { return m_now; }
+    uint32_t Now() const { return m_now.load(); }
 
 private:
-    uint32_t m_now;
+    std::atomic<uint32_t> m_now;
 };
 
 }  // namespace Platform

@@ -38,6 +38,12 @@ int ControlCharacter(SDL_Keycode key) {
     }
 }
 
+// Text input stays on while any entry wants it (a screen may show several).
+int& TextInputUsers() {
+    static int users = 0;
+    return users;
+}
+
 }  // namespace
 
 const TextComposition& CurrentTextComposition() {
@@ -51,6 +57,22 @@ void CancelTextComposition() {
         SDL_StopTextInput();
         SDL_StartTextInput();
     }
+}
+
+void StartTextInput() {
+    if (TextInputUsers()++ == 0 && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();
+}
+
+void StopTextInput() {
+    if (TextInputUsers() == 0 || --TextInputUsers() != 0) return;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
+    Translator().Cancel();
+}
+
+void SetTextInputRect(int x, int y, int width, int height) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_Rect rect{x, y, width, height};
+    SDL_SetTextInputRect(&rect);
 }
 
 EventLoop::EventLoop(uint32_t mainWindowId) : m_mainWindowId(mainWindowId) {

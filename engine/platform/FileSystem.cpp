@@ -133,6 +133,10 @@ bool RemoveFile(const std::string& nativePath) {
     return ::unlink(nativePath.c_str()) == 0;
 }
 
+bool RenameFile(const std::string& fromNative, const std::string& toNative) {
+    return ::rename(fromNative.c_str(), toNative.c_str()) == 0;
+}
+
 bool CopyFile(const std::string& fromNative, const std::string& toNative, bool overwrite) {
     std::vector<unsigned char> data;
     if (!ReadWholeFile(fromNative, data)) return false;

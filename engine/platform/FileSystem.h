@@ -36,6 +36,9 @@ bool CreateFolder(const std::string& nativePath);
 
 bool RemoveFile(const std::string& nativePath);
 
+// Moves a file to another name in the same file system at once, replacing what is there.
+bool RenameFile(const std::string& fromNative, const std::string& toNative);
+
 // Copies a whole file; with `overwrite` false an existing target is left alone and the copy fails.
 bool CopyFile(const std::string& fromNative, const std::string& toNative, bool overwrite);
 

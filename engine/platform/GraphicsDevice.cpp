@@ -418,8 +418,10 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
     glGenTextures(1, &texture->m_id);
     glBindTexture(GL_TEXTURE_2D, texture->m_id);
     m_glTexture = texture->m_id;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Source cells past an edge continue from the opposite edge, as Direct3D's default addressing
+    // gives them (the effects scroll pictures by such offsets).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -445,6 +447,9 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
 std::unique_ptr<GpuTexture> GraphicsDevice::CreateRenderTarget(int width, int height) {
     std::unique_ptr<GpuTexture> texture = CreateTexture(width, height, nullptr, false);
     if (texture == nullptr) return nullptr;
+    // The game picture is drawn scaled to the window: its edges must not take in the opposite side.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Direct3D's X8R8G8B8: no alpha is stored, and it reads as opaque.
     ClearGlErrors();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,14 @@ namespace Platform {
 namespace {
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Pictures larger than any texture (PNG or JPEG) are refused before allocating their pixels.
+constexpr png_uint_32 kLargestSide = 16384;
+// What one chunk (text, colour profile, unknown data) may hold once read or inflated.
+constexpr png_alloc_size_t kLargestChunk = 8 * 1024 * 1024;
+// libpng only warns about a chunk beyond its limit and then allocates what the chunk claims, so every
+// one of its allocations goes through this ceiling: a damaged file fails like any other instead of
+// reserving gigabytes. Its own buffers (rows of at most kLargestSide pixels) stay far below it.
+constexpr png_alloc_size_t kLargestAllocation = 2 * kLargestChunk;
 
 struct PngSource {
     const uint8_t* bytes;
@@ -34,17 +43,25 @@ void PngError(png_structp png, png_const_charp) {
 }
 void PngWarning(png_structp, png_const_charp) {}
 
+png_voidp PngAllocate(png_structp, png_alloc_size_t size) {
+    return size <= kLargestAllocation ? std::malloc(size) : nullptr;
+}
+void PngFree(png_structp, png_voidp block) {
+    std::free(block);
+}
+
 // The setjmp frame holds no object with a destructor: what it fills lives in the caller.
 bool ReadPng(png_structp png, png_infop info, PngSource* source, Image* image, std::vector<png_bytep>* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, source, ReadPngBytes);
+    png_set_user_limits(png, kLargestSide, kLargestSide);
+    png_set_chunk_malloc_max(png, kLargestChunk);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     const int colorType = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
-    // Pictures larger than any texture are refused before allocating their pixels.
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return false;
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
@@ -64,7 +81,8 @@ bool ReadPng(png_structp png, png_infop info, PngSource* source, Image* image, s
 }
 
 bool DecodePng(const uint8_t* bytes, size_t size, Image* out) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning, nullptr,
+                                               PngAllocate, PngFree);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
@@ -95,8 +113,8 @@ bool ReadJpeg(jpeg_decompress_struct* info, JpegError* error, Image* image) {
     jpeg_read_header(info, TRUE);
     info->out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(info);
-    if (info->output_width == 0 || info->output_height == 0 || info->output_width > 16384 ||
-        info->output_height > 16384 || info->output_components != 4)
+    if (info->output_width == 0 || info->output_height == 0 || info->output_width > kLargestSide ||
+        info->output_height > kLargestSide || info->output_components != 4)
         return false;
     *image = Image(static_cast<int>(info->output_width), static_cast<int>(info->output_height));
     while (info->output_scanline < info->output_height) {

@@ -16,9 +16,10 @@ void main() { gl_Position = vec4(a_position, 0.0, 1.0); v_uv = a_uv; }
 )";
 const char* const kFragment = R"(#version 330 core
 uniform sampler2D u_texture;
+uniform float u_alpha;
 in vec2 v_uv;
 out vec4 o_color;
-void main() { o_color = texture(u_texture, v_uv); }
+void main() { o_color = texture(u_texture, v_uv) * vec4(1.0, 1.0, 1.0, u_alpha); }
 )";
 
 }  // namespace
@@ -38,6 +39,7 @@ bool ReferenceQuadRenderer::Create(int targetWidth, int targetHeight) {
     m_height = targetHeight;
     m_program = BuildShaderProgram(kVertex, kFragment, nullptr);
     if (m_program == 0) return false;
+    m_alphaLocation = glGetUniformLocation(m_program, "u_alpha");
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
@@ -66,6 +68,7 @@ void ReferenceQuadRenderer::AddQuad(const Image& image, int x, int y) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  image.Data());
     m_textures.push_back(texture);
+    m_alphas.push_back(1.0f);
     auto nx = [&](int px) { return 2.0f * px / m_width - 1.0f; };
     auto ny = [&](int py) { return 1.0f - 2.0f * py / m_height; };
     const float l = nx(x), r = nx(x + image.Width()), t = ny(y), b = ny(y + image.Height());
@@ -73,6 +76,10 @@ void ReferenceQuadRenderer::AddQuad(const Image& image, int x, int y) {
                               {l, b, 0, 1}, {r, t, 1, 0}, {r, b, 1, 1}};
     for (const auto& v : quad) m_vertices.insert(m_vertices.end(), v, v + 4);
     m_uploaded = false;
+}
+
+void ReferenceQuadRenderer::SetQuadAlpha(size_t quad, float alpha) {
+    if (quad < m_alphas.size()) m_alphas[quad] = alpha;
 }
 
 void ReferenceQuadRenderer::DrawFrame() {
@@ -96,6 +103,7 @@ void ReferenceQuadRenderer::DrawFrame() {
     glActiveTexture(GL_TEXTURE0);
     for (size_t i = 0; i < m_textures.size(); ++i) {
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+        glUniform1f(m_alphaLocation, m_alphas[i]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);
     }
 }

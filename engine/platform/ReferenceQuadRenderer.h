@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace Platform {
@@ -20,6 +21,8 @@ public:
     bool Create(int targetWidth, int targetHeight);
     // A quad showing the image one to one with its top-left corner at (x, y).
     void AddQuad(const Image& image, int x, int y);
+    // The quad's opacity, multiplied into its texels' alpha (1 unless set).
+    void SetQuadAlpha(size_t quad, float alpha);
     void DrawFrame();
     void Finish();
 
@@ -32,6 +35,8 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_target = 0;
     std::vector<unsigned> m_textures;
+    std::vector<float> m_alphas;
+    int m_alphaLocation = -1;
     std::vector<float> m_vertices;
     bool m_uploaded = false;
 };

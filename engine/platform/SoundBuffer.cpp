@@ -68,6 +68,11 @@ void SoundBuffer::SetCurrentPosition(uint32_t bytes) {
     m_position = static_cast<uint64_t>(frame) << 32;
 }
 
+uint64_t SoundBuffer::FramesPlayed() const {
+    std::lock_guard guard(m_mixer.m_lock);
+    return m_played >> 32;
+}
+
 void SoundBuffer::UpdateGainsLocked() {
     const float gain = AudioMixer::LevelToGain(m_volume);
     m_gainLeft = gain * (m_pan > 0 ? AudioMixer::LevelToGain(-m_pan) : 1.0f);

@@ -43,6 +43,9 @@ public:
     uint32_t GetCurrentPosition() const;
     // Moves the play cursor (bytes, rounded down to a block; past the end means the end).
     void SetCurrentPosition(uint32_t bytes);
+    // Frames the mixer has taken from this buffer since it was made, whatever the cursor did (loops,
+    // SetCurrentPosition): the clock of a stream written into a looping buffer.
+    uint64_t FramesPlayed() const;
 
     void SetVolume(int level);
     int GetVolume() const;
@@ -72,6 +75,8 @@ private:
     std::vector<int16_t> m_data;
     // Play position in frames, 32.32 fixed point, so that resampling keeps its fraction between passes.
     uint64_t m_position = 0;
+    // Frames taken by the mixer, 32.32 fixed point like m_position.
+    uint64_t m_played = 0;
     bool m_playing = false;
     bool m_looping = false;
     int m_volume = 0;

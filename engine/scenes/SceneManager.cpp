@@ -34,6 +34,8 @@
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/ScenarioExecutor.h"
+#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
 
@@ -74,7 +76,11 @@ SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() {
     // Terminate normally ran already; whatever is left is still owned here.
     CloseDialog();
-    for (Scene* scene : m_scenes) delete scene;
+    for (Scene* scene : m_scenes) {
+        const bool wasCurrent = scene == m_pCurrentScene;
+        delete scene;
+        if (wasCurrent) m_pCurrentScene = nullptr;
+    }
 }
 
 // ---- input ----
@@ -214,6 +220,22 @@ void SceneManager::CreateSaveManager() {
     handlers.releaseAllSounds = [] {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
     };
+    // The story's own rows and steps: its postponed commands, the backlog and the resume.
+    handlers.saveWaitingCommands = [](ScenarioScene* scene, SQLite::Connection& connection, int slot) {
+        if (scene != nullptr) scene->m_conductor.GetExecutor().SaveWaitingCommands(connection, slot);
+    };
+    handlers.loadWaitingCommands = [](SQLite::Connection& connection, ScenarioScene* scene, int slot) {
+        if (scene != nullptr) scene->m_conductor.GetExecutor().LoadWaitingCommands(connection, slot);
+    };
+    handlers.clearBacklog = [] {
+        if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
+    };
+    handlers.resetForLoad = [](ScenarioScene* scene) {
+        if (scene != nullptr) scene->ResetForLoad();
+    };
+    handlers.resumeFromPlayData = [](ScenarioScene* scene) {
+        if (scene != nullptr) scene->ResumeFromPlayData();
+    };
     Step("save manager");
 }
 
@@ -265,8 +287,11 @@ void SceneManager::CreateDebugManager() {
 
 void SceneManager::CreateTextManagers() {
     auto* alreadyRead = new Scenario::AlreadyReadTextManager();
-    if (Setting::SettingManager::instance != nullptr)
-        alreadyRead->SetTextLinePrefixes(Setting::SettingManager::instance->System.AlreadyReadTextDelimiter);
+    alreadyRead->SetTextLinePrefixes(Setting::SettingManager::instance != nullptr
+                                         ? Setting::SettingManager::instance->System.AlreadyReadTextDelimiter
+                                         : "");
+    if (IO::DataBaseManager::instance != nullptr)
+        alreadyRead->Load(IO::DataBaseManager::instance->saveDataBase);
     new Scenario::HistoryManager();
     Step("already-read and backlog managers");
 }
@@ -343,6 +368,8 @@ void SceneManager::SavePlayerState() {
         }
         if (Variable::SystemVariableManager::instance != nullptr)
             Variable::SystemVariableManager::instance->Save(databases->saveDataBase);
+        if (Scenario::AlreadyReadTextManager::instance != nullptr)
+            Scenario::AlreadyReadTextManager::instance->Save(databases->saveDataBase);
     }
     Step("player state saved");
 }
@@ -360,9 +387,13 @@ void SceneManager::DeleteAllScenes() {
     while (!m_scenes.empty()) {
         Scene* scene = m_scenes.front();
         m_scenes.erase(m_scenes.begin());
+        // A later scene's Finalize may ask for the current scene (effects release the text box there):
+        // it must not find one already deleted.
+        const bool wasCurrent = scene == m_pCurrentScene;
         scene->OnDeactivate();
         scene->Finalize();
         delete scene;
+        if (wasCurrent) m_pCurrentScene = nullptr;
     }
     m_pendingScenes.clear();
     m_initializing.clear();
@@ -480,9 +511,15 @@ void SceneManager::Draw() {
     if (graphics == nullptr || graphics->m_pDevice == nullptr || m_pCurrentScene == nullptr) return;
     Platform::GraphicsDevice* device = graphics->m_pDevice;
 
+    // New presentation parameters (a switch between window and full screen) clear the device-ready flag.
+    if (graphics->TakeResetNotice()) m_bDeviceReady = 0;
     if (m_bDeviceReady != 1) {
         // The mode changes (window or full screen) here; nothing is drawn in this frame either way.
-        if (graphics->Reset()) m_bDeviceReady = 1;
+        // The reset builds its parameters anew: that notice is the reset itself.
+        if (graphics->Reset()) {
+            graphics->TakeResetNotice();
+            m_bDeviceReady = 1;
+        }
         return;
     }
     if (!device->Clear(0)) {
@@ -509,6 +546,9 @@ void SceneManager::Draw() {
         m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
     }
     screen->DrawToBackBuffer(device);
+    // The cursor picture goes over the finished frame, at the pointer in the window's pixels.
+    if (Cursor() != nullptr) Cursor()->Draw();
+    if (m_backBufferObserver) m_backBufferObserver(device);
     if (device->Present()) {
         m_framePresented = true;
     } else {
@@ -525,6 +565,7 @@ void SceneManager::PresentLastFrame() {
     Platform::GraphicsDevice* device = graphics->m_pDevice;
     if (!device->Clear(0)) return;
     graphics->m_pScreen->DrawToBackBuffer(device);
+    if (Cursor() != nullptr) Cursor()->Draw();
     device->Present();
 }
 

@@ -17,6 +17,10 @@ class BoardObject;
 class Dialog;
 }  // namespace Objects
 
+namespace Platform {
+class GraphicsDevice;
+}
+
 namespace Scenes {
 
 class Scene;
@@ -109,6 +113,8 @@ public:
 
     // Closes the main window for real once the player agreed to quit; set by the main frame.
     std::function<void()> m_requestClose;
+    // Called with the finished back buffer just before it is presented (tests read it back).
+    std::function<void(Platform::GraphicsDevice* device)> m_backBufferObserver;
     // Called after each start-up and shut-down step with the step's name (tests follow the order).
     std::function<void(const char* step)> m_stepObserver;
 

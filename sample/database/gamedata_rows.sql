@@ -6,6 +6,7 @@ INSERT INTO systemvariable (name, value) VALUES ('CharacterPatch', 0);
 INSERT INTO systemvariable (name, value) VALUES ('FF_ED01', 0);
 INSERT INTO systemvariable (name, value) VALUES ('FF_00_02', 0);
 INSERT INTO systemvariable (name, value) VALUES ('complete', 0);
+INSERT INTO systemvariable (name, value) VALUES ('opening', 0);
 
 INSERT INTO keyvalue (key, value) VALUES ('lastfirstname', 'フェンナ');
 INSERT INTO keyvalue (key, value) VALUES ('lastfamilyname', '髙橋');

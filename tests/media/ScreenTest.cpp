@@ -7,7 +7,6 @@
 #include "engine/media/drawing/Screen.h"
 #include "engine/platform/DisplayModes.h"
 #include "engine/platform/GraphicsDevice.h"
-#include "engine/scenes/SceneManager.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -169,19 +168,17 @@ TEST_F(GamePicture, ResetInAWindowKeepsTheGameSizeAndANewPicture) {
     m_graphics->m_fullscreenPreference = [] { return 0; };
     EXPECT_TRUE(m_graphics->Reset());
     EXPECT_EQ(notices, 1);
-    {
-        // New parameters always tell the scene manager to reset the device at its next draw.
-        Scenes::SceneManager scenes;
-        m_graphics->m_onParametersChanged = nullptr;
-        for (int fullscreen : {0, 1}) {
-            SCOPED_TRACE(fullscreen);
-            scenes.m_bDeviceReady = 1;
-            if (fullscreen != 0)
-                m_graphics->SetFullScreenParameters();
-            else
-                m_graphics->SetWindowedParameters();
-            EXPECT_EQ(scenes.m_bDeviceReady, 0);
-        }
+    // New parameters always leave the notice that the device must be reset, taken once.
+    m_graphics->m_onParametersChanged = nullptr;
+    for (int fullscreen : {0, 1}) {
+        SCOPED_TRACE(fullscreen);
+        m_graphics->TakeResetNotice();
+        if (fullscreen != 0)
+            m_graphics->SetFullScreenParameters();
+        else
+            m_graphics->SetWindowedParameters();
+        EXPECT_TRUE(m_graphics->TakeResetNotice());
+        EXPECT_FALSE(m_graphics->TakeResetNotice());
     }
     m_graphics->m_fullscreenPreference = [] { return 0; };
     EXPECT_TRUE(m_graphics->Reset());

@@ -288,6 +288,31 @@ TEST_F(BoardDrawing, SourceRectanglesPickAndFlipCells) {
     }
 }
 
+TEST_F(BoardDrawing, SourceCellsPastAnEdgeWrapAround) {
+    // A 4 × 2 picture whose every texel has its own colour.
+    const Platform::Image source = MakeImage(4, 2, [](int x, int y) {
+        return 0xFF000000u | static_cast<uint32_t>(x * 60 + 30) << 16 |
+               static_cast<uint32_t>(y * 200 + 20) << 8;
+    });
+    const std::string path = WriteImage("wrap.png", source);
+    const struct { int u, v; } offsets[] = {{2, 0}, {3, 1}, {-1, 0}, {-6, -3}, {5, 2}};
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(std::to_string(o.u) + "," + std::to_string(o.v));
+        Drawing::TextureBoard* board = m_manager->CreateBoardWithImage(4, 2, path);
+        ASSERT_NE(board, nullptr);
+        board->m_x = 10;
+        board->m_y = 10;
+        board->SetSourceRect(o.u, o.v);
+        const Platform::Image frame = Render({board});
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(frame.Pixel(10 + x, 10 + y),
+                          source.Pixel(((x + o.u) % 4 + 4) % 4, ((y + o.v) % 2 + 2) % 2))
+                    << x << "," << y;
+        m_manager->DestroyBoard(board);
+    }
+}
+
 TEST_F(BoardDrawing, TexturesBeyondTheLargestSizeAreRefused) {
     const int largest = Device()->MaxTextureSize();
     ASSERT_GT(largest, 0);

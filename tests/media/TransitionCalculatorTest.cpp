@@ -48,13 +48,15 @@ protected:
         return alphas;
     }
 
+    std::string TextureFolder() const { return m_files->GetPath(IO::FileManager::Texture); }
+
     std::unique_ptr<IO::FileManager> m_files;
 };
 
 TEST_F(MaskTransition, WhiteMaskShowsThePictureAtOnce) {
     WriteMask("white.png", {255, 255, 255});
     Drawing::TextureBoard* board = Picture(3, 2);
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "white.png", 10, 64, 1);
     EXPECT_EQ(Alphas(board), (std::vector<int>{255, 255, 255}));
     EXPECT_EQ(transition.Step(), 0);
@@ -63,7 +65,7 @@ TEST_F(MaskTransition, WhiteMaskShowsThePictureAtOnce) {
 TEST_F(MaskTransition, AppearingBringsBackTheBrightestFirstAndNeverTheBlack) {
     WriteMask("steps.png", {0, 128, 255});
     Drawing::TextureBoard* board = Picture(3, 2);
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "steps.png", 50, 64, 1);
     // Set up: the picture is modulated by the mask.
     EXPECT_EQ(Alphas(board), (std::vector<int>{0, 128, 255}));
@@ -80,7 +82,7 @@ TEST_F(MaskTransition, AppearingBringsBackTheBrightestFirstAndNeverTheBlack) {
 TEST_F(MaskTransition, DisappearingTakesTheDarkestFirstAndMovesOnWhenTheyAreGone) {
     WriteMask("dark.png", {30, 200, 255});
     Drawing::TextureBoard* board = Picture(3, 2);
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "dark.png", 10, 64, 0);
     EXPECT_EQ(Alphas(board), (std::vector<int>{30, 200, 255}));
     // Level 30 needs three steps; the band [30, 94] holds nothing else.
@@ -96,10 +98,21 @@ TEST_F(MaskTransition, DisappearingTakesTheDarkestFirstAndMovesOnWhenTheyAreGone
     EXPECT_EQ(Alphas(board), (std::vector<int>{0, 0, 55}));
 }
 
+TEST_F(MaskTransition, TheMaskComesFromTheFolderItsOwnerGives) {
+    WriteMask("same.png", {255, 255, 255});
+    const Platform::Image elsewhere =
+        MakeImage(3, 2, [](int x, int) { return 0xFF000000u | static_cast<uint32_t>(x * 100) << 16; });
+    m_temp.Write("Effects/same.png", elsewhere.EncodePng());
+    Drawing::TextureBoard* board = Picture(3, 2);
+    Utility::TransitionCalculator transition(m_temp.Folder() + "Effects/");
+    transition.Setup(board->GetD3DTexture(), "same.png", 10, 64, 1);
+    EXPECT_EQ(Alphas(board), (std::vector<int>{0, 100, 200}));
+}
+
 TEST_F(MaskTransition, SmallerMaskLeavesTheRestUntouched) {
     WriteMask("small.png", {0, 0}, 1);
     Drawing::TextureBoard* board = Picture(4, 2);
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "small.png", 10, 64, 1);
     EXPECT_EQ(Alphas(board, 0), (std::vector<int>{0, 0, 255, 255}));
     EXPECT_EQ(Alphas(board, 1), (std::vector<int>{255, 255, 255, 255}));
@@ -108,13 +121,13 @@ TEST_F(MaskTransition, SmallerMaskLeavesTheRestUntouched) {
 TEST_F(MaskTransition, MissingMaskEndsAtOnceAndKeepsThePicture) {
     Drawing::TextureBoard* board = Picture(3, 2);
     TestSupport::LogCapture log;
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "none.png", 10, 64, 1);
     EXPECT_TRUE(log.Contains("ファイルが見つかりません。(none.png)"));
     EXPECT_EQ(transition.Step(), 0);
     EXPECT_EQ(Alphas(board), (std::vector<int>{255, 255, 255}));
 
-    Utility::TransitionCalculator idle;
+    Utility::TransitionCalculator idle(TextureFolder());
     idle.Setup(nullptr, "none.png", 10, 64, 1);
     EXPECT_EQ(idle.Step(), 0);
 }
@@ -124,7 +137,7 @@ TEST_F(MaskTransition, DrawnFramesFollowTheWipe) {
     Drawing::TextureBoard* board = Picture(4, 2);
     board->m_x = 10;
     board->m_y = 10;
-    Utility::TransitionCalculator transition;
+    Utility::TransitionCalculator transition(TextureFolder());
     transition.Setup(board->GetD3DTexture(), "half.png", 255, 64, 1);
     Platform::Image frame = Render({board});
     EXPECT_EQ(frame.Pixel(10, 10), 0xFF000000u);

@@ -274,6 +274,21 @@ TEST_F(ObjectDrawing, AMissingSheetPictureFailsTheLoadAndShowsNothing) {
     EXPECT_EQ(DrawObject(sheet).Pixel(50, 50), kBlack);
 }
 
+TEST_F(ObjectDrawing, ASheetRowBeyondWhatAnIntHoldsShowsNothing) {
+    // Cells of 2^30 rows on a sheet as tall as an int allows: the third row would start at 2^31.
+    m_tree.Put("Texture\\Animation\\tall.frm",
+               TestSupport::FrameListBytes("sheet.png", 300, INT32_MAX, 100, 1 << 30,
+                                           std::vector<std::pair<int32_t, int32_t>>(7, {100, 0})));
+    Objects::StopMotionAnimation sheet;
+    ASSERT_EQ(sheet.Load("tall"), 1);
+    sheet.ShowFrame(3);
+    const Platform::QuadVertex second = sheet.m_pBoard->m_pVertex->m_vertices[0];
+    EXPECT_GT(second.v, 1.0f);  // the second row, far below the picture
+    sheet.ShowFrame(6);
+    EXPECT_EQ(sheet.m_pBoard->m_pVertex->m_vertices[0].v, second.v);
+    EXPECT_EQ(sheet.m_pBoard->m_pVertex->m_vertices[0].u, second.u);
+}
+
 TEST_F(ObjectDrawing, AnAnimationShowsTheCellOfItsFrameRelativeToItsOwner) {
     Objects::Animation animation;
     animation.m_imageName = m_tree.Files().GetPath(IO::FileManager::Texture) + "Animation\\sheet.png";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,18 +160,23 @@ TEST_F(ObjectManagerTest, AQueuedObjectIsDrawnUntilTheFlushAndThenLeavesEveryLay
     EXPECT_EQ(log, Lines{});
 }
 
-// One object in two layers: every clearing road finalises and deletes it once.
-TEST(ObjectManagerTwoLayers, EveryClearingRoadFinalisesAndDeletesOnce) {
-    struct Road {
-        const char* name;
-        void (*clear)(Objects::ObjectManager&);
-    };
-    const Road roads[] = {
+// The three ways a manager finalises and deletes objects; ClearLayer clears `layer`.
+struct ClearingRoad {
+    const char* name;
+    std::function<void(Objects::ObjectManager&)> clear;
+};
+
+std::vector<ClearingRoad> ClearingRoads(int layer) {
+    return {
         {"DeleteAll", [](Objects::ObjectManager& m) { m.DeleteAll(); }},
-        {"ClearLayer", [](Objects::ObjectManager& m) { m.ClearLayer(4); }},
+        {"ClearLayer", [layer](Objects::ObjectManager& m) { m.ClearLayer(layer); }},
         {"Terminate", [](Objects::ObjectManager& m) { m.Terminate(); }},
     };
-    for (const Road& road : roads) {
+}
+
+// One object in two layers: every clearing road finalises and deletes it once.
+TEST(ObjectManagerTwoLayers, EveryClearingRoadFinalisesAndDeletesOnce) {
+    for (const ClearingRoad& road : ClearingRoads(4)) {
         Lines log;
         Objects::ObjectManager manager;
         auto* shared = new Probe(&log, "shared");
@@ -495,3 +501,30 @@ TEST(ObjectManagerInput, APressReadFromTheMouseReachesTheControlUnderThePointer)
 }
 
 }  // namespace
+
+// An owner whose Finalize takes its child back and deletes it (an effect's boards), placed before the
+// child: every clearing road leaves the child to its owner and deletes nothing twice.
+class ChildOwner : public Probe {
+public:
+    ChildOwner(Lines* log, Probe* child) : Probe(log, "owner"), m_child(child) {}
+    void Finalize() override {
+        Probe::Finalize();
+        if (Objects::ObjectManager* manager = m_child->GetManager()) manager->Remove(m_child, 9);
+        delete m_child;
+    }
+
+private:
+    Probe* m_child;
+};
+
+TEST(ObjectManagerOwnedChildren, AnOwnerDeletingItsLaterChildIsNotUndone) {
+    for (const ClearingRoad& road : ClearingRoads(9)) {
+        Lines log;
+        Objects::ObjectManager manager;
+        auto* child = new Probe(&log, "child");
+        manager.Add(new ChildOwner(&log, child), 9);
+        manager.Add(child, 9);
+        road.clear(manager);
+        EXPECT_EQ(log, (Lines{"finalize owner", "delete child", "delete owner"})) << road.name;
+    }
+}

@@ -19,12 +19,15 @@ TEST(FontSpec, FaceAndSize) {
         int size;
     };
     const Case cases[] = {
-        {"メイリオ22", "メイリオ", 22},   {"ＭＳ ゴシック18", "ＭＳ ゴシック", 18},
-        {"Font222", "Font2", 22},          // the last two characters, as always
-        {"メイリオ2200", "メイリオ", 22},  // "00" reads 0: the two before
-        {"メイリオ8", "メイリオ", 8},      // one digit: from the digits at the end
-        {"メイリオ100", "メイリオ", 100},  // three digits likewise
-        {"メイリオ", "メイ", 0},           // no size at all
+        {"メイリオ22", "メイリオ", 22},
+        {"ＭＳ ゴシック18", "ＭＳ ゴシック", 18},
+        {"Font222", "Font", 222},          // every digit at the end is the size
+        {"Font120", "Font", 120},          // not the last two alone
+        {"メイリオ8", "メイリオ", 8},      // one digit
+        {"メイリオ100", "メイリオ", 100},  // three digits
+        {"メイリオ2200", "メイリオ", 0},   // four digits are no size a letter can have
+        {"メイリオ", "メイリオ", 0},       // no size at all
+        {"", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spec);

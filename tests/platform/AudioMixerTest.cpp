@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/platform/AudioMixer.h"
@@ -54,6 +55,60 @@ TEST(AudioMixerTest, StereoKeepsItsChannelsApart) {
     const auto out = MixFrames(mixer, 4);
     EXPECT_EQ(out, (std::vector<int16_t>{1000, -1000, 2000, -2000, 1000, -1000, 2000, -2000}));
     EXPECT_TRUE(buffer->IsPlaying());
+}
+
+// Streams of more than two channels come in Vorbis order and fold down to stereo: fronts to their
+// side, the centre at -3 dB to both, surrounds at -3 dB to their side, the rear centre at -6 dB to
+// each, the LFE not at all, all scaled down together so that every channel at full scale stays in.
+TEST(AudioMixerTest, MoreThanTwoChannelsFoldDownToStereoByTheirVorbisRoles) {
+    const float c = std::sqrt(0.5f);
+    struct Role {
+        const char* name;
+        float left;
+        float right;
+    };
+    const Role roles[] = {{"FL", 1, 0}, {"FR", 0, 1}, {"C", c, c},        {"SL", c, 0}, {"SR", 0, c},
+                          {"RL", c, 0}, {"RR", 0, c}, {"RC", 0.5f, 0.5f}, {"LFE", 0, 0}};
+    const auto role = [&roles](const std::string& name) {
+        for (const Role& r : roles)
+            if (name == r.name) return r;
+        ADD_FAILURE() << name;
+        return Role{"", 0, 0};
+    };
+    const std::vector<std::vector<std::string>> layouts = {
+        {"FL", "C", "FR"},
+        {"FL", "FR", "RL", "RR"},
+        {"FL", "C", "FR", "RL", "RR"},
+        {"FL", "C", "FR", "RL", "RR", "LFE"},
+        {"FL", "C", "FR", "SL", "SR", "RC", "LFE"},
+        {"FL", "C", "FR", "SL", "SR", "RL", "RR", "LFE"},
+    };
+    for (const auto& layout : layouts) {
+        const int channels = static_cast<int>(layout.size());
+        float scale = 0;
+        for (const std::string& name : layout) scale += role(name).left;
+        for (int alone = 0; alone < channels; ++alone) {
+            SCOPED_TRACE(std::to_string(channels) + " channels, " + layout[static_cast<size_t>(alone)] +
+                         " alone");
+            AudioMixer mixer(48000);
+            std::vector<int16_t> frame(static_cast<size_t>(channels), 0);
+            frame[static_cast<size_t>(alone)] = 20000;
+            auto buffer = MakeBuffer(mixer, {channels, 48000}, frame);
+            buffer->Play(true);
+            const auto out = MixFrames(mixer, 1);
+            const Role expected = role(layout[static_cast<size_t>(alone)]);
+            EXPECT_NEAR(out[0], 20000 * expected.left / scale, 1.0);
+            EXPECT_NEAR(out[1], 20000 * expected.right / scale, 1.0);
+        }
+        // Every channel at full scale reaches full scale and no further.
+        AudioMixer mixer(48000);
+        auto buffer =
+            MakeBuffer(mixer, {channels, 48000}, std::vector<int16_t>(static_cast<size_t>(channels), 32767));
+        buffer->Play(true);
+        const auto out = MixFrames(mixer, 1);
+        EXPECT_NEAR(out[0], 32767, 1.0) << channels;
+        EXPECT_NEAR(out[1], 32767, 1.0) << channels;
+    }
 }
 
 TEST(AudioMixerTest, NothingPlayingGivesSilence) {
@@ -237,3 +292,26 @@ TEST(AudioMixerTest, GainFollowsTheDecibelCurve) {
 }
 
 }  // namespace
+
+TEST(AudioMixerTest, FramesPlayedCountsWhatTheMixerTookThroughLoopsAndCursorMoves) {
+    AudioMixer mixer(48000);
+    auto looping = MakeBuffer(mixer, {2, 48000}, Constant(20, 1));  // 10 frames
+    auto halfRate = MakeBuffer(mixer, {1, 24000}, Constant(100, 1));
+    auto oneShot = MakeBuffer(mixer, {1, 48000}, Constant(6, 1));
+    looping->Play(true);
+    halfRate->Play(true);
+    oneShot->Play(false);
+    MixFrames(mixer, 25);
+    EXPECT_EQ(looping->FramesPlayed(), 25u);
+    EXPECT_EQ(looping->GetCurrentPosition(), 5u * 4u);
+    EXPECT_EQ(halfRate->FramesPlayed(), 12u);  // 12.5 frames, the fraction kept
+    EXPECT_EQ(oneShot->FramesPlayed(), 6u);    // played out, then nothing more
+
+    looping->SetCurrentPosition(0);
+    MixFrames(mixer, 1);
+    EXPECT_EQ(looping->FramesPlayed(), 26u);
+    EXPECT_EQ(halfRate->FramesPlayed(), 13u);
+    looping->Stop();
+    MixFrames(mixer, 10);
+    EXPECT_EQ(looping->FramesPlayed(), 26u);
+}

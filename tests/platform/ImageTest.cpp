@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/Image.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -47,6 +50,44 @@ TEST(Image, DamagedOrForeignBytesAreRefused) {
         Platform::Image image(2, 2, 0xFFFFFFFFu);
         EXPECT_FALSE(DecodeBytes(c.bytes, &image));
         EXPECT_EQ(image.Width(), 2);  // left as it was
+    }
+}
+
+// The process's peak of virtual memory in kB (VmPeak of /proc/self/status).
+long PeakVirtualKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmPeak:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
+// A chunk header that claims almost 2 GB follows the IHDR of a real 1x1 picture, and the file ends a
+// few bytes later: 104 bytes in all. Decoding must fail without reserving the claimed size.
+TEST(Image, ChunkClaimingGigabytesFailsWithoutAllocatingThem) {
+    const std::string png = Gradient(1, 1).EncodePng();
+    const size_t afterHeader = 8 + 25;
+    for (const char* kind : {"tEXt", "zTXt", "iTXt", "iCCP"}) {
+        SCOPED_TRACE(kind);
+        std::string damaged = png.substr(0, afterHeader);
+        damaged +=
+            std::string("\x7F\xFF\xFF\xFF", 4) + kind + std::string("Comment\0abcdefghijklmn\0\0\0\0", 26);
+        damaged += png.substr(afterHeader);
+        ASSERT_EQ(damaged.size(), 104u);
+        // In a child of its own, so that the peak measured is this decode's alone (fork starts it anew).
+        const int result = TestSupport::RunInChild([&damaged] {
+            const long before = PeakVirtualKb();
+            Platform::Image image;
+            const bool decoded = DecodeBytes(damaged, &image);
+            const long grownKb = PeakVirtualKb() - before;
+            return decoded ? 2 : grownKb > 256 * 1024 ? 3 : 0;
+        });
+        EXPECT_EQ(result, 0) << "2: decoded, 3: reserved the claimed size";
     }
 }
 

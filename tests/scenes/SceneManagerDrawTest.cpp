@@ -1,16 +1,20 @@
 // The scene manager's frame drawn for real into the game picture and read back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/BoardObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/DrawingFixture.h"
+#include "tests/support/FakeInputDevices.h"
 #include "tests/support/RecordingScene.h"
+#include "tests/support/RecordingSystemCursor.h"
 
 namespace {
 
@@ -75,6 +79,23 @@ TEST_F(SceneManagerDraw, FirstFrameOnlyResetsTheDevice) {
     manager->Draw();
     EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), 1u);
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kRed));
+}
+
+// A switch between window and full screen between two frames: the next frame resets the device
+// instead of drawing, the one after draws again.
+TEST_F(SceneManagerDraw, NewPresentationParametersResetTheDeviceAtTheNextFrame) {
+    auto* scene = new PaintScene("A", journal, Plain(kRed));
+    manager->m_pCurrentScene = scene;
+    manager->Draw();
+    manager->Draw();
+    ASSERT_EQ(manager->m_bDeviceReady, 1);
+    const size_t drawn = TestSupport::CountOf(journal, "A.Draw");
+    m_graphics->SetWindowedParameters();
+    manager->Draw();
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), drawn);
+    EXPECT_EQ(manager->m_bDeviceReady, 1);
+    manager->Draw();
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), drawn + 1);
 }
 
 TEST_F(SceneManagerDraw, OnlyTheCurrentSceneIsDrawnAndOnlyAfterItsInitialize) {
@@ -231,6 +252,55 @@ TEST_F(SceneManagerFade, WithScreenFadeOffSwitchesAreImmediate) {
     EXPECT_EQ(input->m_bAcceptInput, 1);
     manager->Draw();
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlue));
+}
+
+TEST_F(SceneManagerDraw, TheCursorPictureIsDrawnOverTheFinishedFrameAtThePointer) {
+    Input::InputManager input;
+    auto devices = std::make_unique<TestSupport::FakeInputDevices>();
+    TestSupport::FakeInputDevices* mouse = devices.get();
+    input.Initialize(std::move(devices));
+    Variable::Preference preference;
+    preference.designcursor = 1;
+    TestSupport::RecordingSystemCursor::State system;
+    auto* cursor = new Input::MouseDecorater(std::make_unique<TestSupport::RecordingSystemCursor>(&system));
+    for (uint32_t color : {TestSupport::kGreen, kBlue}) {
+        auto* image = new Objects::BoardObject();
+        image->m_pBoard = m_manager->CreateBoard(6, 6, 0);
+        // A board object paints its board with its own corner colours.
+        image->m_colorLeftTop = image->m_colorLeftBottom = image->m_colorRightTop =
+            image->m_colorRightBottom = color;
+        image->m_alpha = 255;
+        cursor->m_images.push_back(image);
+    }
+    manager->m_pCurrentScene = new PaintScene("A", journal, Plain(kRed));
+    std::vector<uint32_t> seen;
+    manager->m_backBufferObserver = [&](Platform::GraphicsDevice* device) {
+        std::vector<uint8_t> pixels;
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(device->ReadBackBuffer(&pixels, &width, &height));
+        auto at = [&](int x, int y) {
+            uint32_t argb;
+            std::memcpy(&argb, &pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
+            return argb | 0xFF000000u;
+        };
+        seen = {at(mouse->pointerX + 2, mouse->pointerY - 22), at(mouse->pointerX + 2, mouse->pointerY + 2)};
+    };
+    mouse->pointerX = 40;
+    mouse->pointerY = 50;
+    manager->Update();
+    manager->Draw();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{TestSupport::kGreen, kRed}));
+
+    // The kind asked while the scene handled the frame's input shows in that frame.
+    mouse->pointerX = 100;
+    mouse->pointerY = 70;
+    manager->Update();
+    cursor->SetKind(Input::MouseDecorater::Hand);
+    manager->Draw();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{kBlue, kRed}));
+    manager.reset();
+    delete cursor;
 }
 
 }  // namespace

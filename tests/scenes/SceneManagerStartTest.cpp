@@ -65,9 +65,11 @@ public:
 int g_commandsMade = 0;
 struct FirstCommand : Scenario::ScriptCommand {
     FirstCommand() { ++g_commandsMade; }
+    int Execute(Scenes::Scene*, Scenario::Element*) override { return 1; }
 };
 struct SecondCommand : Scenario::ScriptCommand {
     SecondCommand() { ++g_commandsMade; }
+    int Execute(Scenes::Scene*, Scenario::Element*) override { return 1; }
 };
 Scenario::ScriptCommand* MakeFirstCommand() {
     return new FirstCommand();
@@ -341,6 +343,29 @@ TEST_F(SceneManagerStart, UnknownStartSceneLeavesNoCurrentScene) {
     manager->Update();
     manager->Draw();
     manager->OnKeyDown(28);
+    manager->Terminate();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneManagerStart, ReadMarksLastFromOneRunToTheNext) {
+    temp.Write("Resource/Scenario/story.qm", "＠one\nあ<pb>\n＠two\nい<pb>\n");
+    manager->Initialize();
+    ASSERT_NE(Scenario::AlreadyReadTextManager::instance, nullptr);
+    Scenario::AlreadyReadTextManager::instance->ScanScript("story");
+    Scenario::AlreadyReadTextManager::instance->SetRead("story", 0);
+    manager->Terminate();
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance, nullptr);
+
+    // The next run of the program: the marks are read back at start-up.
+    manager = std::make_unique<Scenes::SceneManager>();
+    delete Debug::DebugManager::instance;
+    manager->Initialize();
+    ASSERT_NE(Scenario::AlreadyReadTextManager::instance, nullptr);
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance->IsRead("story", 0), 1);
+    EXPECT_EQ(Scenario::AlreadyReadTextManager::instance->IsRead("story", 2), 0);
     manager->Terminate();
 }
 

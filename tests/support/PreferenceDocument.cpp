@@ -1,5 +1,6 @@
 #include "tests/support/PreferenceDocument.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -293,6 +294,9 @@ PreferenceDocument PreferenceDocument::Complete() {
                               ColourLeaf("CaretColor")}));
     int counter = 0;
     FillValues(doc.root, "", counter);
+    // The save folder's levels are plain folder names, without the path's separators.
+    for (const char* path : {"System/CompanyName", "System/ProductName", "System/DiskName"})
+        std::replace(doc.At(path).value.begin(), doc.At(path).value.end(), '/', '.');
     doc.SetTextItems("Voice/CharacterVoiceName", {"さくら", "あおい", "ソラ"});
     doc.SetRecordItems("Bgm/Bgm", {BgmEntry("曲01", 1000, 2000), BgmEntry("曲02", 0, 4000000000u)});
     doc.SetRecordItems("TextBox/TextBox", {TextBoxEntry("message"), TextBoxEntry("history")});

@@ -21,6 +21,11 @@ namespace {
 const char* const kStartFailed =
     "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
 
+// Shown by a second start when the running copy does not answer (it may be showing a message).
+const char* const kNoAnswer =
+    "ゲームは既に起動していますが、応答がありません。表示中のメッセージを閉じるか、"
+    "起動中のゲームを終了してから、もう一度起動してください。";
+
 // Said on standard error, where a player who started the game from a terminal sees it, whenever the
 // game ends because its window cannot be opened.
 void ReportNoWindow(const std::string& reason) {
@@ -39,9 +44,15 @@ CQuelmarApp::~CQuelmarApp() {
 }
 
 bool CQuelmarApp::InitInstance() {
-    // A second start asks the running copy to come to the front and ends without a window.
-    if (m_singleInstance.Acquire(kInstanceId, kTitle) == Platform::SingleInstance::Result::AlreadyRunning)
+    // A second start asks the running copy to come to the front and ends without a window; when that
+    // copy does not answer, the player hears why nothing opens.
+    const Platform::SingleInstance::Result instance =
+        m_singleInstance.Acquire(kInstanceId, kTitle, m_instanceAnswerWaitMs);
+    if (instance == Platform::SingleInstance::Result::AlreadyRunning) return false;
+    if (instance == Platform::SingleInstance::Result::NoAnswer) {
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, kTitle, kNoAnswer);
         return false;
+    }
 
     std::string error;
     if (!Platform::StartVideo(&error)) {

@@ -2,11 +2,12 @@
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/debug/DebugDlg.h"
+#include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
 
 namespace Debug {
 
-DebugManager::DebugManager() : m_mainThread(std::this_thread::get_id()) {}
+DebugManager::DebugManager() : m_mainThread(std::this_thread::get_id()), m_earlyLines(TakeEarlyLines()) {}
 
 DebugManager::~DebugManager() {
     delete m_pDebugDlg;
@@ -19,6 +20,9 @@ bool DebugManager::DebugWindowSetting() {
 }
 
 void DebugManager::CreateDebugWindow() {
+    // The lines of start-up before this manager existed open the log, or go with the setting off.
+    std::vector<std::string> early;
+    early.swap(m_earlyLines);
     if (!DebugWindowSetting() || m_pDebugDlg != nullptr) return;
     auto* dialog = new DebugDlg();
     const Platform::Window* owner =
@@ -28,6 +32,7 @@ void DebugManager::CreateDebugWindow() {
         return;
     }
     m_pDebugDlg = dialog;
+    for (const std::string& line : early) m_pDebugDlg->AppendLog(line);
 }
 
 void DebugManager::Output(const std::string& text) {

@@ -18,7 +18,8 @@ public:
     DebugManager();
     ~DebugManager() override;
 
-    // Opens the debug window beside the main window when the DebugWindow setting is on.
+    // Opens the debug window beside the main window when the DebugWindow setting is on; its log starts
+    // with the lines written before this manager was made.
     void CreateDebugWindow();
 
     // Appends the line to the debug window's log when the setting is on and the window exists. Lines
@@ -37,6 +38,7 @@ private:
     std::thread::id m_mainThread;
     std::mutex m_queueLock;
     std::vector<std::string> m_queue;
+    std::vector<std::string> m_earlyLines;
 };
 
 }  // namespace Debug

@@ -13,6 +13,12 @@ namespace {
 std::mutex g_observerLock;
 std::function<void(const std::string&)> g_observer;
 
+// Lines written while no debug manager exists. Programs that never make one (the tools) would
+// otherwise gather every line for the whole run, so only the first ones are kept.
+constexpr size_t kEarlyLineLimit = 1000;
+std::mutex g_earlyLock;
+std::vector<std::string> g_earlyLines;
+
 }  // namespace
 
 void LogText(const std::string& text) {
@@ -20,7 +26,19 @@ void LogText(const std::string& text) {
         std::lock_guard lock(g_observerLock);
         if (g_observer) g_observer(text);
     }
-    if (DebugManager::instance != nullptr) DebugManager::instance->Output(text);
+    if (DebugManager::instance != nullptr) {
+        DebugManager::instance->Output(text);
+        return;
+    }
+    std::lock_guard lock(g_earlyLock);
+    if (g_earlyLines.size() < kEarlyLineLimit) g_earlyLines.push_back(text);
+}
+
+std::vector<std::string> TakeEarlyLines() {
+    std::lock_guard lock(g_earlyLock);
+    std::vector<std::string> lines;
+    lines.swap(g_earlyLines);
+    return lines;
 }
 
 void Log(const char* format, ...) {

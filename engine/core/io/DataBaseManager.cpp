@@ -1,13 +1,15 @@
 #include "engine/core/io/DataBaseManager.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "engine/core/app/ChildView.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/MessageBox.h"
 
 namespace IO {
 
@@ -19,6 +21,10 @@ const char* const DataBaseManager::kScrambledGameDataName = "gd.dat";
 namespace {
 
 namespace FS = Platform::FileSystem;
+
+const char kCannotSave[] =
+    "セーブデータを開けないか書き込めないため、ゲームを保存できません。"
+    "セーブデータのフォルダと空き容量を確認してください。";
 
 // The SaveDataCrypt and GameDataCrypt members of the System setting record.
 int SaveDataCrypt() {
@@ -47,10 +53,6 @@ std::string DataBaseManager::GetSaveDataBasePath() const {
     return Folder(FileManager::Save) + (SaveDataCrypt() != 0 ? kScrambledSaveDataName : kSaveDataBaseName);
 }
 
-bool DataBaseManager::SaveDataBaseExists() const {
-    return FS::FileExists(FS::NativePath(GetSaveDataBasePath()));
-}
-
 void DataBaseManager::OpenGameDataBase() {
     const std::string folder = Folder(FileManager::Executable);
     if (GameDataCrypt() == 0) {
@@ -72,40 +74,75 @@ bool DataBaseManager::MakeSaveDataBase(const std::string& path) const {
     const std::string folder = Folder(FileManager::Executable);
     const std::string target = FS::NativePath(path);
     // Built under a second name and renamed into place, so that an interrupted first start never
-    // leaves a truncated save database that later starts would take for a real one.
+    // leaves a truncated save database that later starts would take for a real one. A copy that
+    // fails half-way (a full disk) is removed with its scrambled source.
     const std::string building = path + ".new";
     const std::string buildingNative = FS::NativePath(building);
+    const std::string scrambledCopy = buildingNative + ".cpt";
+    const auto giveUp = [&] {
+        FS::RemoveFile(buildingNative);
+        FS::RemoveFile(scrambledCopy);
+        return false;
+    };
     FS::RemoveFile(buildingNative);
     if (SaveDataCrypt() != 0) {
-        const std::string copy = buildingNative + ".cpt";
-        FS::RemoveFile(copy);
-        if (!FS::CopyFile(FS::NativePath(folder + kScrambledSaveDataName), copy, false)) return false;
-        RestoreScrambledCopy(building);
-        FS::RemoveFile(copy);
+        FS::RemoveFile(scrambledCopy);
+        if (!FS::CopyFile(FS::NativePath(folder + kScrambledSaveDataName), scrambledCopy, false) ||
+            !RestoreScrambledCopy(building))
+            return giveUp();
+        FS::RemoveFile(scrambledCopy);
     } else {
-        if (!FS::CopyFile(FS::NativePath(folder + kSaveDataBaseName), buildingNative, false)) return false;
+        if (!FS::CopyFile(FS::NativePath(folder + kSaveDataBaseName), buildingNative, false)) return giveUp();
     }
-    if (!FS::FileExists(buildingNative)) return false;
-    if (std::rename(buildingNative.c_str(), target.c_str()) != 0) {
-        FS::RemoveFile(buildingNative);
-        return false;
-    }
+    // The log of a file that is replaced (or was deleted) would be played onto the new one.
+    FS::RemoveFile(target + "-wal");
+    FS::RemoveFile(target + "-shm");
+    if (!FS::RenameFile(buildingNative, target)) return giveUp();
     return true;
+}
+
+bool DataBaseManager::SaveDataBaseExists() const {
+    const std::string native = FS::NativePath(GetSaveDataBasePath());
+    return FS::FileExists(native) && !HoldsNoTables(native);
+}
+
+bool DataBaseManager::HoldsNoTables(const std::string& nativePath) {
+    // Only a file the library reads as a database without a single table (SQLite takes an empty
+    // file for one) holds no saves; a file it cannot read stays, to be reported.
+    SQLite::Connection connection;
+    if (connection.OpenExisting(nativePath.c_str(), true) == 0) return false;
+    const SQLite::StatementPtr count = SQLite::Prepare("SELECT count(*) FROM sqlite_master", connection);
+    return count != nullptr && count->Step() && count->GetColumnInt64(0) == 0;
+}
+
+void DataBaseManager::TellCannotSave() {
+    if (m_toldCannotSave) return;
+    m_toldCannotSave = true;
+    Debug::Log("save db cannot be written");
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, CChildView::kMessageBoxTitle, kCannotSave);
 }
 
 void DataBaseManager::OpenSaveDataBase() {
     const std::string path = GetSaveDataBasePath();
     const std::string native = FS::NativePath(path);
-    if (!FS::FileExists(native) && !MakeSaveDataBase(path)) Debug::Log("save db template missing");
-    // Never created empty: an empty file would pass for a save database on every later start.
-    if (saveDataBase.OpenExisting(native.c_str(), false) == 0) {
+    // A file without tables (empty, or made when no template was there) holds no saves: it is made
+    // again from the template like a missing one, and without a template nothing is opened. Never
+    // created empty by the open below.
+    const bool usable = SaveDataBaseExists() || MakeSaveDataBase(path);
+    if (!usable) Debug::Log("save db template missing");
+    if (!usable || saveDataBase.OpenExisting(native.c_str(), false) == 0) {
         Debug::Log("open save db error");
+        TellCannotSave();
         return;
     }
     // A write-ahead log keeps each commit atomic and durable with one sync instead of several, which
     // makes a whole slot save a few milliseconds; where the file system cannot share memory for it the
     // database simply stays in its journal mode.
     saveDataBase.Execute("PRAGMA journal_mode=WAL;");
+    // From here every failure to read or write the file tells the player, once, that saving is off;
+    // a damaged file shows at once, at its first read.
+    saveDataBase.SetFileFailureHandler([this] { TellCannotSave(); });
+    SQLite::Prepare("SELECT count(*) FROM sqlite_master", saveDataBase);
 }
 
 void DataBaseManager::OpenHistoryDataBase() {

@@ -21,15 +21,22 @@ public:
 
     // Save folder + "sd.dat" with the SaveDataCrypt setting, else + "savedata.qmed".
     std::string GetSaveDataBasePath() const;
-    // Whether the save database file is already there (before opening: was it made just now?).
+    // Whether the save database is already there (before opening: is it made just now?): false for
+    // a missing file and for one without a single table, which holds no saves either.
     bool SaveDataBaseExists() const;
 
     // Read-only, never created; the scrambled copy is unscrambled in memory, never to a file.
     void OpenGameDataBase();
-    // Made from the template when missing; a missing template is reported and leaves no file.
+    // Made from the template when missing or without tables; a missing template is reported and
+    // leaves no file. When the file cannot be opened, read or written, now or at any later write, the
+    // player is told once in a message box that the game cannot save.
     void OpenSaveDataBase();
     void OpenHistoryDataBase();
     void CloseAll();
+
+    // Tells the player once, in a message box, that the game cannot save. The save database's failures
+    // call it; so does the save road when the save folder refuses a slot's picture.
+    void TellCannotSave();
 
     SQLite::Connection saveDataBase;
     SQLite::Connection gameDataBase;
@@ -37,6 +44,9 @@ public:
 
 private:
     bool MakeSaveDataBase(const std::string& path) const;
+    static bool HoldsNoTables(const std::string& nativePath);
+
+    bool m_toldCannotSave = false;
 };
 
 }  // namespace IO

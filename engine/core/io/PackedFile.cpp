@@ -71,6 +71,8 @@ bool PackedFile::ReadIndex(const std::string& path) {
         Debug::Log("archive %s: entry count %u does not fit its index", path.c_str(), count);
         return false;
     }
+    // Entry data follows the index; an offset into the header or the index would hand out index bytes.
+    const uint64_t dataStart = 4 + static_cast<uint64_t>(indexSize);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t nameLength = 0;
         FileElement element;
@@ -84,6 +86,11 @@ bool PackedFile::ReadIndex(const std::string& path) {
         const size_t zero = element.name.find('\0');
         if (zero != std::string::npos) element.name.resize(zero);
         const uint64_t offset = element.Offset();
+        if (offset < dataStart) {
+            Debug::Log("archive %s: entry %s starts inside the index; left out", path.c_str(),
+                       element.name.c_str());
+            continue;
+        }
         if (offset > fileLength || element.size > fileLength - offset) {
             Debug::Log("archive %s: entry %s runs past the end of the file; left out", path.c_str(),
                        element.name.c_str());

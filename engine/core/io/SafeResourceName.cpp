@@ -48,4 +48,11 @@ bool IsSafeResourceName(std::string_view name) {
     return false;
 }
 
+bool IsPlainFolderName(std::string_view name) {
+    if (name == "." || name == "..") return false;
+    for (size_t i = 0; i < name.size(); i = Platform::Cp932::NextChar(name, i))
+        if (name[i] == '\0' || IsSeparatorAt(name, i)) return false;
+    return true;
+}
+
 }  // namespace IO

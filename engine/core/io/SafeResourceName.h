@@ -9,4 +9,8 @@ namespace IO {
 // such as "C:". Separators are found outside double-byte characters only.
 bool IsSafeResourceName(std::string_view name);
 
+// Whether a text is one plain folder name to append to a path (empty counts: it adds no level): not
+// "." or "..", and no '\\', '/' or zero byte outside double-byte characters. Nothing is logged.
+bool IsPlainFolderName(std::string_view name);
+
 }  // namespace IO

@@ -1,5 +1,6 @@
 #include "engine/core/io/SaveManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -75,6 +76,8 @@ bool SaveManager::StageThumbnail(int slot, const std::string& token) const {
     const std::string staged = StagedThumbnailPath(slot, token);
     if (FS::WriteWholeFile(staged, picture.data(), picture.size())) return true;
     FS::RemoveFile(staged);
+    // A save folder that takes no file (full, read-only) takes no save either.
+    if (DataBaseManager::instance != nullptr) DataBaseManager::instance->TellCannotSave();
     return false;
 }
 
@@ -90,8 +93,7 @@ bool SaveManager::RecordStageToken(SQLite::Connection& connection, int slot, con
 }
 
 bool SaveManager::PublishThumbnail(int slot, const std::string& token) const {
-    return std::rename(StagedThumbnailPath(slot, token).c_str(),
-                       FS::NativePath(GetThumbnailPath(slot)).c_str()) == 0;
+    return FS::RenameFile(StagedThumbnailPath(slot, token), FS::NativePath(GetThumbnailPath(slot)));
 }
 
 // Removes the slot's staged pictures but the one of `keepToken` (none when empty), and any picture
@@ -203,7 +205,9 @@ int SaveManager::Save(int slot, Scenes::ScenarioScene* scene) {
 
 int SaveManager::SaveHistory(Scenes::ScenarioScene* scene) {
     if (DataBaseManager::instance == nullptr) return 0;
-    const int slot = nextHistoryId < 1 ? PlayDataSerializer::kFirstHistorySlot : nextHistoryId;
+    // Snapshots are numbered from 500 up whatever the counter says: a number below would take a manual
+    // or quick slot's number, and its bookkeeping would move the quick-save slot instead of the counter.
+    const int slot = std::max(nextHistoryId, PlayDataSerializer::kFirstHistorySlot);
     if (!WriteSlot(DataBaseManager::instance->historyDataBase, slot, scene, false)) {
         Debug::Log("save error(%d)", slot);
         return 0;

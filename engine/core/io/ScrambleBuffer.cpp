@@ -22,15 +22,15 @@ void ScrambleBuffer(unsigned char* buffer, size_t length) {
     for (size_t i = words * 8; i < length; ++i) buffer[i] ^= kScrambleMask;
 }
 
-void RestoreScrambledCopy(const std::string& path) {
+bool RestoreScrambledCopy(const std::string& path) {
     namespace FS = Platform::FileSystem;
     const std::string plain = FS::NativePath(path);
     const std::string scrambled = plain + ".cpt";
     std::vector<unsigned char> data;
-    if (!FS::ReadWholeFile(scrambled, data)) return;
+    if (!FS::ReadWholeFile(scrambled, data)) return false;
     FS::RemoveFile(scrambled);
     ScrambleBuffer(data.data(), data.size());
-    FS::WriteWholeFile(plain, data.data(), data.size());
+    return FS::WriteWholeFile(plain, data.data(), data.size());
 }
 
 }  // namespace IO

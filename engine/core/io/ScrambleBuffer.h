@@ -16,6 +16,7 @@ void ScrambleBuffer(unsigned char* buffer, size_t length);
 // Restores the plain file `path` (engine text) from its scrambled copy path + ".cpt", deleting the
 // copy first. Silent on every failure: without the copy nothing is restored, and when `path` cannot be
 // written the data is dropped. The plain file is written owner-only and never through a symbolic link.
-void RestoreScrambledCopy(const std::string& path);
+// True only when the plain file was written whole (a full disk may leave part of it).
+bool RestoreScrambledCopy(const std::string& path);
 
 }  // namespace IO

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/io/SafeResourceName.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/platform/TextCodec.h"
 
@@ -31,6 +32,13 @@ using boost::serialization::make_nvp;
 namespace {
 
 void CheckEndTag(const std::string& xml, std::streamoff end, const char* name);
+void ReadRecords(const std::string& file, SettingManager& target);
+
+// A fault this reader finds in the file itself, told apart from the library's own faults.
+class ReaderFault : public boost::archive::archive_exception {
+public:
+    using archive_exception::archive_exception;
+};
 
 // The file being read. The archive's own end-tag check reads past the expected name when the file's
 // tag is longer, so it is switched off and every end tag is checked here, against the text just
@@ -59,6 +67,16 @@ void Text(Archive& ar, const char* name, std::string& field) {
     field = FileText(utf8);
 }
 
+// A level of the save folder: joined into a path below the application-data folder, so anything but
+// one plain folder name (a separator, "..") is a fault of the file, and the field keeps its default.
+void FolderName(Archive& ar, const char* name, std::string& field) {
+    std::string text;
+    Text(ar, name, text);
+    if (!IO::IsPlainFolderName(text))
+        throw ReaderFault(boost::archive::archive_exception::input_stream_error, name);
+    field = std::move(text);
+}
+
 // Numbers and texts are stored only once their end tag has been checked, so a faulty element keeps
 // its default; nested records are filled element by element. A number is read with the standard
 // stream extraction, blanks before and after it allowed; anything else in the element is a fault.
@@ -69,11 +87,9 @@ void Value(Archive& ar, const char* name, Number& field) {
     std::istringstream in(text);
     Number value{};
     in >> value;
-    if (in.fail())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (in.fail()) throw ReaderFault(boost::archive::archive_exception::input_stream_error);
     in >> std::ws;
-    if (!in.eof())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (!in.eof()) throw ReaderFault(boost::archive::archive_exception::input_stream_error);
     field = value;
 }
 
@@ -158,10 +174,10 @@ void serialize(Archive& ar, struct SystemSetting::Save& save, const unsigned int
 
 void serialize(Archive& ar, SystemSetting& s, const unsigned int) {
     Read(ar, "Window", s.Window);
-    Text(ar, "CompanyName", s.CompanyName);
-    Text(ar, "ProductName", s.ProductName);
+    FolderName(ar, "CompanyName", s.CompanyName);
+    FolderName(ar, "ProductName", s.ProductName);
     Value(ar, "Version", s.Version);
-    Text(ar, "DiskName", s.DiskName);
+    FolderName(ar, "DiskName", s.DiskName);
     Colour(ar, "BackgroundColor", s.BackgroundColor);
     Text(ar, "AutoMode", s.AutoMode);
     Text(ar, "SkipMode", s.SkipMode);
@@ -432,6 +448,21 @@ void ParseColour(const std::string& text, uint32_t& colour) {
 }
 
 void ReadSettingArchive(const std::string& file, SettingManager& target) {
+    try {
+        ReadRecords(file, target);
+    } catch (const ReaderFault&) {
+        throw;
+    } catch (const boost::archive::archive_exception& fault) {
+        // The library adds the system's last error to a fault of its stream; the stream is text in
+        // memory, so that error is some earlier call's ("No such file or directory" for a cut file).
+        if (fault.code != boost::archive::archive_exception::input_stream_error) throw;
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    }
+}
+
+namespace {
+
+void ReadRecords(const std::string& file, SettingManager& target) {
     const bool utf8 = Platform::TextCodec::IsValidUtf8(file);
     const std::string xml = Prepare(file, utf8);
     std::istringstream stream(xml);
@@ -459,5 +490,7 @@ void ReadSettingArchive(const std::string& file, SettingManager& target) {
     const std::streamoff consumed = stream.tellg();
     CheckArchiveEnd(consumed < 0 ? std::string() : xml.substr(static_cast<size_t>(consumed)));
 }
+
+}  // namespace
 
 }  // namespace Setting

@@ -101,7 +101,25 @@ void Connection::MarkFailed() {
 }
 
 bool Connection::ExecuteLevel(const std::string& sql) {
-    return sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int code = sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, nullptr);
+    NoteResult(code);
+    return code == SQLITE_OK;
+}
+
+void Connection::NoteResult(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOTADB:
+            if (m_fileFailure) m_fileFailure();
+            break;
+        default:
+            break;
+    }
 }
 
 bool Connection::TransactionLost() const {

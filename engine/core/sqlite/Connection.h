@@ -69,10 +69,18 @@ public:
     // The library's message for the last failure on this connection.
     std::string ErrorMessage() const;
 
+    // Called at each failure whose cause is the file itself rather than the statement: it cannot be
+    // written (read-only file or folder, full disk), read (I/O error) or understood (damaged). A
+    // missing table or a broken constraint calls nothing. The handler stays through Close and Open.
+    void SetFileFailureHandler(std::function<void()> handler) { m_fileFailure = std::move(handler); }
+    // Passes a result code of the library through that check; statements report theirs here.
+    void NoteResult(int code);
+
 private:
     bool ExecuteLevel(const std::string& sql);
     int EndLevel(bool keepFailedSteps);
 
+    std::function<void()> m_fileFailure;
     sqlite3* m_handle = nullptr;
     int m_depth = 0;
     bool m_failed = false;

@@ -10,8 +10,10 @@ namespace SQLite {
 PreparedStatement* PreparedStatement::Create(const char* sql, Connection& connection) {
     if (!connection.IsOpen() || sql == nullptr || connection.RefuseWhenLost()) return nullptr;
     sqlite3_stmt* handle = nullptr;
-    if (sqlite3_prepare_v2(connection.Handle(), sql, -1, &handle, nullptr) != SQLITE_OK) {
+    const int code = sqlite3_prepare_v2(connection.Handle(), sql, -1, &handle, nullptr);
+    if (code != SQLITE_OK) {
         sqlite3_finalize(handle);
+        connection.NoteResult(code);
         // A write that cannot even be prepared inside a slot save must not let the save land half-done.
         connection.MarkFailed();
         return nullptr;
@@ -30,7 +32,9 @@ bool PreparedStatement::Step() {
 int PreparedStatement::StepCode() {
     if (m_handle == nullptr) return SQLITE_MISUSE;
     if (m_connection->RefuseWhenLost()) return SQLITE_ABORT;
-    return sqlite3_step(m_handle);
+    const int code = sqlite3_step(m_handle);
+    m_connection->NoteResult(code);
+    return code;
 }
 
 bool PreparedStatement::Execute() {

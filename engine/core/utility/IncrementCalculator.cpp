@@ -4,6 +4,17 @@
 
 namespace Utility {
 
+int IncrementCalculator::TypeForCurveMode(int curveMode) {
+    switch (curveMode) {
+        case 1:
+            return EaseOut;
+        case 2:
+            return EaseIn;
+        default:
+            return Linear;
+    }
+}
+
 void IncrementCalculator::Initialize(int type, float delta, int duration) {
     m_negative = delta < 0.0f ? 1 : 0;
     m_magnitude = std::fabs(delta);

@@ -12,6 +12,11 @@ public:
 
     virtual ~IncrementCalculator() = default;
 
+    // The type of a glide whose position is the target minus the value at the frames still left (so
+    // the curve runs backwards): curve mode 1 starts slowly (ease-out), 2 starts fast (ease-in), any
+    // other mode is linear.
+    static int TypeForCurveMode(int curveMode);
+
     void Initialize(int type, float delta, int duration);
     float GetValue(int frame) const;
 

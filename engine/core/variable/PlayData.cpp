@@ -9,6 +9,7 @@
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
+#include "engine/platform/Clock.h"
 
 namespace Variable {
 
@@ -16,18 +17,7 @@ const char* const PlayData::kDayKey = "day";
 const char* const PlayData::kRouteKey = "route";
 const char* const PlayData::kTextBoxNameKey = "textboxname";
 
-namespace {
-
-std::tm SystemLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return std::tm{};
-    return local;
-}
-
-}  // namespace
-
-PlayData::PlayData() : localTime(SystemLocalTime) {
+PlayData::PlayData() : localTime(Platform::LocalTimeNow) {
     flagValues[kDayKey] = 0;
     flagValues[kRouteKey] = 0;
     textValues[kTextBoxNameKey] = "";
@@ -59,7 +49,7 @@ std::string PlayData::FormatSaveDate(const std::tm& time) {
 }
 
 void PlayData::FormatSaveDate(std::string& text) {
-    text = FormatSaveDate(SystemLocalTime());
+    text = FormatSaveDate(Platform::LocalTimeNow());
 }
 
 std::tm PlayData::ParseSaveDate(const std::string& text) {
@@ -101,7 +91,7 @@ void PlayData::Remove(SQLite::Connection& connection, int slot) {
 }
 
 bool PlayData::Save(SQLite::Connection& connection, int slot) {
-    saveDate = FormatSaveDate(localTime ? localTime() : SystemLocalTime());
+    saveDate = FormatSaveDate(localTime ? localTime() : Platform::LocalTimeNow());
     // The play variables that give the saved day and route are named by the System record.
     const Setting::SettingManager* settings = Setting::SettingManager::instance;
     const int day = settings != nullptr ? FlagFromPlayVariable(settings->System.DayFlagName) : 0;

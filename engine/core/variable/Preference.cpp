@@ -14,8 +14,9 @@ namespace Variable {
 
 namespace {
 
-// Sizes of the tables the options index: letter speeds, auto-mode waits, skip choices.
-constexpr int kMessageSpeedCount = 4;
+// Sizes of the tables the options index: letter speeds (0 and 4 show the whole page at once, 1 to 3
+// reveal the letters fast to slow), auto-mode waits, skip choices.
+constexpr int kMessageSpeedCount = 5;
 constexpr int kAutoModeSpeedCount = 3;
 constexpr int kSkipModeCount = 2;
 // The two slot numbers as the save screens use them: manual 0-99, quick 0 or 100-200.
@@ -65,6 +66,10 @@ void Preference::ClampIndexes() {
     bgmvolume = std::clamp(bgmvolume, 0, VolumeScale::kStepCount - 1);
     sevolume = std::clamp(sevolume, 0, VolumeScale::kStepCount - 1);
     voicevolume = std::clamp(voicevolume, 0, VolumeScale::kStepCount - 1);
+    // On/off options read as 0 or 1, so that every test of them agrees (some compare with 1).
+    for (int* flag : {&jumpmode, &selectstop, &fullscreen, &heroinefacevisible, &cursorautomode,
+                      &designcursor, &screenfade, &voicebgmcontrol})
+        *flag = *flag != 0 ? 1 : 0;
     // -1 stays: the save screen's mark that the remembered slot proved broken.
     lastsaveid = std::clamp(lastsaveid, -1, kLastManualSlot);
     if (lastquicksaveid != 0) lastquicksaveid = std::clamp(lastquicksaveid, kFirstQuickSlot, kLastQuickSlot);

@@ -1,5 +1,7 @@
 #include "engine/media/audio/Sound.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -28,7 +30,7 @@ bool ReadCommentNumber(const char* text, long long& value) {
 
 }  // namespace
 
-Sound::Sound(int kind) : m_kind(kind) {}
+Sound::Sound(int kind) : m_kind(kind), m_decoder(std::make_unique<OggVorbis_File>()) {}
 
 Sound::~Sound() {
     Close();
@@ -46,7 +48,7 @@ bool Sound::Open(Platform::AudioMixer* mixer, const std::string& path, bool igno
     if (m_buffer || mixer == nullptr) return false;
     const std::string native = Platform::FileSystem::ResolveLoose(Platform::FileSystem::NativePath(path));
     if (native.empty()) return false;
-    if (ov_fopen(native.c_str(), &m_decoder) != 0) return false;
+    if (ov_fopen(native.c_str(), m_decoder.get()) != 0) return false;
     m_decoderOpen = true;
     return OpenDecoder(mixer, ignoreLoopPoints);
 }
@@ -57,7 +59,7 @@ bool Sound::OpenFromMemory(Platform::AudioMixer* mixer, OggMemoryFileMediator* m
     std::lock_guard guard(m_lock);
     if (m_buffer || mixer == nullptr || mediator == nullptr) return false;
     // On failure the decoder leaves its data source open: the mediator is still ours to delete.
-    if (ov_open_callbacks(mediator, &m_decoder, nullptr, 0, OggMemoryFileMediator::Callbacks()) < 0)
+    if (ov_open_callbacks(mediator, m_decoder.get(), nullptr, 0, OggMemoryFileMediator::Callbacks()) < 0)
         return false;
     m_mediator = owned.release();
     m_decoderOpen = true;
@@ -66,8 +68,8 @@ bool Sound::OpenFromMemory(Platform::AudioMixer* mixer, OggMemoryFileMediator* m
 
 bool Sound::OpenDecoder(Platform::AudioMixer* mixer, bool ignoreLoopPoints) {
     m_stopWorkers = 0;
-    const vorbis_info* info = ov_info(&m_decoder, -1);
-    const ogg_int64_t frames = ov_pcm_total(&m_decoder, -1);
+    const vorbis_info* info = ov_info(m_decoder.get(), -1);
+    const ogg_int64_t frames = ov_pcm_total(m_decoder.get(), -1);
     if (info == nullptr || info->channels <= 0 || info->channels > kMaxChannels || info->rate <= 0 ||
         frames <= 0) {
         ReleaseDecoder();
@@ -123,7 +125,7 @@ bool Sound::OpenDecoder(Platform::AudioMixer* mixer, bool ignoreLoopPoints) {
 }
 
 void Sound::ReadLoopPoints(uint32_t blockAlign, uint64_t totalFrames) {
-    vorbis_comment* comments = ov_comment(&m_decoder, -1);
+    vorbis_comment* comments = ov_comment(m_decoder.get(), -1);
     if (comments == nullptr) return;
     long long start = 0;
     long long length = 0;
@@ -131,8 +133,20 @@ void Sound::ReadLoopPoints(uint32_t blockAlign, uint64_t totalFrames) {
     if (!ReadCommentNumber(vorbis_comment_query(comments, "LOOPLENGTH", 0), length)) return;
     // Loop points must lie inside the stream, with an intro and a loop part of at least one frame
     // each; anything else plays as a sound without loop points.
-    if (start <= 0 || length <= 0 ||
-        static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
+    if (start == 0 && length > 0) {
+        Debug::Log(
+            "loop points ignored: LOOPSTART=0 leaves no intro to play before the loop (LOOPLENGTH=%lld)",
+            length);
+        return;
+    }
+    if (start < 0 || length <= 0) {
+        Debug::Log(
+            "loop points ignored: LOOPSTART=%lld LOOPLENGTH=%lld are no start and length of a sample "
+            "or more",
+            start, length);
+        return;
+    }
+    if (static_cast<uint64_t>(start) + static_cast<uint64_t>(length) > totalFrames) {
         Debug::Log("loop points outside the stream ignored (LOOPSTART=%lld LOOPLENGTH=%lld, %" PRIu64
                    " samples)",
                    start, length, totalFrames);
@@ -150,7 +164,7 @@ Sound::Chunk Sound::DecodeChunk() {
     int bitstream = 0;
     // A hole in the data is skipped; any other error ends the stream like its end does.
     do {
-        read = ov_read(&m_decoder, scratch, kChunkBytes, 0, 2, 1, &bitstream);
+        read = ov_read(m_decoder.get(), scratch, kChunkBytes, 0, 2, 1, &bitstream);
     } while (read == OV_HOLE);
     if (read <= 0) return Chunk::End;
     const uint32_t n = static_cast<uint32_t>(read);
@@ -246,7 +260,7 @@ void Sound::Close() {
 }
 
 void Sound::ReleaseDecoder() {
-    if (m_decoderOpen) ov_clear(&m_decoder);  // closes the file, or deletes the mediator
+    if (m_decoderOpen) ov_clear(m_decoder.get());  // closes the file, or deletes the mediator
     m_decoderOpen = false;
     m_mediator = nullptr;
 }
@@ -324,7 +338,7 @@ bool Sound::IsStopped() const {
 float Sound::GetLengthMs() const {
     std::lock_guard guard(m_lock);
     if (!m_buffer || !m_decoderOpen) return 0.0f;
-    return static_cast<float>(ov_time_total(const_cast<OggVorbis_File*>(&m_decoder), -1) * 1000.0);
+    return static_cast<float>(ov_time_total(m_decoder.get(), -1) * 1000.0);
 }
 
 uint16_t Sound::GetLevel() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vorbis/vorbisfile.h>
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -11,6 +9,9 @@
 
 #include "engine/platform/AudioMixer.h"
 #include "engine/platform/AutoResetEvent.h"
+
+// libvorbisfile's decoder state; only Sound.cpp looks inside it.
+struct OggVorbis_File;
 
 namespace Audio {
 
@@ -118,7 +119,7 @@ private:
     std::unique_ptr<Platform::SoundBuffer> m_buffer;
     std::unique_ptr<Platform::SoundBuffer> m_loopBuffer;
     OggMemoryFileMediator* m_mediator = nullptr;
-    OggVorbis_File m_decoder{};
+    std::unique_ptr<OggVorbis_File> m_decoder;
     bool m_decoderOpen = false;
     Platform::PcmFormat m_format;
     int m_loopRequested = 0;

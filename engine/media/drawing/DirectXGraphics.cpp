@@ -11,7 +11,6 @@
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Window.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Drawing {
 
@@ -56,7 +55,7 @@ uint32_t DirectXGraphics::GetBackgroundColor() const {
 
 void DirectXGraphics::ParametersChanged() {
     // The next frame's draw resets the device into the new parameters.
-    if (Scenes::SceneManager::instance != nullptr) Scenes::SceneManager::instance->m_bDeviceReady = 0;
+    m_resetNotice = true;
     if (m_onParametersChanged) m_onParametersChanged();
 }
 

@@ -60,9 +60,15 @@ public:
 
     // The `fullscreen` preference, unless a test replaces it.
     std::function<int()> m_fullscreenPreference;
-    // Told whenever new presentation parameters are built, besides the scene manager's device-ready
-    // flag, which is always cleared.
+    // Told whenever new presentation parameters are built, besides the reset notice below.
     std::function<void()> m_onParametersChanged;
+    // True once since new presentation parameters were built: the device must be reset into them
+    // before the next frame is drawn. The scene manager takes the notice at each draw.
+    bool TakeResetNotice() {
+        const bool notice = m_resetNotice;
+        m_resetNotice = false;
+        return notice;
+    }
     // The clear colour of the game picture while no setting manager gives the System BackgroundColor.
     uint32_t m_backgroundColor = 0xFF000000;
     uint32_t GetBackgroundColor() const;
@@ -83,6 +89,8 @@ public:
 private:
     void RememberWindowCorner();
     void ParametersChanged();
+
+    bool m_resetNotice = false;
 };
 
 }  // namespace Drawing

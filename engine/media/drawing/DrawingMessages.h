@@ -17,5 +17,6 @@ inline constexpr const char* kRenderTargetFailed = "RenderTarget: create texture
 inline constexpr const char* kScreenVertexFailed = "Screen: create vertex failed.\n";
 inline constexpr const char* kNoFullScreen = "フルスクリーン化できません";
 inline constexpr const char* kResetOther = "reset:other result\n";
+inline constexpr const char* kMovieLoadFailed = "ムービーファイルの読み込みに失敗しました。(%s)";
 
 }  // namespace Drawing::Messages

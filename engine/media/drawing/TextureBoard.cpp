@@ -135,8 +135,9 @@ bool TextureBoard::SourceCell(int x, int y, float* left, float* top, float* righ
     const float th = static_cast<float>(m_texture->m_height);
     *left = x / tw;
     *top = y / th;
-    *right = (x + GetWidth()) / tw;
-    *bottom = (y + GetHeight()) / th;
+    // In float: a cell far down a tall sheet would overflow an int.
+    *right = (static_cast<float>(x) + static_cast<float>(GetWidth())) / tw;
+    *bottom = (static_cast<float>(y) + static_cast<float>(GetHeight())) / th;
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/media/drawing/Texture.h"
-#include "engine/objects/ImageResources.h"
 #include "engine/platform/GpuTexture.h"
 
 namespace Utility {
@@ -38,8 +37,7 @@ void TransitionCalculator::Setup(Platform::GpuTexture* target, const std::string
     m_pTarget = target;
     Drawing::Texture mask;
     uint8_t* maskPixels = nullptr;
-    if (!mask.Load(Objects::TextureFolder() + maskName) ||
-        (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
+    if (!mask.Load(m_textureFolder + maskName) || (maskPixels = mask.m_pTexture->Lock()) == nullptr) {
         m_pTarget = nullptr;
         return;
     }

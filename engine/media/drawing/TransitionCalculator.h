@@ -17,7 +17,9 @@ namespace Utility {
 // MakeTextureUnique), once per frame on the main thread.
 class TransitionCalculator {
 public:
-    TransitionCalculator() = default;
+    // Masks are read below `textureFolder` (engine text ending with a separator), which the owner
+    // passes in: the drawing layer knows no resource folders of its own.
+    explicit TransitionCalculator(std::string textureFolder) : m_textureFolder(std::move(textureFolder)) {}
     virtual ~TransitionCalculator();
     TransitionCalculator(const TransitionCalculator&) = delete;
     TransitionCalculator& operator=(const TransitionCalculator&) = delete;
@@ -40,6 +42,9 @@ public:
     int m_rowLength = 0;
     int m_rowCount = 0;
     int m_band = 64;
+
+private:
+    std::string m_textureFolder;
 };
 
 }  // namespace Utility

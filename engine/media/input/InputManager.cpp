@@ -7,6 +7,7 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
@@ -160,9 +161,13 @@ DisplayGeometry InputManager::CurrentDisplay() {
 
 Point InputManager::GetCursorPosition() const {
     if (!m_devices) return {};
+    return BackBufferToGame(CurrentDisplay(), GetClientCursorPosition());
+}
+
+Point InputManager::GetClientCursorPosition() const {
     Point pointer;
-    m_devices->GetPointer(&pointer.x, &pointer.y);
-    return BackBufferToGame(CurrentDisplay(), pointer);
+    if (m_devices) m_devices->GetPointer(&pointer.x, &pointer.y);
+    return pointer;
 }
 
 void InputManager::SetCursorPosition(const Point& point) {
@@ -179,8 +184,8 @@ void InputManager::SaveScreenshot() {
     if (!FS::FolderExists(nativeFolder)) FS::CreateFolder(nativeFolder);
 
     char name[32];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", std::localtime(&now));
+    const std::tm now = Platform::LocalTimeNow();
+    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", &now);
 
     Platform::Image picture;
     if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture) ||

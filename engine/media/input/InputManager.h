@@ -48,6 +48,8 @@ public:
 
     // The pointer in game coordinates.
     Point GetCursorPosition() const;
+    // The pointer in the main window's client pixels (where the finished frame lies), unmapped.
+    Point GetClientCursorPosition() const;
     // Moves the system pointer to a point in game coordinates.
     void SetCursorPosition(const Point& point);
 

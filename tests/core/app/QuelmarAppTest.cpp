@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
+#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/BoardObject.h"
+#include "engine/objects/Dialog.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/SingleInstance.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/AskingScene.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MessageBoxCapture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -110,6 +119,116 @@ TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
     EXPECT_EQ(second.m_pMainWnd, nullptr);
     second.ExitInstance();
     EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+TEST_F(SampleGame, TheDesignedCursorHasItsThreePictures) {
+    const Input::MouseDecorater* cursor = Input::MouseDecorater::instance;
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->m_images.size(), 3u);
+    for (const Objects::BoardObject* image : cursor->m_images) EXPECT_NE(image->m_pBoard, nullptr);
+}
+
+// A screen of the sample game registered as the scene manager registers every scene; the title
+// screen is another of them.
+class PlayScene : public Scenes::Scene {};
+class TitleScene : public Scenes::Scene {};
+
+// The running sample game with two registered scenes, the play screen current, and frames driven by
+// the test's clock; the player answers the sample's dialog with the mouse through the scene manager.
+class SampleGameDialog : public SampleGame {
+protected:
+    void SetUp() override {
+        SampleGame::SetUp();
+        m_scenes = Scenes::SceneManager::instance;
+        ASSERT_NE(m_scenes, nullptr);
+        m_scenes->m_sceneFactories["PlayScene"] = []() -> Scenes::Scene* { return new PlayScene(); };
+        m_scenes->m_sceneFactories["TitleScene"] = []() -> Scenes::Scene* { return new TitleScene(); };
+        m_scenes->m_pCurrentScene = m_scenes->CreateScene("PlayScene");
+        Frames(2);
+    }
+
+    // Runs `count` turns of the loop, each with a frame due.
+    void Frames(int count) {
+        for (int i = 0; i < count && m_loop->IsRunning(); ++i) {
+            m_clock.Advance(40);
+            m_loop->RunOnce(m_app);
+        }
+    }
+
+    // Presses and releases the left button over the dialog's part, then lets its zoom and the answer run.
+    void Answer(const char* part) {
+        ASSERT_NE(m_scenes->m_pDialog, nullptr);
+        auto* button = dynamic_cast<Controls::Button*>(m_scenes->m_pDialog->m_layout.FindPart(part));
+        ASSERT_NE(button, nullptr) << part << " is in the sample's dialog layout";
+        const Input::Point at{static_cast<int>(button->m_x) + 10, static_cast<int>(button->m_y) + 10};
+        m_scenes->OnMouseMove(at);
+        m_scenes->OnLeftButtonDown(at);
+        m_scenes->OnLeftButtonUp(at);
+        Frames(20);
+    }
+
+    Platform::ManualClock m_clock{100000};
+    Scenes::SceneManager* m_scenes = nullptr;
+};
+
+TEST_F(SampleGameDialog, TheCloseBoxAsksGameEndAndNoGoesBackToTheGame) {
+    Scenes::Scene* play = m_scenes->m_pCurrentScene;
+    Platform::PostCloseRequest(m_app.m_pMainWnd->GetWindow().Id());
+    Frames(2);
+    ASSERT_NE(m_scenes->m_pDialog, nullptr);
+    EXPECT_EQ(m_scenes->m_pDialog->m_dialogName, "GameEnd");
+    EXPECT_FALSE(m_scenes->m_pDialog->m_layout.m_children.empty()) << "the sample's dialog layout";
+
+    Answer("adv_no");
+    EXPECT_EQ(m_scenes->m_pDialog, nullptr);
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_TRUE(m_loop->IsRunning());
+    EXPECT_EQ(m_scenes->m_pCurrentScene, play);
+}
+
+TEST_F(SampleGameDialog, YesToGameEndEndsTheProgramThroughItsShutDown) {
+    Platform::PostCloseRequest(m_app.m_pMainWnd->GetWindow().Id());
+    Frames(2);
+    Answer("adv_yes");
+    EXPECT_FALSE(m_app.m_pMainWnd->IsOpen());
+    EXPECT_FALSE(m_loop->IsRunning());
+    EXPECT_EQ(Scenes::SceneManager::instance, nullptr) << "the engine went through its normal shut-down";
+}
+
+TEST_F(SampleGameDialog, YesToTitleGoesToTheRegisteredTitleScene) {
+    m_scenes->m_pCurrentScene->AskTitle();
+    Frames(2);
+    ASSERT_NE(m_scenes->m_pDialog, nullptr);
+    EXPECT_EQ(m_scenes->m_pDialog->m_dialogName, "Title");
+    Answer("adv_yes");
+    EXPECT_EQ(m_scenes->m_pDialog, nullptr);
+    EXPECT_NE(dynamic_cast<TitleScene*>(m_scenes->m_pCurrentScene), nullptr);
+    EXPECT_EQ(m_scenes->m_scenes.size(), 1u) << "the play screen is gone";
+    EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+// A running copy that cannot answer (it shows a message box): a second start says why it opens nothing.
+TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
+    TestSupport::TempDir player;
+    TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
+    TestSupport::WaitingChild first([](const TestSupport::WaitingChild::Ready& ready) {
+        Platform::SingleInstance instance;
+        ready(instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
+              Platform::SingleInstance::Result::First);
+        for (;;) pause();  // never back in its idle loop
+    });
+    ASSERT_EQ(first.ReadyValue(), 1);
+
+    TestSupport::MessageBoxCapture boxes;
+    CQuelmarApp second;
+    second.m_executablePath = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
+    second.m_instanceAnswerWaitMs = 100;
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.m_pMainWnd, nullptr);
+    second.ExitInstance();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, "FENNA=FENNA");
+    EXPECT_NE(boxes.Boxes()[0].text.find("応答がありません"), std::string::npos);
 }
 
 // A copy of the sample game whose icon is gone: the loss is logged and the game starts all the same.

@@ -29,8 +29,47 @@ protected:
     Platform::ManualClock m_clock{1000};
     CMainFrame m_frame;
     Setting::SettingManager m_settings;
+    // What tests before this one wrote without a debug manager is not this test's log.
+    const bool m_earlierLinesDropped = (Debug::TakeEarlyLines(), true);
     Debug::DebugManager m_manager;
 };
+
+// The failures of start-up come before the debug manager (a damaged archive, the preference file):
+// they open the log once the window is there, once only, and go with the setting off.
+class EarlyLog : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(m_frame.GetWindow().Create({.titleUtf8 = "game", .visible = false}, &error)) << error;
+        Debug::TakeEarlyLines();
+    }
+    std::string OpenedLog(int setting) {
+        m_settings.System.DebugWindow = setting;
+        Debug::DebugManager manager;
+        manager.CreateDebugWindow();
+        if (manager.m_pDebugDlg == nullptr) return "(no window)";
+        Debug::LogText("after");
+        return manager.m_pDebugDlg->m_log;
+    }
+
+    CMainFrame m_frame;
+    Setting::SettingManager m_settings;
+};
+
+TEST_F(EarlyLog, LinesWrittenBeforeTheDebugManagerOpenTheLogOnce) {
+    Debug::Log("archive %s: entry count %u does not fit its index", "Sound.zfa", 9u);
+    Debug::LogText("open save db error");
+    EXPECT_EQ(OpenedLog(1),
+              "archive Sound.zfa: entry count 9 does not fit its index\r\nopen save db error\r\nafter\r\n");
+    // Lines of a debug manager's own lifetime are not kept for the next one.
+    EXPECT_EQ(OpenedLog(1), "after\r\n");
+}
+
+TEST_F(EarlyLog, WithTheSettingOffEarlyLinesAreDroppedForGood) {
+    Debug::LogText("dropped");
+    EXPECT_EQ(OpenedLog(0), "(no window)");
+    EXPECT_EQ(OpenedLog(1), "after\r\n");
+}
 
 TEST_F(DebugLog, WithTheSettingOffThereIsNoWindowAndLinesAreDropped) {
     Open(0);

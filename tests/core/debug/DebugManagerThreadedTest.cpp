@@ -16,6 +16,7 @@ TEST(DebugLogThreads, LinesFromOtherThreadsArriveAtTheMainThreadsNextIdlePass) {
     ASSERT_TRUE(frame.GetWindow().Create({.titleUtf8 = "game", .visible = false}, &error)) << error;
     Setting::SettingManager settings;
     settings.System.DebugWindow = 1;
+    Debug::TakeEarlyLines();  // what tests before this one wrote without a debug manager
     Debug::DebugManager manager;
     manager.CreateDebugWindow();
     ASSERT_NE(manager.m_pDebugDlg, nullptr);

@@ -177,7 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
             },
             1,
             {"a/b"},
-            "a/far runs past"}),
+            "a/far runs past"},
+        // Data that would start in the header or the index hands out index bytes: left out.
+        DamageCase{"OffsetInsideTheIndex",
+                   [] { return ArchiveBuilder().Add("a/b", kGood).Add("a/in", "abcd", {}, 8).Bytes(); },
+                   1,
+                   {"a/b"},
+                   "a/in starts inside the index"},
+        DamageCase{"OffsetAtTheHeader",
+                   [] { return ArchiveBuilder().Add("a/head", "abcd", {}, 0).Add("a/b", kGood).Bytes(); },
+                   1,
+                   {"a/b"},
+                   "a/head starts inside the index"},
+        DamageCase{"OffsetOneByteBeforeTheData",
+                   [] {
+                       // 4 bytes of index size, then the index: the count and one entry of a 3-byte name.
+                       return ArchiveBuilder().Add("a/b", kGood, {}, 4 + 4 + 19 - 1).Bytes();
+                   },
+                   1,
+                   {},
+                   "a/b starts inside the index"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

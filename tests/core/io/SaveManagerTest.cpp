@@ -218,6 +218,27 @@ TEST_F(Slots, SnapshotsGoToTheHistoryDataBaseOnly) {
     EXPECT_EQ(world.saves->nextHistoryId, 501);
 }
 
+// A counter below 500 (as a backlog left it) starts the snapshots at 500 again; it never writes a
+// manual or quick slot's number, and the quick-save slot stays where it was.
+TEST_F(Slots, SnapshotsBelowTheirRangeStartAgainAtFiveHundred) {
+    for (const int counter : {1, 99, 150, 499}) {
+        SCOPED_TRACE(counter);
+        EXPECT_TRUE(world.saves->serializer.DeleteHistorySlots(History()));
+        world.preference->lastsaveid = 7;
+        world.preference->lastquicksaveid = 120;
+        world.saves->nextHistoryId = counter;
+        ASSERT_EQ(world.saves->SaveHistory(nullptr), 1);
+        EXPECT_EQ(world.saves->nextHistoryId, 501);
+        ASSERT_EQ(world.saves->SaveHistory(nullptr), 1);
+        EXPECT_EQ(world.saves->nextHistoryId, 502);
+        EXPECT_EQ(TestSupport::QueryText(
+                      History(), "SELECT group_concat(id) FROM (SELECT id FROM playdata ORDER BY id)"),
+                  "500,501");
+        EXPECT_EQ(world.preference->lastsaveid, 7);
+        EXPECT_EQ(world.preference->lastquicksaveid, 120);
+    }
+}
+
 TEST_F(Slots, HistoryDataBaseStartsAsACopyOfTheSaveDataBase) {
     ASSERT_EQ(world.saves->Save(2, nullptr), 1);
     world.databases->historyDataBase.Close();
@@ -228,7 +249,10 @@ TEST_F(Slots, HistoryDataBaseStartsAsACopyOfTheSaveDataBase) {
 
 TEST_F(Slots, RangeDeletesRemoveExactlyTheirRange) {
     for (int slot : {99, 100, 150, 200, 201, 499}) ASSERT_EQ(world.saves->Save(slot, nullptr), 1);
-    for (int slot : {499, 500, 900}) {
+    // The history starts as a copy of those slots; the snapshots come on top.
+    world.databases->historyDataBase.Close();
+    world.databases->OpenHistoryDataBase();
+    for (int slot : {500, 900}) {
         world.saves->nextHistoryId = slot;
         ASSERT_EQ(world.saves->SaveHistory(nullptr), 1);
     }
@@ -242,7 +266,9 @@ TEST_F(Slots, RangeDeletesRemoveExactlyTheirRange) {
             << table;
     }
     EXPECT_TRUE(world.saves->serializer.DeleteHistorySlots(History()));
-    EXPECT_EQ(TestSupport::QueryText(History(), "SELECT group_concat(id) FROM playdata"), "499");
+    EXPECT_EQ(TestSupport::QueryText(History(),
+                                     "SELECT group_concat(id) FROM (SELECT id FROM playdata ORDER BY id)"),
+              "99,100,150,200,201,499");
     EXPECT_EQ(QueryInt(History(), "SELECT count(*) FROM animationdata WHERE playdata_id >= 500"), 0);
 
     EXPECT_TRUE(world.saves->serializer.DeleteSlot(Save(), 99));

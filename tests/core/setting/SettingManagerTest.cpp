@@ -2,7 +2,9 @@
 #include <stdlib.h>
 
 #include <boost/archive/archive_exception.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -524,6 +526,53 @@ TEST(SettingManagerTest, MissingFileFailsAtTheHeaderAndKeepsEveryDefault) {
     for (const auto& field : Fields()) EXPECT_EQ(field.get(manager), field.get(defaults)) << field.path;
 }
 
+// The company, product and disk names become levels of the save folder below the application-data
+// folder: each must be one plain folder name, or the file is refused and the name keeps its default.
+TEST(SettingManagerTest, SaveFolderNamesMustEachBeOnePlainFolderName) {
+    struct NameCase {
+        const char* what;
+        std::string name;
+        bool plain;
+    };
+    const NameCase cases[] = {
+        {"climbs out of the data folder", "../../../../tmp/x", false},
+        {"parent", "..", false},
+        {"current", ".", false},
+        {"slash inside", "a/b", false},
+        {"backslash inside", "a\\b", false},
+        {"absolute", "/tmp", false},
+        {"leading backslash", "\\tmp", false},
+        {"empty adds no level", "", true},
+        {"spaces and dots", "Quelmar Soft v1.0", true},
+        {"double-byte characters with trail byte 0x5C", "表ソ", true},
+        {"dots inside", "..x..", true},
+    };
+    const std::pair<const char*, std::string Setting::SystemSetting::*> fields[] = {
+        {"System/CompanyName", &Setting::SystemSetting::CompanyName},
+        {"System/ProductName", &Setting::SystemSetting::ProductName},
+        {"System/DiskName", &Setting::SystemSetting::DiskName},
+    };
+    for (const auto& [path, member] : fields) {
+        for (const NameCase& c : cases) {
+            SCOPED_TRACE(std::string(path) + ": " + c.what);
+            PreferenceDocument doc = PreferenceDocument::Complete();
+            doc.Set(path, c.name);
+            SettingManager manager;
+            const std::exception_ptr error = LoadXml(manager, doc.Xml());
+            if (c.plain) {
+                EXPECT_EQ(error, nullptr);
+                EXPECT_EQ(manager.System.*member, c.name);
+            } else {
+                ASSERT_NE(error, nullptr);
+                EXPECT_EQ(manager.System.*member, "");
+                EXPECT_TRUE(SettingManager::DescribeLoadFailure(error).starts_with(kFirstSentence +
+                                                                                   "\nError Message:"));
+                EXPECT_EQ(manager.System.Window.Title, doc.At("System/Window/Title").value);  // read before
+            }
+        }
+    }
+}
+
 TEST(SettingManagerTest, FailureTextForOtherExceptionsIsTheFirstSentenceAlone) {
     EXPECT_EQ(SettingManager::DescribeLoadFailure(std::make_exception_ptr(std::bad_alloc())), kFirstSentence);
     EXPECT_EQ(SettingManager::DescribeLoadFailure(std::make_exception_ptr(42)), kFirstSentence);
@@ -586,6 +635,26 @@ TEST(SettingManagerTest, FileCutAtAnyLineFailsCleanly) {
                 << "cut at " << end;
         }
     }
+}
+
+// The library adds the system's last error to a fault of its stream. Before the read the preference
+// folder was searched for "pf.dat", so that error is "No such file or directory" of a file that was
+// never meant: the message carries the archive's own text instead.
+TEST(SettingManagerTest, ACutFileShowsTheArchivesOwnTextAndNoStaleSystemError) {
+    const std::string xml = PreferenceDocument::Complete().Xml();
+    const std::string stale = std::strerror(ENOENT);
+    for (size_t cut = 1; cut < xml.size(); cut += 37) {
+        SettingManager manager;
+        errno = ENOENT;
+        const std::exception_ptr error = LoadXml(manager, xml.substr(0, cut));
+        ASSERT_NE(error, nullptr) << "cut at " << cut;
+        const std::string message = SettingManager::DescribeLoadFailure(error);
+        EXPECT_EQ(message.find(stale), std::string::npos) << "cut at " << cut << ": " << message;
+    }
+    SettingManager manager;
+    errno = ENOENT;
+    EXPECT_EQ(SettingManager::DescribeLoadFailure(LoadXml(manager, xml.substr(0, 20))),
+              kFirstSentence + "\nError Message:input stream error\nError Code:8");
 }
 
 // Damaged bytes anywhere: every load either succeeds or throws the archive library's exception.

@@ -48,11 +48,16 @@ TEST_F(SoundManagerTest, LoadingReplacesTheSameNameAndKeepsOneBgm) {
     Add(SoundKindSe, "se01");
     EXPECT_FALSE(m_manager.IsLoaded("bgm01"));
     EXPECT_TRUE(m_manager.IsLoaded("bgm02"));
-    Sound* first = m_manager.FindSound("se01");
+    // Loading the name again replaces that sound by the file as it is now: its length and its flag.
+    ASSERT_NE(m_manager.FindSound("se01"), nullptr);
+    EXPECT_TRUE(m_manager.FindSound("se01")->GetReleaseWhenStopped());
+    EXPECT_NEAR(m_manager.GetLength("se01"), 500.0f, 1.0f);
+    WriteSound(SoundKindSe, "se01", Tone(88200));
     ASSERT_TRUE(m_manager.Load("se01", SoundKindSe, false, false));
-    EXPECT_NE(m_manager.FindSound("se01"), nullptr);
+    ASSERT_NE(m_manager.FindSound("se01"), nullptr);
+    EXPECT_NEAR(m_manager.GetLength("se01"), 2000.0f, 1.0f);
     EXPECT_FALSE(m_manager.FindSound("se01")->GetReleaseWhenStopped());
-    (void)first;
+    EXPECT_TRUE(m_manager.IsLoaded("bgm02"));  // the other sounds stay
     EXPECT_FALSE(m_manager.Load("", SoundKindSe, false, true));
 }
 

@@ -135,6 +135,29 @@ TEST_F(SoundTest, LoopPointsOutsideTheStreamAreReported) {
     EXPECT_FALSE(sound.HasLoopPoints());
 }
 
+TEST_F(SoundTest, IgnoredLoopPointsAreReportedForWhatIsWrongWithThem) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> comments;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"past the end", {"LOOPSTART=4000", "LOOPLENGTH=4000"}, "outside the stream"},
+        {"loop from the first sample", {"LOOPSTART=0", "LOOPLENGTH=100"}, "LOOPSTART=0 leaves no intro"},
+        {"negative start", {"LOOPSTART=-5", "LOOPLENGTH=100"}, "no start and length"},
+        {"empty loop", {"LOOPSTART=100", "LOOPLENGTH=0"}, "no start and length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log;
+        Sound sound(0);
+        OpenDecoded(sound, WriteTone("t.ogg", Tone(1, 44100, 4410, c.comments)));
+        EXPECT_FALSE(sound.HasLoopPoints());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
+    }
+}
+
 // The mixed output of a looped tone: the intro once, then the loop part again and again.
 class SoundSeamTest : public AudioTest::SoundFixture, public testing::WithParamInterface<int> {
 protected:

@@ -10,6 +10,7 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/Image.h"
 #include "tests/support/DrawingFixture.h"
@@ -96,6 +97,35 @@ TEST_F(Screenshot, WithTheDebugWindowOnTheReleaseOfF10WritesTheGamePicture) {
     EXPECT_EQ(image.Pixel(0, 0), 0xFFFFFFFFu);  // the top row at the top
     EXPECT_EQ(image.Pixel(10, 300), 0xFFFF0000u);
     EXPECT_EQ(image.Pixel(900, 300), 0xFF000000u);
+}
+
+// The name comes from the platform's local time, also when the system cannot tell the time.
+TEST_F(Screenshot, TheNameIsThePlatformsLocalTime) {
+    m_settings.System.DebugWindow = 1;
+    std::tm spring{};
+    spring.tm_year = 2014 - 1900;
+    spring.tm_mon = 2;
+    spring.tm_mday = 9;
+    spring.tm_hour = 12;
+    spring.tm_min = 34;
+    spring.tm_sec = 56;
+    struct Case {
+        const char* what;
+        std::tm now;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a spring day", spring, "20140309123456.png"},
+        {"no time known", std::tm{}, "19000100000000.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::SetLocalTimeSource([&c] { return c.now; });
+        PressF10();
+        Platform::SetLocalTimeSource({});
+        EXPECT_TRUE(fs::exists(m_temp.Path() / "Module" / "Capture" / c.name));
+    }
+    EXPECT_EQ(Captures().size(), 2u);
 }
 
 TEST_F(Screenshot, OtherKeysWriteNothing) {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/media/drawing/MovableCamera.h"
+#include "engine/objects/LayoutObject.h"
+#include "engine/objects/TipsBox.h"
+#include "engine/scenario/ScenarioConductor.h"
+#include "engine/scenes/Scene.h"
+
+namespace Objects {
+class TextBox;
+}
+
+namespace Scenes {
+
+// The screen the story plays on: its conductor runs the script, its text boxes show the pages, and the
+// player's clicks, wheel and keys reach the conductor's current state after the scene's own handling.
+class ScenarioScene : public Scene {
+public:
+    // One choice item collected by the case command for the next choice.
+    class CaseItem {
+    public:
+        virtual ~CaseItem() = default;
+        std::string value;
+        std::string jumpBlock;
+        std::string name;
+        Input::Point point;
+        int enabled = 1;
+        std::string argument;
+    };
+
+    ScenarioScene();
+    ~ScenarioScene() override;
+
+    void Initialize() override;
+    void Finalize() override;
+    void Update() override;
+    void Draw(Platform::GraphicsDevice* device) override;
+    using Scene::Draw;
+    void OnDeactivate() override;
+    void OnActivate() override;
+
+    // One text box per entry of the `TextBox` setting (the backlog's "history" entry skipped); a later
+    // entry of a type already made is not built.
+    virtual void CreateTextBoxes();
+    virtual void OnTextBoxButton(const std::string& buttonName);
+    virtual void ToggleTextBox();
+    virtual void ShowTextBoxOnInput();
+    // Back to the calling scene, else to a new title screen.
+    virtual void OnScenarioEnd();
+
+    // The box named by m_currentTextBoxName, or null.
+    Objects::TextBox* GetCurrentTextBox() const;
+    void ClearCaseItems();
+    void HideTextBox();
+    // Auto, skip and normal mode by the text box's buttons.
+    void ToggleAutoMode();
+    void ToggleSkipMode();
+    void EnterSkipMode();
+    // A click or key during auto or skip mode (outside the choice and scene-wait states) stops it.
+    void StopAutoOrSkip();
+    void SetModePartsVisible(const std::string& suffix, int visible);
+    void ResetModeIndicators();
+
+    // The load road: before the slot's rows are read, and after.
+    void ResetForLoad();
+    void ResumeFromPlayData();
+    // The line a loaded game resumes at: one earlier when the line before it is a voice tag, so that
+    // the speaker's voice plays again.
+    static int ResumeLine(const std::string& scriptName, int line);
+
+    void ShowEventGraphicClickButton(int displayIndex);
+    // The glossary pop-up is open from the moment it starts opening until it has closed.
+    bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
+
+    void OnLeftButtonDown(const Input::Point& point) override;
+    void OnLeftButtonUp(const Input::Point& point) override;
+    void OnRightButtonDown(const Input::Point& point) override;
+    void OnRightButtonUp(const Input::Point& point) override;
+    void OnWheel(int delta) override;
+    void OnMouseMove(const Input::Point& point) override;
+    void OnKeyDown(int keyCode) override;
+    void OnKeyUp(int keyCode) override;
+
+    std::map<std::string, Objects::TextBox*> m_textBoxes;
+    std::string m_currentTextBoxName;
+    std::vector<CaseItem*> m_caseItems;
+    Scenario::ScenarioConductor m_conductor;
+    Objects::TipsBox m_tipsBox;
+    Drawing::MovableCamera m_movableCamera;
+    std::string m_pendingButtonName;
+    Objects::LayoutObject m_cgClickLayout;
+    int m_cgDisplayIndex = 0;
+    int m_bTextBoxBase = 0;
+    // The layers whose characters move their lips with the page's voice (blanks or commas between).
+    std::string m_voiceTargets;
+
+protected:
+    // Makes the box of one setting entry; the game's variant makes its own kind for "dialogue".
+    virtual Objects::TextBox* MakeTextBox(const std::string& type);
+    void DeleteTextBoxes();
+
+private:
+    // "tbU_JUMP" of the current box: enabled unless the jump is locked or off in the preferences.
+    void EnableJumpButton();
+    void CreateEventGraphicClickButton();
+    void OnClickButtonDecideStarted(Controls::Control* sender);
+    void OnClickButtonDecided(Controls::Control* sender);
+    bool OpenTipAtPoint(const Input::Point& point);
+    bool InputOpen() const;
+    void CloseInput() const;
+    void CallNamedScene(const char* name);
+};
+
+}  // namespace Scenes

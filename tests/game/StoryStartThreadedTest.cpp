@@ -1,0 +1,166 @@
+// The built sample game started with StartSceneName "TestScene": its first update is the story on
+// StartScriptFile, and clicks given through the input devices turn its pages to the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/app/QuelmarApp.h"
+#include "engine/core/variable/PlayData.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/Element.h"
+#include "engine/scenario/ElementCollector.h"
+#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/scenes/FennaFennaScenarioScene.h"
+#include "tests/support/FakeInputDevices.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The page's wait of these tests: "clickwait" records its line and waits for the player.
+std::vector<int> g_waits;
+struct ClickWait : Scenario::ScriptCommand {
+    int Execute(Scenes::Scene*, Scenario::Element* element) override {
+        g_waits.push_back(element->line);
+        return Scenario::StateTextWait;
+    }
+};
+const Scenario::CommandRegistration<ClickWait> kClickWait("clickwait");
+
+const char* const kScript =
+    "＠%name%\n"
+    "最初の頁です。<clickwait><pb>\n"
+    "// 二頁目\n"
+    "次の頁<clickwait><pb>\n"
+    "おわり<clickwait><pb>\n";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A copy of the sample game whose start scene is the test start scene and whose scenario folder holds
+// the test's script; everything else is the built sample's.
+class StoryStart : public testing::Test {
+protected:
+    void SetUp() override {
+        g_waits.clear();
+        const fs::path sample = fs::path(QUELMAR_BINARY_DIR) / "game";
+        fs::create_directories(m_game.Path() / "Module");
+        for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Module"))
+            if (entry.is_regular_file() && entry.path().filename() != "FennaFenna" &&
+                entry.path().filename() != "Preference.xml")
+                fs::copy_file(entry.path(), m_game.Path() / "Module" / entry.path().filename());
+        std::string preference = ReadText(sample / "Module" / "Preference.xml");
+        preference = Replace(preference, "<StartSceneName>LogoScene</StartSceneName>",
+                             "<StartSceneName>TestScene</StartSceneName>");
+        preference = Replace(preference, "<StartScriptFile>prologue</StartScriptFile>",
+                             "<StartScriptFile>test_story</StartScriptFile>");
+        ASSERT_NE(preference.find("<StartSceneName>TestScene</StartSceneName>"), std::string::npos);
+        m_game.Write("Module/Preference.xml", preference);
+        m_game.Write("Module/FennaFenna", "");
+        for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Resource")) {
+            const fs::path link = m_game.Path() / "Resource" / entry.path().filename();
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(entry.path(), link);
+        }
+        // The script is engine text on disk: code page 932, as the literal already is.
+        m_game.Write("Resource/Scenario/test_story.qm", kScript);
+
+        Platform::SetMessageBoxHandler(
+            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
+        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
+        auto devices = std::make_unique<TestSupport::FakeInputDevices>();
+        m_input = devices.get();
+        m_input->pointerX = 500;
+        m_input->pointerY = 300;
+        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+    }
+    void TearDown() override {
+        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
+        m_app.ExitInstance();
+        Platform::SetMessageBoxHandler({});
+    }
+
+    void Frame() {
+        m_clock.Advance(20);
+        m_loop->RunOnce(m_app);
+    }
+    void Click() {
+        m_input->buttons[0] = 0x80;
+        Frame();
+        m_input->buttons[0] = 0;
+        Frame();
+    }
+    Scenes::FennaFennaScenarioScene* Story() const {
+        return dynamic_cast<Scenes::FennaFennaScenarioScene*>(
+            Scenes::SceneManager::instance->m_pCurrentScene);
+    }
+
+    Platform::ManualClock m_clock{1000};
+    TestSupport::TempDir m_game;
+    TestSupport::TempDir m_player;
+    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
+    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
+    CQuelmarApp m_app;
+    std::unique_ptr<Platform::EventLoop> m_loop;
+    TestSupport::FakeInputDevices* m_input = nullptr;
+};
+
+TEST_F(StoryStart, TheFirstUpdatePlaysTheStartScriptAndClicksTurnItsPagesToTheEnd) {
+    ASSERT_NE(Scenes::SceneManager::instance, nullptr);
+    EXPECT_EQ(Story(), nullptr);  // the test start scene comes first
+    Frame();
+    Scenes::FennaFennaScenarioScene* story = Story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->m_conductor.scriptName, "test_story");
+    EXPECT_EQ(Variable::PlayData::instance->scriptFile, "test_story");
+    EXPECT_NE(story->m_conductor.stateId, Scenario::StateStopped);
+
+    // The first page waits for the player once the change of scenes has faded.
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_EQ(g_waits, (std::vector<int>{1}));
+    EXPECT_EQ(story->m_conductor.stateId, Scenario::StateTextWait);
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_EQ(g_waits.size(), 1u);  // nothing moves without a click
+
+    Click();
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(g_waits, (std::vector<int>{1, 3}));
+    Click();
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(g_waits, (std::vector<int>{1, 3, 4}));
+    Click();
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    // The end of the script: read to its last line, closed, nothing left to run.
+    EXPECT_EQ(g_waits.size(), 3u);
+    EXPECT_FALSE(story->m_conductor.GetParser().IsOpen());
+    EXPECT_TRUE(story->m_conductor.runQueue.IsEmpty());
+    EXPECT_FALSE(story->m_conductor.IsParsingAhead());
+    EXPECT_EQ(Story(), story);
+}
+
+}  // namespace

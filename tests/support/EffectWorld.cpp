@@ -1,0 +1,111 @@
+#include "tests/support/EffectWorld.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/effects/EffectBoard.h"
+#include "engine/effects/EffectRegistrar.h"
+#include "engine/media/drawing/TextureBoard.h"
+#include "tests/support/SchemaDataBase.h"
+
+namespace TestSupport {
+
+const std::map<std::string, Effects::EffectManager::Factory>& RegisteredEffects() {
+    static const std::map<std::string, Effects::EffectManager::Factory> factories =
+        Effects::EffectRegistry().TakeFactories();
+    return factories;
+}
+
+void LayerScene::Initialize() {
+    Scenes::Scene::Initialize();
+    Drawing::TextureBoardManager* boards = Drawing::TextureBoardManager::instance;
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    m_pBackground = new Effects::EffectBoard(
+        boards->CreateBoard(graphics->m_gameWidth, graphics->m_gameHeight, 0), "background");
+    m_pBackground->SetColor(m_background);
+    m_objectManager.Add(m_pBackground, Objects::Layers::BackgroundLower);
+}
+
+void LayerScene::Update() {
+    m_objectManager.Update();
+    if (m_onUpdate) m_onUpdate();
+}
+
+void LayerScene::Draw(Platform::GraphicsDevice* device) {
+    Scenes::Scene::Draw(device);
+    m_objectManager.Draw();
+}
+
+void LayerScene::SetBackground(uint32_t color) {
+    m_background = color;
+    if (m_pBackground != nullptr) m_pBackground->SetColor(color);
+}
+
+void EffectWorld::SetUp() {
+    DrawingFixture::SetUp();
+    m_resources = std::make_unique<ResourceTree>(0);
+    m_scenes = std::make_unique<Scenes::SceneManager>();
+    m_effects = std::make_unique<Effects::EffectManager>();
+    m_effects->Initialize(RegisteredEffects());
+    m_scene = new LayerScene();
+    m_scenes->m_pCurrentScene = m_scene;
+    Frame();  // the first picture, which the exchanges freeze
+}
+
+void EffectWorld::TearDown() {
+    m_scenes.reset();  // the scene and every effect in its layers go with it
+    m_effects.reset();
+    m_resources.reset();
+    DrawingFixture::TearDown();
+}
+
+void EffectWorld::Frame() {
+    m_scenes->Update();
+    m_scenes->Draw();
+}
+
+void EffectWorld::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+Platform::Image EffectWorld::Picture() {
+    m_scenes->Draw();
+    Platform::Image image;
+    EXPECT_TRUE(m_graphics->CaptureScreenImage(&image));
+    return image;
+}
+
+uint32_t EffectWorld::Middle() {
+    Platform::Image image;
+    EXPECT_TRUE(m_graphics->CaptureScreenImage(&image));
+    return image.Pixel(m_gameWidth / 2, m_gameHeight / 2);
+}
+
+void EffectWorld::LoadSampleEffectTable() {
+    SQLite::Connection gameDataBase;
+    OpenWithSchema(gameDataBase, "gamedata");
+    std::ifstream in(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/gamedata_effect.sql");
+    std::stringstream rows;
+    rows << in.rdbuf();
+    ASSERT_FALSE(rows.str().empty());
+    ExecuteScript(gameDataBase, rows.str());
+    m_effects->LoadEffectTable(gameDataBase);
+}
+
+Effects::EffectManager::StartResult EffectWorld::Start(const std::string& name, const std::string& argument) {
+    return m_effects->Start(name, "", argument, m_scene);
+}
+
+std::vector<std::string> EffectWorld::LayerNames(int layer) const {
+    std::vector<Objects::Object*> objects;
+    m_scene->m_objectManager.GetLayerObjects(layer, objects);
+    std::vector<std::string> names;
+    for (Objects::Object* object : objects) names.push_back(object->m_name);
+    return names;
+}
+
+size_t EffectWorld::BoardsBesideBackground() const {
+    return m_manager->Boards().size() - (m_scene->m_pBackground != nullptr ? 1 : 0);
+}
+
+}  // namespace TestSupport
