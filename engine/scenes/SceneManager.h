@@ -66,6 +66,9 @@ public:
     virtual void Update();
     // Once per frame, after Update.
     virtual void Draw();
+    // Presents the game picture of the last frame again, as that frame put it on the window; nothing
+    // before a frame has been presented or while the device is to be reset.
+    void PresentLastFrame();
 
     // Called by every scene's constructor: the scene is owned here and waits for its Initialize.
     void AddScene(Scene* scene);
@@ -86,6 +89,8 @@ public:
     void ReturnOrGoToTitle(Scene* scene);
     // Every scene but the current one is finalised and deleted at once.
     void CloseOtherScenes();
+    // The scene is finalised and deleted at the end of the update (once, however often it is asked).
+    void QueueForDeletion(Scene* scene);
     // Opens the confirmation dialog (closing an open one); "\n" in the message becomes a line break.
     void ShowDialog(const std::string& name, const std::string& message);
     void StartFade();
@@ -104,6 +109,7 @@ public:
     Objects::ObjectManager m_fadeLayer;
     Objects::Dialog* m_pDialog = nullptr;
     int m_bDeviceReady = 1;
+    bool m_framePresented = false;
     uint32_t m_lastGainTick = 0;
     std::vector<std::string> m_parrySeNames;
 
@@ -117,7 +123,6 @@ public:
 private:
     void InitializePendingScenes();
     void DeleteQueuedScenes();
-    void QueueForDeletion(Scene* scene);
     void DeleteScene(Scene* scene);
     void CloseDialog();
     Objects::BoardObject* FindSnapshot() const;
