@@ -20,6 +20,7 @@
 #include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -155,12 +156,11 @@ TEST_F(StoryStart, TheFirstUpdatePlaysTheStartScriptAndClicksTurnItsPagesToTheEn
     EXPECT_EQ(g_waits, (std::vector<int>{1, 3, 4}));
     Click();
     for (int frame = 0; frame < 3; ++frame) Frame();
-    // The end of the script: read to its last line, closed, nothing left to run.
+    // The end of the script: read to its last line, the story hands over to the title screen (the
+    // story it started from has no parent) and is gone.
     EXPECT_EQ(g_waits.size(), 3u);
-    EXPECT_FALSE(story->m_conductor.GetParser().IsOpen());
-    EXPECT_TRUE(story->m_conductor.runQueue.IsEmpty());
-    EXPECT_FALSE(story->m_conductor.IsParsingAhead());
-    EXPECT_EQ(Story(), story);
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_NE(dynamic_cast<Scenes::TitleScene*>(Scenes::SceneManager::instance->m_pCurrentScene), nullptr);
 }
 
 }  // namespace
