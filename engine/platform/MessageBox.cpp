@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 #include "engine/platform/TextCodec.h"
@@ -25,9 +27,32 @@ Uint32 SdlFlags(MessageBoxIcon icon) {
     return SDL_MESSAGEBOX_INFORMATION;
 }
 
+// While a modal box is up the game's loop cannot take an end signal, so for that time the end signals
+// end the process at once, as they would a program without handlers; the game's own handling comes
+// back with the box's end.
+class DefaultEndSignals {
+public:
+    DefaultEndSignals() {
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &fallback, &m_saved[i]);
+    }
+    ~DefaultEndSignals() {
+        for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &m_saved[i], nullptr);
+    }
+    DefaultEndSignals(const DefaultEndSignals&) = delete;
+    DefaultEndSignals& operator=(const DefaultEndSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    struct sigaction m_saved[std::size(kSignals)]{};
+};
+
 }  // namespace
 
 void ShowMessageBox(MessageBoxIcon icon, const std::string& title, const std::string& text) {
+    const DefaultEndSignals endSignals;
     {
         std::lock_guard lock(g_handlerLock);
         if (g_handler) {

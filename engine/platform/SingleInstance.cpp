@@ -1,7 +1,7 @@
 #include "engine/platform/SingleInstance.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace Platform {
 namespace {
@@ -42,6 +44,13 @@ std::string Prefix(const std::string& id, const std::string& title) {
     return folder + id + "-" + std::to_string(getuid()) + "-" + TitleHash(title);
 }
 
+// The lock files this process holds, with its id: POSIX locks never conflict inside one process, so a
+// second object of the same process is turned away here (a forked child, which holds no lock, is not).
+std::mutex g_heldLock;
+std::map<std::string, pid_t> g_held;
+
+const char kAnswer[] = "ok\n";
+
 bool FillAddress(const std::string& path, sockaddr_un* address) {
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
@@ -56,11 +65,17 @@ SingleInstance::~SingleInstance() {
     Release();
 }
 
-SingleInstance::Result SingleInstance::Acquire(const std::string& id, const std::string& title) {
+SingleInstance::Result SingleInstance::Acquire(const std::string& id, const std::string& title,
+                                               int answerWaitMs) {
     Release();
     const std::string prefix = Prefix(id, title);
     m_lockPath = prefix + ".lock";
     m_socketPath = prefix + ".sock";
+    {
+        std::lock_guard guard(g_heldLock);
+        const auto held = g_held.find(m_lockPath);
+        if (held != g_held.end() && held->second == getpid()) return Result::AlreadyRunning;
+    }
 
     const int fd = open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return Result::Unavailable;
@@ -70,14 +85,20 @@ SingleInstance::Result SingleInstance::Acquire(const std::string& id, const std:
         close(fd);
         return Result::Unavailable;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(fd, F_SETLK, &lock) != 0) {
+        const bool taken = errno == EACCES || errno == EAGAIN;
         close(fd);
         if (!taken) return Result::Unavailable;
-        AskToRaise(m_socketPath);
-        return Result::AlreadyRunning;
+        return AskToRaise(m_socketPath, answerWaitMs);
     }
     m_lockFd = fd;
+    {
+        std::lock_guard guard(g_heldLock);
+        g_held[m_lockPath] = getpid();
+    }
     Listen();
     return Result::First;
 }
@@ -99,24 +120,33 @@ void SingleInstance::Listen() {
     m_listenFd = fd;
 }
 
-bool SingleInstance::AskToRaise(const std::string& socketPath) {
+SingleInstance::Result SingleInstance::AskToRaise(const std::string& socketPath, int answerWaitMs) {
     sockaddr_un address;
-    if (!FillAddress(socketPath, &address)) return false;
+    if (!FillAddress(socketPath, &address)) return Result::NoAnswer;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool sent = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                      send(fd, "raise\n", 6, MSG_NOSIGNAL) == 6;
+    if (fd < 0) return Result::NoAnswer;
+    // The connection is the request; the running copy answers it and closes.
+    bool answered = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (answered) {
+        // The running copy answers from its idle loop; one busy with a long step or a modal message
+        // box does not, and the caller says so.
+        pollfd wait{fd, POLLIN, 0};
+        char reply[sizeof kAnswer] = {};
+        answered = poll(&wait, 1, answerWaitMs) == 1 && recv(fd, reply, sizeof reply - 1, 0) > 0 &&
+                   std::strcmp(reply, kAnswer) == 0;
+    }
     close(fd);
-    return sent;
+    return answered ? Result::AlreadyRunning : Result::NoAnswer;
 }
 
 bool SingleInstance::TakeRaiseRequest() {
     if (m_listenFd < 0) return false;
     bool raised = false;
-    // A connection is the request; what it carries is not needed.
+    // A connection is the request; the answer tells the later copy that it was heard.
     for (;;) {
-        const int client = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) break;
+        send(client, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         close(client);
         raised = true;
     }
@@ -132,6 +162,8 @@ void SingleInstance::Release() {
     if (m_lockFd >= 0) {
         close(m_lockFd);
         m_lockFd = -1;
+        std::lock_guard guard(g_heldLock);
+        g_held.erase(m_lockPath);
     }
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+
+#include "engine/platform/Application.h"
 #include "engine/platform/MessageBox.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -31,6 +37,37 @@ TEST(MessageBox, AHandlerReceivesTheBoxInstead) {
     EXPECT_EQ(title, "T");
     EXPECT_EQ(text, "本文");
     EXPECT_TRUE(printed.empty());
+}
+
+// The game catches the end signals to shut down from its loop, which cannot run while a modal box
+// is up: then SIGTERM must end the game at once, and the game's own handling comes back afterwards.
+TEST(MessageBox, SigtermEndsAGameWhoseBoxIsShowing) {
+    TestSupport::WaitingChild game([](const TestSupport::WaitingChild::Ready& ready) {
+        Platform::CatchEndSignals();
+        Platform::SetMessageBoxHandler(
+            [&ready](Platform::MessageBoxIcon, const std::string&, const std::string&) {
+                ready(1);
+                for (;;) pause();  // a box nobody closes
+            });
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "x");
+    });
+    ASSERT_EQ(game.ReadyValue(), 1);
+    // A game that ignores the signal is ended by the test after a while, and the test fails.
+    const int status = game.WaitForEnd(SIGTERM, 20000);
+    ASSERT_NE(status, -1) << "SIGTERM did not end the game";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+}
+
+TEST(MessageBox, TheGamesEndSignalHandlingComesBackAfterTheBox) {
+    const int result = TestSupport::RunInChild([] {
+        Platform::CatchEndSignals();
+        Platform::SetMessageBoxHandler(
+            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "x");
+        raise(SIGTERM);  // caught: the loop would now shut the game down
+        return Platform::TakeEndSignal() ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ void ReportNoWindow(const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
 }
 
+// Shown by a second start when the running copy does not answer (it may be showing a message).
+const char* const kNoAnswer =
+    "ゲームは既に起動していますが、応答がありません。表示中のメッセージを閉じるか、"
+    "起動中のゲームを終了してから、もう一度起動してください。";
+
 }  // namespace
 
 CQuelmarApp::CQuelmarApp() {
@@ -39,9 +44,15 @@ CQuelmarApp::~CQuelmarApp() {
 }
 
 bool CQuelmarApp::InitInstance() {
-    // A second start asks the running copy to come to the front and ends without a window.
-    if (m_singleInstance.Acquire(kInstanceId, kTitle) == Platform::SingleInstance::Result::AlreadyRunning)
+    // A second start asks the running copy to come to the front and ends without a window; when that
+    // copy does not answer, the player hears why nothing opens.
+    const Platform::SingleInstance::Result instance =
+        m_singleInstance.Acquire(kInstanceId, kTitle, m_instanceAnswerWaitMs);
+    if (instance == Platform::SingleInstance::Result::AlreadyRunning) return false;
+    if (instance == Platform::SingleInstance::Result::NoAnswer) {
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, kTitle, kNoAnswer);
         return false;
+    }
 
     std::string error;
     if (!Platform::StartVideo(&error)) {

@@ -35,6 +35,8 @@ public:
     CMainFrame* m_pMainWnd = nullptr;
     // The program's own path (UTF-8) when empty (tests start the game for a tree of their own).
     std::string m_executablePath;
+    // How long a second start waits for the running copy's answer (tests shorten it).
+    int m_instanceAnswerWaitMs = Platform::SingleInstance::kAnswerWaitMs;
 
     // Platform::EventHandler
     void OnCloseRequest() override;

@@ -32,6 +32,13 @@ using boost::serialization::make_nvp;
 namespace {
 
 void CheckEndTag(const std::string& xml, std::streamoff end, const char* name);
+void ReadRecords(const std::string& file, SettingManager& target);
+
+// A fault this reader finds in the file itself, told apart from the library's own faults.
+class ReaderFault : public boost::archive::archive_exception {
+public:
+    using archive_exception::archive_exception;
+};
 
 // The file being read. The archive's own end-tag check reads past the expected name when the file's
 // tag is longer, so it is switched off and every end tag is checked here, against the text just
@@ -66,7 +73,7 @@ void FolderName(Archive& ar, const char* name, std::string& field) {
     std::string text;
     Text(ar, name, text);
     if (!IO::IsPlainFolderName(text))
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error, name);
+        throw ReaderFault(boost::archive::archive_exception::input_stream_error, name);
     field = std::move(text);
 }
 
@@ -80,11 +87,9 @@ void Value(Archive& ar, const char* name, Number& field) {
     std::istringstream in(text);
     Number value{};
     in >> value;
-    if (in.fail())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (in.fail()) throw ReaderFault(boost::archive::archive_exception::input_stream_error);
     in >> std::ws;
-    if (!in.eof())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    if (!in.eof()) throw ReaderFault(boost::archive::archive_exception::input_stream_error);
     field = value;
 }
 
@@ -443,6 +448,21 @@ void ParseColour(const std::string& text, uint32_t& colour) {
 }
 
 void ReadSettingArchive(const std::string& file, SettingManager& target) {
+    try {
+        ReadRecords(file, target);
+    } catch (const ReaderFault&) {
+        throw;
+    } catch (const boost::archive::archive_exception& fault) {
+        // The library adds the system's last error to a fault of its stream; the stream is text in
+        // memory, so that error is some earlier call's ("No such file or directory" for a cut file).
+        if (fault.code != boost::archive::archive_exception::input_stream_error) throw;
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    }
+}
+
+namespace {
+
+void ReadRecords(const std::string& file, SettingManager& target) {
     const bool utf8 = Platform::TextCodec::IsValidUtf8(file);
     const std::string xml = Prepare(file, utf8);
     std::istringstream stream(xml);
@@ -470,5 +490,7 @@ void ReadSettingArchive(const std::string& file, SettingManager& target) {
     const std::streamoff consumed = stream.tellg();
     CheckArchiveEnd(consumed < 0 ? std::string() : xml.substr(static_cast<size_t>(consumed)));
 }
+
+}  // namespace
 
 }  // namespace Setting

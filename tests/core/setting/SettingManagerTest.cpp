@@ -2,7 +2,9 @@
 #include <stdlib.h>
 
 #include <boost/archive/archive_exception.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -633,6 +635,26 @@ TEST(SettingManagerTest, FileCutAtAnyLineFailsCleanly) {
                 << "cut at " << end;
         }
     }
+}
+
+// The library adds the system's last error to a fault of its stream. Before the read the preference
+// folder was searched for "pf.dat", so that error is "No such file or directory" of a file that was
+// never meant: the message carries the archive's own text instead.
+TEST(SettingManagerTest, ACutFileShowsTheArchivesOwnTextAndNoStaleSystemError) {
+    const std::string xml = PreferenceDocument::Complete().Xml();
+    const std::string stale = std::strerror(ENOENT);
+    for (size_t cut = 1; cut < xml.size(); cut += 37) {
+        SettingManager manager;
+        errno = ENOENT;
+        const std::exception_ptr error = LoadXml(manager, xml.substr(0, cut));
+        ASSERT_NE(error, nullptr) << "cut at " << cut;
+        const std::string message = SettingManager::DescribeLoadFailure(error);
+        EXPECT_EQ(message.find(stale), std::string::npos) << "cut at " << cut << ": " << message;
+    }
+    SettingManager manager;
+    errno = ENOENT;
+    EXPECT_EQ(SettingManager::DescribeLoadFailure(LoadXml(manager, xml.substr(0, 20))),
+              kFirstSentence + "\nError Message:input stream error\nError Code:8");
 }
 
 // Damaged bytes anywhere: every load either succeeds or throws the archive library's exception.
