@@ -38,6 +38,12 @@ int ControlCharacter(SDL_Keycode key) {
     }
 }
 
+// Text input stays on while any entry wants it (a screen may show several).
+int& TextInputUsers() {
+    static int users = 0;
+    return users;
+}
+
 }  // namespace
 
 const TextComposition& CurrentTextComposition() {
@@ -54,10 +60,11 @@ void CancelTextComposition() {
 }
 
 void StartTextInput() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();
+    if (TextInputUsers()++ == 0 && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();
 }
 
 void StopTextInput() {
+    if (TextInputUsers() == 0 || --TextInputUsers() != 0) return;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
     Translator().Cancel();
 }

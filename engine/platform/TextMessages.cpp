@@ -5,6 +5,22 @@
 namespace Platform {
 namespace {
 
+// Engine text of what was typed: a character that code page 932 cannot hold is left out rather than
+// turned into a '?' the player never typed. Malformed input is converted as the codec converts it.
+std::string TypedToCp932(const std::string& utf8) {
+    if (!TextCodec::IsValidUtf8(utf8)) return TextCodec::Utf8ToCp932(utf8);
+    std::string out;
+    for (size_t at = 0; at < utf8.size();) {
+        size_t next = at + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+        const std::string character = utf8.substr(at, next - at);
+        const std::string converted = TextCodec::Utf8ToCp932(character);
+        if (converted != "?" || character == "?") out += converted;
+        at = next;
+    }
+    return out;
+}
+
 // Byte offset in the CP932 form of the text before the first `characters` UTF-8 characters.
 size_t Cp932Offset(const std::string& utf8, int characters) {
     size_t at = 0;
@@ -12,7 +28,7 @@ size_t Cp932Offset(const std::string& utf8, int characters) {
         ++at;
         while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
     }
-    return TextCodec::Utf8ToCp932(utf8.substr(0, at)).size();
+    return TypedToCp932(utf8.substr(0, at)).size();
 }
 
 // A typed character: repeat count 1, and a scan code that tells the controls it came from a key.
@@ -38,7 +54,7 @@ std::vector<RawMessage> TextMessageTranslator::OnTextEditing(const std::string& 
         m_state.composing = true;
         out.push_back({WindowMessage::ImeStartComposition, 0, 0});
     }
-    m_state.composition = TextCodec::Utf8ToCp932(utf8);
+    m_state.composition = TypedToCp932(utf8);
     m_state.attributes.assign(m_state.composition.size(), 0);
     if (start < 0) start = 0;
     const size_t caret = Cp932Offset(utf8, start);
@@ -52,7 +68,7 @@ std::vector<RawMessage> TextMessageTranslator::OnTextEditing(const std::string& 
 }
 
 std::vector<RawMessage> TextMessageTranslator::OnTextInput(const std::string& utf8) {
-    const std::string text = TextCodec::Utf8ToCp932(utf8);
+    const std::string text = TypedToCp932(utf8);
     std::vector<RawMessage> out;
     if (m_state.composing) {
         // A commit: the composition shows the committed text once more, so that whoever keeps the last

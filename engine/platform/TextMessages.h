@@ -70,8 +70,9 @@ private:
 const TextComposition& CurrentTextComposition();
 // Cancels the running composition: the input method forgets it and the state is cleared.
 void CancelTextComposition();
-// Text input on or off for the main window (the input method opens with it), and where in the
-// window's pixels the text being typed is, so that the input method puts its candidates beside it.
+// Text input for the main window (the input method opens with it): on from the first start, off at
+// the stop that matches the last start. And where in the window's pixels the text being typed is, so
+// that the input method puts its candidates beside it.
 void StartTextInput();
 void StopTextInput();
 void SetTextInputRect(int x, int y, int width, int height);

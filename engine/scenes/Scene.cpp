@@ -1,5 +1,6 @@
 #include "engine/scenes/Scene.h"
 
+#include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/utility/Delegate.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -84,6 +85,11 @@ void Scene::OnDialogResult(const std::string& dialogName, int result) {
     SceneManager* manager = SceneManager::instance;
     if (result != 2 || manager == nullptr) return;
     if (dialogName == "Title") {
+        if (manager->m_sceneFactories.count("TitleScene") == 0) {
+            // Closing the other scenes first would lose the game under way with nowhere to go.
+            Debug::Log("Title: no scene is registered as TitleScene");
+            return;
+        }
         manager->CloseOtherScenes();
         Scene* title = manager->CreateScene("TitleScene");
         if (title != nullptr) manager->ChangeScene(this, title);

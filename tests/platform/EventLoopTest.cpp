@@ -184,4 +184,19 @@ TEST_F(EventLoopTest, SleepsUntilTheNextFrameInsteadOfSpinning) {
     EXPECT_LE(handler.idles, 15);
 }
 
+TEST_F(EventLoopTest, TextInputStaysOnUntilTheLastEntryThatStartedItStops) {
+    Platform::StartTextInput();
+    Platform::StartTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Platform::StopTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "the other entry still types";
+    Platform::StopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Platform::StopTextInput();  // one stop too many changes nothing
+    Platform::StartTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Platform::StopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 }  // namespace

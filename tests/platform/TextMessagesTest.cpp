@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/TextMessages.h"
@@ -21,6 +22,37 @@ TEST(TextMessages, TypedTextBecomesOneCharacterMessagePerCp932Byte) {
     // "aあ": 'a', then the lead and trail bytes of あ (82 A0), each with the key's scan code.
     const std::vector<RawMessage> expected = {Char('a', 0x1E), Char(0x82, 0x1E), Char(0xA0, 0x1E)};
     EXPECT_EQ(translator.OnTextInput("a\xE3\x81\x82"), expected);
+}
+
+TEST(TextMessages, CharactersWithoutACp932FormAreLeftOutNotTurnedIntoQuestionMarks) {
+    struct Case {
+        const char* name;
+        const char* utf8;
+        std::string cp932;
+    };
+    const Case cases[] = {
+        {"an emoji between letters",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "ab"},
+        {"an accented letter", "\xC3\xA9t\xC3\xA9", "t"},
+        {"a question mark typed", "?", "?"},
+        {"kana", "\xE3\x81\x82", "\x82\xA0"},
+    };
+    for (const Case& c : cases) {
+        Platform::TextMessageTranslator translator;
+        std::string typed;
+        for (const RawMessage& message : translator.OnTextInput(c.utf8))
+            typed += static_cast<char>(message.wParam);
+        EXPECT_EQ(typed, c.cp932) << c.name;
+
+        // Composed and committed the same way.
+        Platform::TextMessageTranslator composing;
+        composing.OnTextEditing(c.utf8, 0, 1);
+        EXPECT_EQ(composing.State().composition, c.cp932) << c.name;
+        composing.OnTextInput(c.utf8);
+        EXPECT_EQ(composing.State().result, c.cp932) << c.name;
+    }
 }
 
 TEST(TextMessages, TextWithoutAKeyStillCarriesAScanCode) {

@@ -6,6 +6,7 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingScene.h"
 
 namespace {
@@ -159,6 +160,24 @@ TEST_F(SceneTest, AnswersToTheBuiltInQuestions) {
         }
         EXPECT_EQ(closes, c.closed ? 1 : 0) << c.what;
     }
+}
+
+TEST_F(SceneTest, YesToTitleWithoutATitleSceneKeepsTheGameUnderWay) {
+    TestSupport::LogCapture log;
+    auto* scenario = new TestSupport::RecordingScene("Scenario", journal);
+    manager->m_pCurrentScene = scenario;
+    auto* screen = new TestSupport::RecordingScene("Screen", journal);
+    manager->CallScene(screen, scenario);
+    manager->Update();
+    manager->ShowDialog("Title", "");
+    manager->m_pDialog->m_result = 2;
+    manager->Update();
+    manager->Update();
+    EXPECT_EQ(manager->m_scenes.size(), 2u);
+    EXPECT_EQ(manager->m_pCurrentScene, screen);
+    EXPECT_EQ(screen->m_pParent, scenario);
+    EXPECT_EQ(manager->m_pDialog, nullptr);
+    EXPECT_TRUE(log.Contains("TitleScene"));
 }
 
 TEST_F(SceneTest, AskingOpensTheNamedQuestion) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
+#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/Application.h"
@@ -117,6 +119,13 @@ TEST_F(SampleGame, ASecondCopyInTheSameSessionEndsAtOnce) {
     EXPECT_EQ(second.m_pMainWnd, nullptr);
     second.ExitInstance();
     EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
+
+TEST_F(SampleGame, TheDesignedCursorHasItsThreePictures) {
+    const Input::MouseDecorater* cursor = Input::MouseDecorater::instance;
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->m_images.size(), 3u);
+    for (const Objects::BoardObject* image : cursor->m_images) EXPECT_NE(image->m_pBoard, nullptr);
 }
 
 // A screen of the sample game registered as the scene manager registers every scene; the title
