@@ -145,7 +145,8 @@ void SelectObject::OnBoxDecideEffectStarted(Controls::Control* sender) {
 
 int SelectObject::Decide(Controls::Control* sender) {
     const int number = sender != nullptr ? ButtonNumber(sender->m_name) : -1;
-    if (number == -1) return -1;
+    // Only the menu's own boxes decide: the chosen index is always one of their positions.
+    if (number < 1 || number > static_cast<int>(m_boxes.size())) return -1;
     m_focus = number - 1;
     m_decided = 1;
     if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;

@@ -176,6 +176,14 @@ TEST_F(SelectMenu, MouseHighlightsAndClicksOnlyEnabledBoxes) {
 
 TEST_F(SelectMenu, ADecidedEventAloneDoesNotDecide) {
     OpenAndWait({"a", "b", "c"}, {1, 1, 1});
+    // Nor does a sender that is none of the menu's boxes.
+    for (const char* name : {"adv_select0", "adv_select4", "other", "adv_selectx"}) {
+        Controls::Button stray;
+        stray.m_name = name;
+        EXPECT_EQ(m_menu.Decide(&stray), -1) << name;
+    }
+    EXPECT_EQ(m_menu.m_decided, 0);
+    EXPECT_EQ(m_menu.m_focus, 0);
     ButtonOf(0)->m_decideEffect.clear();
     ButtonOf(0)->Decide();
     m_menu.Update();

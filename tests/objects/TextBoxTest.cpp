@@ -332,6 +332,73 @@ TEST_F(TextBoxTest, FullPageDrawsTextNameAndPageEndMark) {
     EXPECT_EQ(m_box.m_pageEndLayout.m_visible, 0);
 }
 
+TEST_F(TextBoxTest, PageWithRubyColourAndSizeAsTheScriptBuildsIt) {
+    m_preference.messagespeed = 4;
+    m_box.ShowNow();
+    Objects::DecorativeText& text = m_box.m_messageText;
+    // What the letter, ruby and colour commands do: letters in the current colour and face, a ruby
+    // whose base letters are collected until it closes.
+    auto letter = [&](const std::string& l) {
+        if (text.m_rubyOpen != 0) {
+            text.GetLastRuby()->m_baseLetters.push_back(l);
+            return;
+        }
+        const uint32_t colour = text.CurrentColor();
+        text.AddLetter(l, text.m_faceSpec, colour, text.m_withShadow, text.m_withLine, colour,
+                       text.m_shadowColor, text.m_lineColor);
+    };
+    letter("今");
+    text.BeginRuby("きょう");
+    letter("日");
+    text.EndRuby();
+    text.m_colorStack.push_back(0xFFFF4040u);
+    letter("赤");
+    text.m_colorStack.pop_back();
+    text.m_faceSpec = "メイリオ36";
+    letter("大");
+    text.m_faceSpec = "メイリオ22";
+    letter("<br>");
+    letter("次");
+    for (int i = 0; i < 13; ++i) m_box.Update();
+    ASSERT_EQ(text.IsAllShown(), 1);
+    BeginFrame();
+    m_box.Draw();
+    const Platform::Image frame = EndFrame();
+
+    auto box = [&](const Objects::TextLetter& l) {
+        struct Box {
+            int left, top, right, bottom;
+        };
+        return Box{140 + l.m_x, 430 + l.m_y, 140 + l.m_x + Objects::LetterWidth(l),
+                   430 + l.m_y + Objects::LetterHeight(l)};
+    };
+    auto count = [&](int left, int top, int right, int bottom, auto test) {
+        int n = 0;
+        for (int y = std::max(top, 0); y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += test(frame.Pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    auto white = [](uint32_t p) { return TestSupport::RgbNear(p, 0xFFFFFFFFu, 30); };
+    auto red = [](uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 120; };
+    ASSERT_EQ(text.m_letters.size(), 5u);
+    // The reading over its base, above the line.
+    const auto base = box(*text.m_letters[1]);
+    EXPECT_GT(count(base.left, 405, base.right, 430, white), 10);
+    // The red letter in red, its neighbours not.
+    const auto redBox = box(*text.m_letters[2]);
+    EXPECT_GT(count(redBox.left + 8, redBox.top, redBox.right, redBox.bottom, red), 30);
+    EXPECT_EQ(count(base.left, base.top, base.right - 8, base.bottom, red), 0);
+    // The big letter is taller than the others, and the line break starts the next line at the left.
+    EXPECT_GT(Objects::LetterHeight(*text.m_letters[3]), Objects::LetterHeight(*text.m_letters[2]) + 10);
+    EXPECT_EQ(text.m_letters[4]->m_x, 0);
+    EXPECT_EQ(text.m_letters[4]->m_y, 30);
+    // The outline (red line colour of the entry) and the blue shadow show around the white letters.
+    const auto next = box(*text.m_letters[4]);
+    EXPECT_GT(count(next.left, next.top, next.right, next.bottom,
+                    [](uint32_t p) { return (p & 0xFF) > 40 && ((p >> 16) & 0xFF) < 40; }),
+              5);
+}
+
 TEST_F(TextBoxTest, LongLineRunsOnAndAnEmptyPageIsFine) {
     m_preference.messagespeed = 1;
     m_box.ShowNow();
