@@ -2,6 +2,7 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/SaveManager.h"
+#include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/EffectWaitState.h"
@@ -22,8 +23,18 @@ namespace Scenario {
 
 ScenarioConductor::ScenarioConductor()
     : m_parser(new ScenarioParser(this)), m_executor(new ScenarioExecutor(this)) {
-    for (Objects::LayoutObject* indicator : {&autoIndicator, &skipIndicator, &jumpIndicator})
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    const std::pair<Objects::LayoutObject*, std::string> indicators[] = {
+        {&autoIndicator, settings != nullptr ? settings->System.AutoMode : ""},
+        {&skipIndicator, settings != nullptr ? settings->System.SkipMode : ""},
+        {&jumpIndicator, settings != nullptr ? settings->System.JumpMode : ""},
+    };
+    for (const auto& [indicator, layout] : indicators) {
+        // A missing layout leaves the indicator empty; its loader reports it.
+        if (!layout.empty()) indicator->Load(layout);
         indicator->m_alpha = 255;
+        indicator->ResetAccessories();
+    }
     // The game's choice state (4) joins the table where the game builds it.
     m_states = {{StatePlaying, new PlayingState()},         {StateKeyWait, new KeyWaitState()},
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},

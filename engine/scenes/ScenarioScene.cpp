@@ -4,11 +4,14 @@
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/io/StdioFileMediator.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/utility/Delegate.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/AchievementManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/IScenarioState.h"
 #include "engine/scenario/ScenarioParser.h"
@@ -88,16 +91,51 @@ void ScenarioScene::Initialize() {
     m_movableCamera.Initialize();
     if (Audio::SoundManager::instance != nullptr)
         Audio::SoundManager::instance->UnloadCategory(Audio::SoundKindBgm);
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Clear();
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->eventGraphicName.clear();
     m_conductor.owner = this;
     CreateTextBoxes();
     m_currentTextBoxName = ScreenNames::kDialogueBox;
+    m_tipsBox.Initialize();
+    EnableJumpButton();
+    CreateEventGraphicClickButton();
+    m_pendingButtonName.clear();
+    m_bTextBoxBase = 1;
+}
+
+void ScenarioScene::EnableJumpButton() {
+    const Objects::TextBox* box = GetCurrentTextBox();
+    Controls::Button* jump = box != nullptr ? box->FindButton(ScreenNames::kJumpButton) : nullptr;
+    if (jump == nullptr) return;
+    const Variable::PlayData* play = Variable::PlayData::instance;
+    const Variable::Preference* preference = Variable::Preference::instance;
+    jump->m_enabled =
+        (play == nullptr || play->jumpLock != 1) && preference != nullptr && preference->jumpmode != 0;
+}
+
+void ScenarioScene::CreateEventGraphicClickButton() {
     const Setting::SettingManager* settings = Setting::SettingManager::instance;
     if (settings != nullptr && !settings->System.CgClick.empty())
         m_cgClickLayout.Load(settings->System.CgClick);
+    using Handler = Utility::Delegate<ScenarioScene, Controls::Control>;
+    for (Objects::Object* child : m_cgClickLayout.m_children) {
+        auto* button = dynamic_cast<Controls::Button*>(child);
+        if (button == nullptr) continue;
+        button->m_decideEffect = "拡大";
+        button->AddHandler(Controls::DecideEffectStarted,
+                           new Handler(this, &ScenarioScene::OnClickButtonDecideStarted));
+        button->AddHandler(Controls::Decided, new Handler(this, &ScenarioScene::OnClickButtonDecided));
+    }
     m_cgClickLayout.m_visible = 0;
-    m_pendingButtonName.clear();
-    m_bTextBoxBase = 1;
+}
+
+void ScenarioScene::OnClickButtonDecideStarted(Controls::Control*) {
+    if (m_cgClickLayout.m_visible == 1) m_pendingButtonName = ScreenNames::kDeciding;
+}
+
+void ScenarioScene::OnClickButtonDecided(Controls::Control*) {
+    if (m_cgClickLayout.m_visible == 1 && m_pendingButtonName == ScreenNames::kDeciding)
+        m_pendingButtonName = ScreenNames::kCgClickButton;
 }
 
 void ScenarioScene::Finalize() {
@@ -108,6 +146,7 @@ void ScenarioScene::Finalize() {
     ClearCaseItems();
     DeleteTextBoxes();
     m_cgClickLayout.Finalize();
+    m_tipsBox.Finalize();
     if (IO::SaveManager* saves = IO::SaveManager::instance) {
         if (IO::DataBaseManager::instance != nullptr)
             saves->serializer.DeleteHistorySlots(IO::DataBaseManager::instance->historyDataBase);
@@ -124,6 +163,7 @@ void ScenarioScene::Update() {
         (conductor.displayMode == Scenario::DisplayNormal || conductor.displayMode == Scenario::DisplayJump))
         ResetModeIndicators();
     m_objectManager.Update();
+    m_tipsBox.Update();
     if (m_cgClickLayout.m_visible == 1) m_cgClickLayout.Update();
     if (Objects::TextBox* box = GetCurrentTextBox()) box->Update();
     if (!m_pendingButtonName.empty() && m_pendingButtonName != ScreenNames::kDeciding)
@@ -138,6 +178,7 @@ void ScenarioScene::Update() {
     m_conductor.Update();
     m_movableCamera.UpdatePan();
     m_movableCamera.UpdateZoom();
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Update();
 }
 
 void ScenarioScene::Draw(Platform::GraphicsDevice* device) {
@@ -151,6 +192,7 @@ void ScenarioScene::Draw(Platform::GraphicsDevice* device) {
     if (Objects::TextBox* box = GetCurrentTextBox()) box->Draw();
     if (m_cgClickLayout.m_visible == 1) m_cgClickLayout.Draw();
     if (Scenario::IScenarioState* state = m_conductor.GetState(m_conductor.stateId)) state->Draw(this);
+    m_tipsBox.Draw();
     ApplyCamera(m_movableCamera, device);
     m_objectManager.DrawUpperFaceLayers();
     ApplyCamera(m_camera, device);
@@ -159,6 +201,7 @@ void ScenarioScene::Draw(Platform::GraphicsDevice* device) {
     for (Objects::Object* object : topLayer)
         if (object->m_visible == 1) object->Draw();
     m_conductor.Draw();
+    if (GameData::AchievementManager::instance != nullptr) GameData::AchievementManager::instance->Draw();
 }
 
 void ScenarioScene::OnDeactivate() {
@@ -176,6 +219,7 @@ void ScenarioScene::OnActivate() {
     if (Variable::PlayData* play = Variable::PlayData::instance) {
         m_conductor.ifBranchTaken = play->ifState;
         if (GetCurrentTextBox() != nullptr) {
+            EnableJumpButton();
             if (!play->eventGraphicName.empty()) {
                 m_cgClickLayout.m_visible = 1;
                 m_cgClickLayout.m_alpha = 255;
@@ -210,6 +254,8 @@ void ScenarioScene::CallNamedScene(const char* name) {
 
 void ScenarioScene::OnTextBoxButton(const std::string& name) {
     namespace N = ScreenNames;
+    // The request waits until the glossary pop-up has closed.
+    if (TipsOpen()) return;
     const Variable::Preference* preference = Variable::Preference::instance;
     if (name == N::kSaveButton) {
         if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->CaptureThumbnail();
@@ -345,8 +391,18 @@ void ScenarioScene::ShowEventGraphicClickButton(int displayIndex) {
 
 // ---- input ----
 
+bool ScenarioScene::OpenTipAtPoint(const Input::Point& point) {
+    Objects::TextBox* box = GetCurrentTextBox();
+    if (box == nullptr || !InputOpen()) return false;
+    const Objects::TextBox::TipsRegion* region = box->HitTestTips(point);
+    if (region == nullptr) return false;
+    m_tipsBox.Show(region->tipName);
+    CloseInput();
+    return true;
+}
+
 void ScenarioScene::OnLeftButtonDown(const Input::Point& point) {
-    if (m_conductor.displayMode == Scenario::DisplayJump) return;
+    if (TipsOpen() || m_conductor.displayMode == Scenario::DisplayJump) return;
     StopAutoOrSkip();
     if (!InputOpen()) return;
     m_conductor.LButtonDown(point);
@@ -355,14 +411,25 @@ void ScenarioScene::OnLeftButtonDown(const Input::Point& point) {
 
 void ScenarioScene::OnLeftButtonUp(const Input::Point& point) {
     if (m_conductor.displayMode == Scenario::DisplayJump) return;
+    if (TipsOpen()) {
+        m_tipsBox.Close();
+        CloseInput();
+        return;
+    }
     if (!InputOpen()) return;
-    if (GetCurrentTextBox() != nullptr) ShowTextBoxOnInput();
+    OpenTipAtPoint(point);
+    if (InputOpen() && GetCurrentTextBox() != nullptr) ShowTextBoxOnInput();
     if (!InputOpen()) return;
     m_conductor.LButtonUp(point);
     if (m_cgClickLayout.m_visible == 1) m_cgClickLayout.OnLeftButtonUp(point);
 }
 
 void ScenarioScene::OnRightButtonDown(const Input::Point& point) {
+    if (TipsOpen()) {
+        m_tipsBox.Close();
+        CloseInput();
+        return;
+    }
     if (m_conductor.displayMode == Scenario::DisplayJump || !InputOpen()) return;
     if (m_conductor.displayMode != Scenario::DisplayNormal) StopAutoOrSkip();
     if (!InputOpen()) return;
@@ -371,6 +438,7 @@ void ScenarioScene::OnRightButtonDown(const Input::Point& point) {
 }
 
 void ScenarioScene::OnRightButtonUp(const Input::Point& point) {
+    if (TipsOpen()) return;
     const Objects::TextBox* box = GetCurrentTextBox();
     if (m_bTextBoxBase == 1 && box != nullptr && box->m_name != ScreenNames::kMonologueBox &&
         box->m_name != ScreenNames::kHistoryBox) {
@@ -382,22 +450,32 @@ void ScenarioScene::OnRightButtonUp(const Input::Point& point) {
 }
 
 void ScenarioScene::OnWheel(int delta) {
+    if (TipsOpen()) {
+        m_tipsBox.Close();
+        CloseInput();
+        return;
+    }
     if (InputOpen()) m_conductor.Wheel(delta);
 }
 
 void ScenarioScene::OnMouseMove(const Input::Point& point) {
-    if (m_conductor.displayMode == Scenario::DisplayJump) return;
+    if (TipsOpen() || m_conductor.displayMode == Scenario::DisplayJump) return;
     m_conductor.Move(point);
     if (m_cgClickLayout.m_visible == 1) m_cgClickLayout.OnMouseMove(point);
 }
 
 void ScenarioScene::OnKeyDown(int keyCode) {
+    if (TipsOpen()) {
+        m_tipsBox.Close();
+        CloseInput();
+        return;
+    }
     StopAutoOrSkip();
     if (InputOpen()) m_conductor.KeyDown(keyCode);
 }
 
 void ScenarioScene::OnKeyUp(int keyCode) {
-    m_conductor.KeyUp(keyCode);
+    if (!TipsOpen()) m_conductor.KeyUp(keyCode);
 }
 
 // ---- loading a slot ----

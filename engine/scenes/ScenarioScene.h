@@ -6,6 +6,7 @@
 
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
+#include "engine/objects/TipsBox.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenes/Scene.h"
 
@@ -72,6 +73,8 @@ public:
     static int ResumeLine(const std::string& scriptName, int line);
 
     void ShowEventGraphicClickButton(int displayIndex);
+    // The glossary pop-up is open from the moment it starts opening until it has closed.
+    bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
 
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;
@@ -86,6 +89,7 @@ public:
     std::string m_currentTextBoxName;
     std::vector<CaseItem*> m_caseItems;
     Scenario::ScenarioConductor m_conductor;
+    Objects::TipsBox m_tipsBox;
     Drawing::MovableCamera m_movableCamera;
     std::string m_pendingButtonName;
     Objects::LayoutObject m_cgClickLayout;
@@ -100,6 +104,12 @@ protected:
     void DeleteTextBoxes();
 
 private:
+    // "tbU_JUMP" of the current box: enabled unless the jump is locked or off in the preferences.
+    void EnableJumpButton();
+    void CreateEventGraphicClickButton();
+    void OnClickButtonDecideStarted(Controls::Control* sender);
+    void OnClickButtonDecided(Controls::Control* sender);
+    bool OpenTipAtPoint(const Input::Point& point);
     bool InputOpen() const;
     void CloseInput() const;
     void CallNamedScene(const char* name);

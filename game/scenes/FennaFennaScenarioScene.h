@@ -9,6 +9,10 @@ class FennaFennaScenarioScene : public ScenarioScene {
 public:
     FennaFennaScenarioScene() = default;
     ~FennaFennaScenarioScene() override = default;
+
+protected:
+    // The "dialogue" box is the game's message window; the others are the engine's boxes.
+    Objects::TextBox* MakeTextBox(const std::string& type) override;
 };
 
 }  // namespace Scenes
