@@ -205,60 +205,61 @@ TEST_F(SampleGameDialog, YesToTitleGoesToTheRegisteredTitleScene) {
     EXPECT_NE(dynamic_cast<TitleScene*>(m_scenes->m_pCurrentScene), nullptr);
     EXPECT_EQ(m_scenes->m_scenes.size(), 1u) << "the play screen is gone";
     EXPECT_TRUE(m_app.m_pMainWnd->IsOpen());
+}
 
-    // A running copy that cannot answer (it shows a message box): a second start says why it opens nothing.
-    TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
-        TestSupport::TempDir player;
-        TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
-        TestSupport::WaitingChild first([](const TestSupport::WaitingChild::Ready& ready) {
-            Platform::SingleInstance instance;
-            ready(instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
-                  Platform::SingleInstance::Result::First);
-            for (;;) pause();  // never back in its idle loop
-        });
-        ASSERT_EQ(first.ReadyValue(), 1);
+// A running copy that cannot answer (it shows a message box): a second start says why it opens nothing.
+TEST(SecondStart, ARunningCopyThatDoesNotAnswerIsReported) {
+    TestSupport::TempDir player;
+    TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
+    TestSupport::WaitingChild first([](const TestSupport::WaitingChild::Ready& ready) {
+        Platform::SingleInstance instance;
+        ready(instance.Acquire(CQuelmarApp::kInstanceId, CQuelmarApp::kTitle) ==
+              Platform::SingleInstance::Result::First);
+        for (;;) pause();  // never back in its idle loop
+    });
+    ASSERT_EQ(first.ReadyValue(), 1);
 
-        TestSupport::MessageBoxCapture boxes;
-        CQuelmarApp second;
-        second.m_executablePath = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
-        second.m_instanceAnswerWaitMs = 100;
-        EXPECT_FALSE(second.InitInstance());
-        EXPECT_EQ(second.m_pMainWnd, nullptr);
-        second.ExitInstance();
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].title, "FENNA=FENNA");
-        EXPECT_NE(boxes.Boxes()[0].text.find("応答がありません"), std::string::npos);
-    }
+    TestSupport::MessageBoxCapture boxes;
+    CQuelmarApp second;
+    second.m_executablePath = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
+    second.m_instanceAnswerWaitMs = 100;
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.m_pMainWnd, nullptr);
+    second.ExitInstance();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, "FENNA=FENNA");
+    EXPECT_NE(boxes.Boxes()[0].text.find("応答がありません"), std::string::npos);
+}
 
-    // A copy of the sample game whose icon is gone: the loss is logged and the game starts all the same.
-    TEST(GameWithoutIcon, StartsWithTheDefaultIcon) {
-        namespace fs = std::filesystem;
-        const fs::path sample = fs::path(QUELMAR_BINARY_DIR) / "game";
-        TestSupport::TempDir game;
-        fs::create_directories(game.Path() / "Module");
-        for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Module"))
-            if (entry.is_regular_file() && entry.path().extension() != ".png" &&
-                entry.path().filename() != "FennaFenna")
-                fs::copy_file(entry.path(), game.Path() / "Module" / entry.path().filename());
-        game.Write("Module/FennaFenna", "");
-        fs::create_directory_symlink(sample / "Resource", game.Path() / "Resource");
+// A copy of the sample game whose icon is gone: the loss is logged and the game starts all the same.
+TEST(GameWithoutIcon, StartsWithTheDefaultIcon) {
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(QUELMAR_BINARY_DIR) / "game";
+    TestSupport::TempDir game;
+    fs::create_directories(game.Path() / "Module");
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Module"))
+        if (entry.is_regular_file() && entry.path().extension() != ".png" &&
+            entry.path().filename() != "FennaFenna")
+            fs::copy_file(entry.path(), game.Path() / "Module" / entry.path().filename());
+    game.Write("Module/FennaFenna", "");
+    fs::create_directory_symlink(sample / "Resource", game.Path() / "Resource");
 
-        TestSupport::TempDir player;
-        TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
-        TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", player.Path().string()};
-        std::vector<std::string> boxes;
-        Platform::SetMessageBoxHandler([&boxes](Platform::MessageBoxIcon, const std::string&,
-                                                const std::string& text) { boxes.push_back(text); });
-        TestSupport::LogCapture log;
-        CQuelmarApp app;
-        app.m_executablePath = (game.Path() / "Module" / "FennaFenna").string();
-        EXPECT_TRUE(app.InitInstance());
-        ASSERT_NE(app.m_pMainWnd, nullptr);
-        EXPECT_TRUE(app.m_pMainWnd->IsOpen());
-        EXPECT_TRUE(log.Contains("window icon not loaded (" + game.Folder() + "Module/FennaFenna.png)"));
-        EXPECT_TRUE(boxes.empty()) << boxes.front();
-        app.ExitInstance();
-        Platform::SetMessageBoxHandler({});
-    }
+    TestSupport::TempDir player;
+    TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", player.Path().string()};
+    TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", player.Path().string()};
+    std::vector<std::string> boxes;
+    Platform::SetMessageBoxHandler([&boxes](Platform::MessageBoxIcon, const std::string&,
+                                            const std::string& text) { boxes.push_back(text); });
+    TestSupport::LogCapture log;
+    CQuelmarApp app;
+    app.m_executablePath = (game.Path() / "Module" / "FennaFenna").string();
+    EXPECT_TRUE(app.InitInstance());
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(app.m_pMainWnd->IsOpen());
+    EXPECT_TRUE(log.Contains("window icon not loaded (" + game.Folder() + "Module/FennaFenna.png)"));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    app.ExitInstance();
+    Platform::SetMessageBoxHandler({});
+}
 
 }  // namespace
