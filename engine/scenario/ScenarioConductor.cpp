@@ -4,6 +4,7 @@
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
+#include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/EffectWaitState.h"
 #include "engine/scenario/HistoryManager.h"
@@ -40,6 +41,9 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
+    auto* menu = new Objects::SelectObject();
+    menu->Initialize();
+    choiceMenus.emplace("normal", menu);
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -49,6 +53,15 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
+    for (auto& [name, menu] : choiceMenus) {
+        menu->Finalize();
+        delete menu;
+    }
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second : nullptr;
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {

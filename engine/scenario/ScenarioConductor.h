@@ -11,6 +11,9 @@
 #include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ITextBoxConductor.h"
 
+namespace Objects {
+class SelectObject;
+}
 namespace Scenes {
 class ScenarioScene;
 }
@@ -76,6 +79,8 @@ public:
     ScenarioExecutor& GetExecutor() { return *m_executor; }
     // The state object of an id, or null (0 and ids without a state).
     IScenarioState* GetState(int id) const;
+    // The choice menu named by choiceMenuName, or null.
+    Objects::SelectObject* GetCurrentChoiceMenu() const;
     bool IsParsingAhead() const { return m_worker != nullptr; }
 
     int displayMode = 0;  // Scenario::DisplayMode
@@ -95,6 +100,7 @@ public:
     Objects::LayoutObject autoIndicator;
     Objects::LayoutObject skipIndicator;
     Objects::LayoutObject jumpIndicator;
+    std::map<std::string, Objects::SelectObject*> choiceMenus;  // owned
     std::string choiceMenuName = "normal";
 
 private:
