@@ -41,9 +41,9 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
-    auto* menu = new Objects::SelectObject();
+    auto menu = std::make_unique<Objects::SelectObject>();
     menu->Initialize();
-    choiceMenus.emplace("normal", menu);
+    choiceMenus.emplace("normal", std::move(menu));
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -53,20 +53,23 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
-    for (auto& [name, menu] : choiceMenus) {
-        menu->Finalize();
-        delete menu;
-    }
-}
-
-Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
-    const auto found = choiceMenus.find(choiceMenuName);
-    return found != choiceMenus.end() ? found->second : nullptr;
+    for (auto& [name, menu] : choiceMenus) menu->Finalize();
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {
     const auto found = m_states.find(id);
     return found != m_states.end() ? found->second : nullptr;
+}
+
+void ScenarioConductor::SetState(int id, IScenarioState* state) {
+    auto& slot = m_states[id];
+    if (slot != state) delete slot;
+    slot = state;
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 void ScenarioConductor::JoinWorker() {
