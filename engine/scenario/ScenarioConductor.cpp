@@ -41,9 +41,9 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
-    auto menu = std::make_unique<Objects::SelectObject>();
+    auto* menu = new Objects::SelectObject();
     menu->Initialize();
-    choiceMenus.emplace("normal", std::move(menu));
+    choiceMenus.emplace("normal", menu);
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -53,7 +53,15 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
-    for (auto& [name, menu] : choiceMenus) menu->Finalize();
+    for (auto& [name, menu] : choiceMenus) {
+        menu->Finalize();
+        delete menu;
+    }
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second : nullptr;
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {
@@ -65,11 +73,6 @@ void ScenarioConductor::SetState(int id, IScenarioState* state) {
     auto& slot = m_states[id];
     if (slot != state) delete slot;
     slot = state;
-}
-
-Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
-    const auto found = choiceMenus.find(choiceMenuName);
-    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 void ScenarioConductor::JoinWorker() {

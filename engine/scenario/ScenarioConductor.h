@@ -8,7 +8,6 @@
 
 #include "engine/media/input/Point.h"
 #include "engine/objects/LayoutObject.h"
-#include "engine/objects/SelectObject.h"
 #include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ITextBoxConductor.h"
 
@@ -104,9 +103,8 @@ public:
     Objects::LayoutObject autoIndicator;
     Objects::LayoutObject skipIndicator;
     Objects::LayoutObject jumpIndicator;
+    std::map<std::string, Objects::SelectObject*> choiceMenus;  // owned
     std::string choiceMenuName = "normal";
-    // The choice menus by name (one, "normal"), owned.
-    std::map<std::string, std::unique_ptr<Objects::SelectObject>> choiceMenus;
 
 private:
     void JoinWorker();

@@ -165,6 +165,8 @@ public:
         m_systemVariables.Initialize(m_databases->gameDataBase);
         for (const char* name : {"a.png", "b.png", "c.png", "pro03.png"})
             PutPicture(std::string("Event\\") + name, 320, 180, TestSupport::kBlue);
+        // The bonus banner: with its picture it stays on screen for a while.
+        PutPicture("Adv\\イラスト追加.png", 40, 10, TestSupport::kWhite);
     }
     void TearDown() override {
         ScreenCommands::TearDown();

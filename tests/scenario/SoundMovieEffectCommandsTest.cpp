@@ -9,6 +9,9 @@
 #include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/MoviePlayer.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/Element.h"
+#include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/MovieScene.h"
 #include "engine/scenes/ScenarioScene.h"
@@ -55,6 +58,38 @@ TEST_F(SoundsMoviesEffects, BgmPlaysOneMusicAndPausesAndResumesIt) {
     EXPECT_EQ(Run("<bgm name=\"missing\">"), StatePlaying);
     EXPECT_EQ(Find("missing"), nullptr);
     EXPECT_EQ(Run("<bgm>"), StatePlaying);
+}
+
+// The tests' stand-in for the select-item tag.
+struct EnterSoundBlock : Scenario::ScriptCommand {
+    int Execute(Scenes::Scene* scene, Scenario::Element*) override {
+        if (auto* story = dynamic_cast<Scenes::ScenarioScene*>(scene)) story->m_conductor.inSelectItem = true;
+        return StatePlaying;
+    }
+};
+const Scenario::CommandRegistration<EnterSoundBlock> kEnterBlock("testsoundblock");
+
+TEST_F(SoundsMoviesEffects, MusicAndSoundsFollowTheJumpRule) {
+    struct Case {
+        int mode;
+        bool inBlock;
+        bool plays;
+    };
+    const Case cases[] = {
+        {Scenario::DisplayNormal, false, true},
+        {Scenario::DisplayNormal, true, false},
+        {Scenario::DisplayJump, false, false},
+        {Scenario::DisplayJump, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.inBlock ? " inside a block" : ""));
+        m_sound->UnloadCategory(SoundKindBgm);
+        m_sound->UnloadCategory(SoundKindSe);
+        Story().m_conductor.displayMode = c.mode;
+        Run(std::string(c.inBlock ? "<testsoundblock>" : "") + "<bgm name=\"theme\"><se name=\"door\">");
+        EXPECT_EQ(State("theme") == Audio::Sound::Playing, c.plays);
+        EXPECT_EQ(State("door") == Audio::Sound::Playing, c.plays);
+    }
 }
 
 TEST_F(SoundsMoviesEffects, SeTakesLoopVolumeAndFadeInAndIsSilentWhileSkipping) {

@@ -46,7 +46,8 @@ public:
     void TearDown() override;
 
     // Writes the script "Scenario\<name>.qm" and starts it from its first line, then runs one frame.
-    // Returns the conductor's state after that frame.
+    // Returns the conductor's state after that frame, or 1 when the whole script ran (the story then
+    // stands stopped at its end, never reaching the script's own end).
     int Run(const std::string& script, const std::string& name = "story");
     // One frame: the scene manager's update and draw.
     void Frame();
