@@ -95,6 +95,8 @@ public:
     void ReturnOrGoToTitle(Scene* scene);
     // Every scene but the current one is finalised and deleted at once.
     void CloseOtherScenes();
+    // The scene is finalised and deleted at the end of the update (once, however often it is asked).
+    void QueueForDeletion(Scene* scene);
     // Opens the confirmation dialog (closing an open one); "\n" in the message becomes a line break.
     void ShowDialog(const std::string& name, const std::string& message);
     void StartFade();
@@ -127,7 +129,6 @@ public:
 private:
     void InitializePendingScenes();
     void DeleteQueuedScenes();
-    void QueueForDeletion(Scene* scene);
     void DeleteScene(Scene* scene);
     void CloseDialog();
     Objects::BoardObject* FindSnapshot() const;
