@@ -1,5 +1,8 @@
 # Run by the sample_resources target: static resources into the stage, the stage into the game's
-# Resource folder, then one archive per top-level folder (qmpack leaves Movie loose).
+# Resource folder, then one archive per top-level folder (qmpack leaves Movie loose). A run whose
+# inputs did not change writes nothing: file(COPY) skips files whose time matches, and qmpack leaves an
+# archive that already holds its bytes alone and replaces any other through a temporary file and a
+# rename, so a game running from the tree meanwhile never reads a half-written archive.
 #   -DSTATIC_DIR=<sample/Resource> -DSTAGE_DIR=<stage> -DOUT_DIR=<game/Resource> -DQMPACK=<qmpack>
 foreach(var STATIC_DIR STAGE_DIR OUT_DIR QMPACK)
   if(NOT DEFINED ${var})

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with, only those that are missing.
+#   scripts/install-deps.sh          what the build, the tests and the game need
+#   scripts/install-deps.sh --fuzz   that and the fuzzer scripts/fuzz.sh runs (AFL++)
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,13 @@ packages=(
   nlohmann-json3-dev
   xfonts-base  # the fonts of SDL's message boxes under X11
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(afl++) ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

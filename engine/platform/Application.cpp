@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -26,6 +27,19 @@ bool StartVideo(std::string* error) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error != nullptr) *error = SDL_GetError();
+        return false;
+    }
+    // When no display answers, SDL falls back to a driver that draws nowhere, and the game would run
+    // for ever with a window no one can see. Those drivers serve only whoever asks for them by name,
+    // as the headless tests do.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool drawsNowhere =
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (drawsNowhere && (asked == nullptr || asked[0] == '\0')) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (error != nullptr)
+            *error = "no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY answers)";
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -123,6 +124,16 @@ DebugWindow::~DebugWindow() {
     Close();
 }
 
+void DebugWindow::PlaceBeside(const Rect& owner, const Borders& borders, const Rect& usable, int width,
+                              int height, int* x, int* y) {
+    int left = owner.x + owner.width + borders.right + borders.left;
+    int top = owner.y;
+    left = std::min(left, usable.x + usable.width - width - borders.right);
+    top = std::min(top, usable.y + usable.height - height - borders.bottom);
+    *x = std::max(left, usable.x + borders.left);
+    *y = std::max(top, usable.y + borders.top);
+}
+
 bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     Close();
     // Held while the window is open and given back by Close, as the main window does.
@@ -135,16 +146,20 @@ bool DebugWindow::Open(const Texts& texts, const Window* owner) {
     int x = SDL_WINDOWPOS_UNDEFINED;
     int y = SDL_WINDOWPOS_UNDEFINED;
     if (owner != nullptr && owner->Handle() != nullptr) {
-        // SDL places client areas: step over the owner's right frame and our own left and top frames,
-        // which are of the same kind as the owner's.
+        // SDL places client areas; the owner's frame stands for ours, which is of the same kind.
         SDL_Window* main = owner->Handle();
-        int mainX = 0, mainY = 0, mainW = 0, mainH = 0;
-        int top = 0, left = 0, bottom = 0, right = 0;
-        SDL_GetWindowPosition(main, &mainX, &mainY);
-        SDL_GetWindowSize(main, &mainW, &mainH);
-        SDL_GetWindowBordersSize(main, &top, &left, &bottom, &right);
-        x = mainX + mainW + right + left;
-        y = mainY;
+        Rect client;
+        Borders borders;
+        SDL_GetWindowPosition(main, &client.x, &client.y);
+        SDL_GetWindowSize(main, &client.width, &client.height);
+        SDL_GetWindowBordersSize(main, &borders.top, &borders.left, &borders.bottom, &borders.right);
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(main);
+        // Without the display's bounds the window goes beside the owner wherever that is.
+        Rect usable{client.x, client.y, 1 << 20, 1 << 20};
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            usable = Rect{bounds.x, bounds.y, bounds.w, bounds.h};
+        PlaceBeside(client, borders, usable, kWidth, kHeight, &x, &y);
     }
     m_window = SDL_CreateWindow(m_texts.caption.c_str(), x, y, kWidth, kHeight, SDL_WINDOW_SHOWN);
     if (m_window == nullptr) {

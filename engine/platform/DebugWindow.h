@@ -37,9 +37,23 @@ public:
     DebugWindow(const DebugWindow&) = delete;
     DebugWindow& operator=(const DebugWindow&) = delete;
 
-    // Opens the window with its left edge at the owner's right edge and its top at the owner's top
-    // (where the window system lets a program place its windows). False when it cannot be made.
+    // Opens the window beside the owner as PlaceBeside says, on the owner's display (where the window
+    // system lets a program place its windows). False when it cannot be made.
     bool Open(const Texts& texts, const Window* owner);
+
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The sizes of a window's frame around its client area.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where a client area of `width` x `height` goes beside the owner's client area: its left frame
+    // against the owner's right frame, tops level (both frames are of one kind); then moved left and
+    // up as far as needed to keep the whole frame inside `usable` (the display without its panels),
+    // yet never past the usable area's left or top edge.
+    static void PlaceBeside(const Rect& owner, const Borders& borders, const Rect& usable, int width,
+                            int height, int* x, int* y);
     void Close();
     bool IsOpen() const { return m_window != nullptr; }
     // True once after the player closed the window (its close box or Escape); the window is gone then.

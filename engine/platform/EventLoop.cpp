@@ -155,6 +155,9 @@ void EventLoop::DispatchToMain(const SDL_Event& event, EventHandler& handler) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     m_focusLostPending = true;
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    handler.OnExposed();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: {
                     m_focusLostPending = false;
                     SDL_Window* window = SDL_GetWindowFromID(m_mainWindowId);

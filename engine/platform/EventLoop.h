@@ -21,6 +21,8 @@ public:
     virtual void OnDeactivateApp() = 0;
     // The main window got the focus and is not minimised.
     virtual void OnActivate() = 0;
+    // The main window's pixels were lost (it was uncovered or restored): show the last frame again.
+    virtual void OnExposed() = 0;
     // Characters and input-method messages, in the order they happened.
     virtual void OnRawMessage(const RawMessage& message) = 0;
     // No event is waiting: run the game's idle work (its frame tick).

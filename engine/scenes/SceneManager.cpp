@@ -543,7 +543,24 @@ void SceneManager::Draw() {
     // The cursor picture goes over the finished frame, at the pointer in the window's pixels.
     if (Cursor() != nullptr) Cursor()->Draw();
     if (m_backBufferObserver) m_backBufferObserver(device);
-    if (!device->Present()) Debug::Log("%s", kPresentFailed);
+    if (device->Present()) {
+        m_framePresented = true;
+    } else {
+        Debug::Log("%s", kPresentFailed);
+    }
+}
+
+void SceneManager::PresentLastFrame() {
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (!m_framePresented || m_bDeviceReady != 1 || graphics == nullptr || graphics->m_pDevice == nullptr ||
+        graphics->m_pScreen == nullptr)
+        return;
+    // The device still holds the transforms with which the last frame went to the window.
+    Platform::GraphicsDevice* device = graphics->m_pDevice;
+    if (!device->Clear(0)) return;
+    graphics->m_pScreen->DrawToBackBuffer(device);
+    if (Cursor() != nullptr) Cursor()->Draw();
+    device->Present();
 }
 
 void SceneManager::InitializePendingScenes() {

@@ -66,6 +66,9 @@ public:
     virtual void Update();
     // Once per frame, after Update.
     virtual void Draw();
+    // Presents the game picture of the last frame again, as that frame put it on the window; nothing
+    // before a frame has been presented or while the device is to be reset.
+    void PresentLastFrame();
 
     // Called by every scene's constructor: the scene is owned here and waits for its Initialize.
     void AddScene(Scene* scene);
@@ -104,6 +107,7 @@ public:
     Objects::ObjectManager m_fadeLayer;
     Objects::Dialog* m_pDialog = nullptr;
     int m_bDeviceReady = 1;
+    bool m_framePresented = false;
     uint32_t m_lastGainTick = 0;
     std::vector<std::string> m_parrySeNames;
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,17 +23,21 @@ namespace fs = std::filesystem;
 const std::string kProgram = std::string(QUELMAR_BINARY_DIR) + "/game/Module/FennaFenna";
 
 // Starts the built game headless, with the player's folders and the instance lock in `folder`;
-// `extra` ("NAME=value") replaces what the test's own environment says.
-pid_t StartGame(const fs::path& folder, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                          "XDG_RUNTIME_DIR=" + folder.string(),
-                                          "XDG_DATA_HOME=" + folder.string()};
-    variables.insert(variables.end(), extra.begin(), extra.end());
+// `extra` ("NAME=value") replaces what the test's own environment says. With `errors` the game's
+// standard error goes to that file.
+pid_t StartGame(const fs::path& folder, const std::vector<std::string>& extra = {},
+                const fs::path& errors = {}) {
     const auto replaced = [&extra](const std::string& text) {
         for (const std::string& own : extra)
             if (text.compare(0, own.find('=') + 1, own, 0, own.find('=') + 1) == 0) return true;
         return false;
     };
+    std::vector<std::string> variables;
+    for (const std::string& text :
+         std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_RUNTIME_DIR=" + folder.string(), "XDG_DATA_HOME=" + folder.string()})
+        if (!replaced(text)) variables.push_back(text);
+    variables.insert(variables.end(), extra.begin(), extra.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         if (text.rfind("SDL_", 0) != 0 && text.rfind("XDG_", 0) != 0 && !replaced(text))
@@ -43,9 +48,15 @@ pid_t StartGame(const fs::path& folder, const std::vector<std::string>& extra = 
     envp.push_back(nullptr);
     std::string program = kProgram;
     char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
-    if (posix_spawn(&pid, kProgram.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    return pid;
+    const int started = posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : -1;
 }
 
 // The exit status once the process has ended within `seconds`; -1 while it still runs.
@@ -109,6 +120,26 @@ TEST(Program, LogoutShutDownAndCtrlCEndTheGameThroughItsShutDown) {
         ASSERT_NE(connection.OpenExisting(save.c_str(), false), 0);
         EXPECT_EQ(TestSupport::QueryInt(connection, "SELECT lastquicksaveid FROM systemdata"), 0);
     }
+}
+
+TEST(Program, WithoutADisplayTheGameSaysItCannotOpenItsWindowAndFails) {
+    ASSERT_TRUE(fs::exists(kProgram));
+    TestSupport::TempDir folder;
+    const fs::path errors = folder.Path() / "stderr.txt";
+    // No driver asked for and no display to find: SDL's fallback draws nowhere.
+    const pid_t game = StartGame(
+        folder.Path(),
+        {"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY=", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0"},
+        errors);
+    ASSERT_GT(game, 0);
+    const int status = WaitForExit(game, 60);
+    if (status == -1) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(TestSupport::ReadFile(errors).find("cannot open the game window"), std::string::npos)
+        << TestSupport::ReadFile(errors);
 }
 
 TEST(Program, ASecondStartFindsTheRunningGameAndEnds) {

@@ -72,6 +72,10 @@ struct VolumeCase {
     double right;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioMixerVolumeTest : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(AudioMixerVolumeTest, HundredthsOfADecibelAndPanScaleTheOutput) {

@@ -17,6 +17,7 @@ struct RecordingHandler : Platform::EventHandler {
     int ends = 0;
     int idles = 0;
     int activations = 0;
+    int exposures = 0;
     std::vector<Platform::RawMessage> messages;
     uint32_t wait = 0;
 
@@ -27,6 +28,7 @@ struct RecordingHandler : Platform::EventHandler {
     void OnEndRequest() override { ++ends; }
     void OnDeactivateApp() override {}
     void OnActivate() override { ++activations; }
+    void OnExposed() override { ++exposures; }
     void OnRawMessage(const Platform::RawMessage& message) override { messages.push_back(message); }
     void OnIdle() override { ++idles; }
     uint32_t IdleWaitMilliseconds() override { return wait; }
@@ -94,14 +96,18 @@ TEST_F(EventLoopTest, TheCloseBoxOfTheMainWindowIsACloseRequest) {
     EXPECT_FALSE(loop.IsRunning());
 }
 
-TEST_F(EventLoopTest, TheMainWindowGettingTheFocusIsAnActivation) {
+TEST_F(EventLoopTest, TheMainWindowGettingTheFocusIsAnActivationAndItsExposureAPaint) {
     Platform::EventLoop loop(m_window.Id());
     RecordingHandler handler;
     handler.loop = &loop;
     PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_FOCUS_GAINED);  // another window of the program
+    // Uncovered, the main window is painted again; another window's exposure is not the game's.
+    PushWindowEvent(m_window.Id(), SDL_WINDOWEVENT_EXPOSED);
+    PushWindowEvent(m_window.Id() + 100, SDL_WINDOWEVENT_EXPOSED);
     loop.RunOnce(handler);
     EXPECT_EQ(handler.activations, 1);
+    EXPECT_EQ(handler.exposures, 1);
 }
 
 TEST_F(EventLoopTest, AQuitEventIsACloseRequest) {

@@ -103,6 +103,35 @@ TEST_F(SceneManagerDraw, NothingIsDrawnWithoutACurrentScene) {
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlack));
 }
 
+// The window's own pixels, in the middle of the game picture.
+uint32_t WindowMiddle(Platform::GraphicsDevice* device) {
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    if (!device->ReadBackBuffer(&pixels, &width, &height) || width <= 0 || height <= 0) return 0;
+    const size_t at = (static_cast<size_t>(height / 2) * width + width / 2) * 4;
+    return 0xFF000000u | (uint32_t{pixels[at + 2]} << 16) | (uint32_t{pixels[at + 1]} << 8) | pixels[at];
+}
+
+// Another window's pixels left in ours, as a covering window leaves them.
+void SpoilWindow(Platform::GraphicsDevice* device) {
+    device->SetRenderTarget(nullptr);
+    ASSERT_TRUE(device->Clear(kBlue));
+}
+
+TEST_F(SceneManagerDraw, AnExposedWindowGetsTheLastFrameAgainWithoutDrawingTheScene) {
+    auto* scene = new PaintScene("A", journal, Plain(kRed));
+    manager->m_pCurrentScene = scene;
+    SpoilWindow(Device());
+    manager->PresentLastFrame();  // no frame yet: nothing to show
+    EXPECT_TRUE(TestSupport::RgbNear(WindowMiddle(Device()), kBlue));
+
+    manager->Draw();
+    SpoilWindow(Device());
+    manager->PresentLastFrame();
+    EXPECT_TRUE(TestSupport::RgbNear(WindowMiddle(Device()), kRed));
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), 1u);
+}
+
 class SceneManagerFade : public SceneManagerDraw {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/SanitizerDefaults.h"
+
 namespace {
 
 // SDL and Mesa unload the GL libraries and the driver when the last window or context goes, and
@@ -38,10 +40,10 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-// Allocations that system libraries keep for the whole process, built into the test programs so that
-// running one directly (without ./test.sh's LSAN_OPTIONS) reports only our own leaks.
+extern "C" const char* __asan_default_options() {
+    return TestSupport::kAsanOptions;
+}
+
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libX11.so\n";
+    return TestSupport::kLeakSuppressions;
 }

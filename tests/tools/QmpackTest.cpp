@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>  // the clock types (<chrono> holds a literal CP932 cannot encode)
 
 #include "engine/core/io/FileLoader.h"
 #include "engine/core/io/PackedFileManager.h"
@@ -79,6 +82,31 @@ TEST_F(QmpackTree, PackedAndLooseReadsGiveTheSameBytes) {
     }
     std::vector<unsigned char> data;
     EXPECT_FALSE(manager.Read(resource + "Movie\\op.dat", data));
+}
+
+TEST_F(QmpackTree, RepackingRewritesOnlyArchivesWhoseInputsChangedAndNeverInPlace) {
+    ASSERT_EQ(Qmpack("pack-all " + Quoted(Resource())), 0);
+    const fs::path texture = Resource() / "texture.zfa";
+    const fs::path sound = Resource() / "sound.zfa";
+    // Times far in the past: a rewrite, even within the same second, shows as a new time.
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(texture, past);
+    fs::last_write_time(sound, past);
+    const std::string oldTexture = TestSupport::ReadFile(texture);
+    // A game that has the archive open while the build runs.
+    std::ifstream reader(texture, std::ios::binary);
+    ASSERT_TRUE(reader);
+
+    Put("Texture/tiny.png", "changed");
+    ASSERT_EQ(Qmpack("pack-all " + Quoted(Resource())), 0);
+    EXPECT_TRUE(fs::last_write_time(sound) == past);  // unchanged inputs: not written at all
+    EXPECT_TRUE(fs::last_write_time(texture) != past);
+    EXPECT_TRUE(TestSupport::ReadFile(texture) != oldTexture);
+    // The open file is the old archive, whole: the new one came in by a rename.
+    const std::string seen((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(seen == oldTexture);
+    for (const auto& entry : fs::directory_iterator(Resource()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(QmpackTree, UnpackGivesTheTreeBackInLowerCase) {

@@ -21,6 +21,39 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& path, bool& ok) 
     return data;
 }
 
+// Makes `path` hold `bytes`. A file that holds them already is left alone, time and all, so a build
+// whose inputs did not change rewrites nothing; otherwise the bytes go to a temporary file beside it
+// that is renamed over it, so that a game reading the old file meanwhile keeps reading the old file,
+// and an interrupted write never leaves half an archive under the real name.
+bool ReplaceFile(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+    std::vector<unsigned char> present;
+    if (FS::ReadWholeFile(path.string(), present) && present.size() == bytes.size() &&
+        std::equal(present.begin(), present.end(), bytes.begin(),
+                   [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
+        return true;
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            error = "cannot write " + temporary.string();
+            return false;
+        }
+    }
+    std::error_code renameError;
+    std::filesystem::rename(temporary, path, renameError);
+    if (renameError) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        error = "cannot replace " + path.string() + ": " + renameError.message();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<PackItem> CollectFolder(const std::filesystem::path& folder, std::vector<std::string>& warnings) {
@@ -82,21 +115,14 @@ bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::pat
     }
     IO::ScrambleBuffer(reinterpret_cast<unsigned char*>(index.data()), index.size());
 
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-    std::string head;
-    LE::AppendU32(head, static_cast<uint32_t>(index.size()));
-    out.write(head.data(), static_cast<std::streamsize>(head.size()));
-    out.write(index.data(), static_cast<std::streamsize>(index.size()));
+    std::string bytes;
+    LE::AppendU32(bytes, static_cast<uint32_t>(index.size()));
+    bytes += index;
     for (auto& data : contents) {
         IO::ScrambleBuffer(data.data(), data.size());
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
     }
-    out.close();
-    if (!out) {
-        error = "cannot write " + archive.string();
-        return false;
-    }
-    return true;
+    return ReplaceFile(archive, bytes, error);
 }
 
 bool ReadArchive(const std::filesystem::path& archive, std::vector<UnpackedEntry>& entries,

@@ -17,7 +17,9 @@ struct PackItem {
 // a second file whose name differs only in case is reported on `warnings` and left out.
 std::vector<PackItem> CollectFolder(const std::filesystem::path& folder, std::vector<std::string>& warnings);
 
-// Writes the archive: the index size, the scrambled index, then each entry's scrambled data.
+// Writes the archive: the index size, the scrambled index, then each entry's scrambled data. An
+// archive that already holds exactly these bytes is not touched; another is replaced through a
+// temporary file beside it and a rename, never rewritten in place.
 bool WriteArchive(const std::vector<PackItem>& items, const std::filesystem::path& archive,
                   std::string& error);
 

@@ -105,6 +105,14 @@ void CChildView::Tick() {
     }
 }
 
+void CChildView::OnPaint() {
+    try {
+        if (m_pSceneManager != nullptr) m_pSceneManager->PresentLastFrame();
+    } catch (...) {
+        // The next frame paints the window anyway.
+    }
+}
+
 uint32_t CChildView::MillisecondsUntilNextFrame() const {
     return m_fpsManager.MillisecondsUntilDue(Platform::Clock::Now());
 }

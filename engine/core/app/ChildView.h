@@ -29,6 +29,9 @@ public:
     void StopEngine();
     // One pass of the frame loop: nothing unless a frame is due.
     void Tick();
+    // The window must be painted again: the last frame is presented again, so that no covering
+    // window's pixels stay in it until the next frame is drawn (which may be long on a still screen).
+    void OnPaint();
     // How long the program may sleep before the next frame is due.
     uint32_t MillisecondsUntilNextFrame() const;
     bool IsStarted() const { return m_started; }

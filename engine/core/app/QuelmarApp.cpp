@@ -1,5 +1,8 @@
 #include "engine/core/app/QuelmarApp.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/io/FileManager.h"
@@ -18,6 +21,12 @@ namespace {
 const char* const kStartFailed =
     "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
 
+// Said on standard error, where a player who started the game from a terminal sees it, whenever the
+// game ends because its window cannot be opened.
+void ReportNoWindow(const std::string& reason) {
+    std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
+}
+
 }  // namespace
 
 CQuelmarApp::CQuelmarApp() {
@@ -34,8 +43,11 @@ bool CQuelmarApp::InitInstance() {
     if (m_singleInstance.Acquire(kInstanceId, kTitle) == Platform::SingleInstance::Result::AlreadyRunning)
         return false;
 
-    if (!Platform::StartVideo()) {
+    std::string error;
+    if (!Platform::StartVideo(&error)) {
+        ReportNoWindow(error);
         Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, kTitle, kStartFailed);
+        m_exitCode = 1;
         return false;
     }
     m_videoStarted = true;
@@ -45,6 +57,8 @@ bool CQuelmarApp::InitInstance() {
     m_frame->GetView().m_executablePath = m_executablePath;
     // Creating the frame creates the view, and the view's creation starts the whole engine.
     if (!m_frame->Create(kTitle)) {
+        ReportNoWindow("the window system refused it");
+        m_exitCode = 1;
         m_frame.reset();
         m_pMainWnd = nullptr;
         return false;
@@ -65,7 +79,7 @@ int CQuelmarApp::ExitInstance() {
         Platform::StopVideo();
         m_videoStarted = false;
     }
-    return 0;
+    return m_exitCode;
 }
 
 bool CQuelmarApp::OnIdle(long) {
@@ -106,6 +120,10 @@ void CQuelmarApp::OnDeactivateApp() {
 
 void CQuelmarApp::OnActivate() {
     if (m_pMainWnd != nullptr) m_pMainWnd->OnActivate();
+}
+
+void CQuelmarApp::OnExposed() {
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) m_pMainWnd->GetView().OnPaint();
 }
 
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {

@@ -41,6 +41,7 @@ public:
     void OnEndRequest() override;
     void OnDeactivateApp() override;
     void OnActivate() override;
+    void OnExposed() override;
     void OnRawMessage(const Platform::RawMessage& message) override;
     void OnIdle() override;
     uint32_t IdleWaitMilliseconds() override;
@@ -49,4 +50,6 @@ private:
     Platform::SingleInstance m_singleInstance;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_videoStarted = false;
+    // 1 when the game ends because its window could not be opened; 0 otherwise.
+    int m_exitCode = 0;
 };

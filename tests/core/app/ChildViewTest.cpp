@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scenes/SceneManager.h"
+#include "tests/support/ParamNames.h"
 #include "tests/support/PreferenceDocument.h"
 #include "tests/support/TempDir.h"
 
@@ -151,6 +152,11 @@ struct FpsCase {
     float period;
 };
 
+void PrintTo(const FpsCase& c, std::ostream* os) {
+    // "-1" reads "fps minus 1", apart from a case of 1.
+    *os << "fps " << (c.fps[0] == '-' ? "minus " : "") << (c.fps[0] == '-' ? c.fps + 1 : c.fps);
+}
+
 class FrameRateSetting : public EngineStart, public testing::WithParamInterface<FpsCase> {};
 
 TEST_P(FrameRateSetting, SetsThePeriod) {
@@ -163,7 +169,8 @@ TEST_P(FrameRateSetting, SetsThePeriod) {
 
 INSTANTIATE_TEST_SUITE_P(Values, FrameRateSetting,
                          testing::Values(FpsCase{"60", 1000.0f / 60}, FpsCase{"30", 1000.0f / 30},
-                                         FpsCase{"0", 1000.0f / 60}, FpsCase{"-1", 1000.0f / 60}));
+                                         FpsCase{"0", 1000.0f / 60}, FpsCase{"-1", 1000.0f / 60}),
+                         TestSupport::PrintedName());
 
 TEST_F(EngineStart, TheTickRunsAFrameOnlyWhenOneIsDueAndSurvivesAThrowingFrame) {
     WritePreference(m_document.Xml());

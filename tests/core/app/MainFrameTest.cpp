@@ -156,6 +156,10 @@ struct CloseCase {
     bool expectClosed;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CloseRequest : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(CloseRequest, GoesThroughTheCurrentScene) {

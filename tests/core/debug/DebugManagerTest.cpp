@@ -10,6 +10,7 @@
 #include "engine/core/variable/VariableManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DisplayModes.h"
 #include "engine/platform/EventLoop.h"
 
 namespace {
@@ -62,7 +63,13 @@ TEST_F(DebugLog, OpensAtTheRightEdgeOfTheGameWindowAndDrawsJapanese) {
     int x = 0;
     int y = 0;
     m_manager.m_pDebugDlg->Window().GetPosition(&x, &y);
-    EXPECT_GE(x, mainX + 1024);
+    // Beside the game window, or as far right as the display lets the whole window stand.
+    // (The headless display has no panels and its origin at 0, 0.)
+    Platform::DisplayMode display;
+    ASSERT_TRUE(Platform::GetDesktopDisplayMode(m_frame.GetWindow(), &display));
+    const int width = 434;
+    EXPECT_TRUE(x >= mainX + 1024 || x + width == display.width) << x;
+    EXPECT_LE(x + width, display.width);
     EXPECT_EQ(y, mainY);
     Debug::LogText("スクリプトが見つかりません");
     m_manager.m_pDebugDlg->SetScriptPosition("シナリオ01.qm", 42);
@@ -81,6 +88,7 @@ TEST_F(DebugLog, AfterThePlayerClosesTheWindowLinesAreDroppedAndTheGameGoesOn) {
         void OnDeactivateApp() override {}
         void OnActivate() override {}
         void OnRawMessage(const Platform::RawMessage&) override {}
+        void OnExposed() override {}
         void OnIdle() override {}
         uint32_t IdleWaitMilliseconds() override { return 0; }
     } game;

@@ -22,6 +22,10 @@ struct StartCase {
     const char* fileName;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class FirstStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(FirstStart, SaveDataBaseIsMadeFromItsTemplate) {

@@ -21,6 +21,10 @@ struct KindCase {
     const char* expected;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FileManagerKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(FileManagerKinds, GivesTheFolderOfEachKind) {

@@ -86,6 +86,10 @@ struct DamageCase {
     const char* logged;                 // part of the log line
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DamagedArchive : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedArchive, IsReportedAndNeverReadPastItsData) {

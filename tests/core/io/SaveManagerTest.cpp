@@ -107,6 +107,10 @@ struct BookCase {
     int lastquicksaveid;
 };
 
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class Bookkeeping : public Slots, public ::testing::WithParamInterface<BookCase> {};
 
 TEST_P(Bookkeeping, SlotNumbersMoveThePreferences) {
@@ -406,6 +410,10 @@ struct FaultCase {
     const char* label;
     const char* fault;  // SQL that makes one step fail; empty for the thumbnail
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class FailingStep : public Slots, public ::testing::WithParamInterface<FaultCase> {};
 

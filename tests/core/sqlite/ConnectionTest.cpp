@@ -21,6 +21,10 @@ struct TextCase {
     std::string text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class TextRoundTrip : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextRoundTrip, BoundTextReadsBackIdentical) {
@@ -188,6 +192,10 @@ struct LossCase {
     const char* label;
     const char* setup;  // makes the second insert end the whole transaction inside the library
 };
+
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class LostTransaction : public ::testing::TestWithParam<LossCase> {};
 

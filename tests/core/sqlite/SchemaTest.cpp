@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "tests/support/ParamNames.h"
 #include "tests/support/SchemaDataBase.h"
 
 namespace {
@@ -14,6 +15,11 @@ struct StatementCase {
     const char* schema;
     const char* sql;
 };
+
+void PrintTo(const StatementCase& c, std::ostream* os) {
+    // The statement itself; the suite names the schema.
+    *os << c.sql;
+}
 
 class Statements : public ::testing::TestWithParam<StatementCase> {};
 
@@ -88,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "SELECT filename, type, loop, is_pause FROM sounddata WHERE playdata_id = 1"},
         StatementCase{"savedata",
                       "insert into alreadyreaddata (scriptfile, scriptline, value) values (?,?,?)"},
-        StatementCase{"savedata", "select scriptfile, scriptline, value from alreadyreaddata"}));
+        StatementCase{"savedata", "select scriptfile, scriptline, value from alreadyreaddata"}),
+    TestSupport::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     GameDataBase, Statements,
@@ -132,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"gamedata", "SELECT voice FROM systemvoice where type = 6 order by random() limit 1"},
         StatementCase{"gamedata", "SELECT kanatype, kana, word, explain, variablename FROM tips"},
         StatementCase{"gamedata", "select * from tips where kanatype = ? order by kana"},
-        StatementCase{"gamedata", "select count(*) from tips where kanatype = ?"}));
+        StatementCase{"gamedata", "select count(*) from tips where kanatype = ?"}),
+    TestSupport::PrintedName());
 
 // Columns read or written by position: (table, 0-based position, column).
 struct PositionCase {
@@ -141,6 +149,10 @@ struct PositionCase {
     int position;
     const char* column;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.table << " " << c.position << " " << c.column;
+}
 
 class Positions : public ::testing::TestWithParam<PositionCase> {};
 

@@ -21,6 +21,10 @@ struct GateCase {
     std::vector<Step> steps;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FrameGate : public testing::TestWithParam<GateCase> {};
 
 TEST_P(FrameGate, FollowsTheTable) {

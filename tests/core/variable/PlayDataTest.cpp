@@ -156,6 +156,10 @@ struct DateCase {
     int day;
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class SaveDates : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(SaveDates, ParseChecksFieldsAndNormalisesTheDay) {

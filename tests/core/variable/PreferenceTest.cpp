@@ -110,6 +110,10 @@ struct ClampCase {
     int expected;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class EditedSaveFile : public Preferences, public ::testing::WithParamInterface<ClampCase> {};
 
 // The save database is the player's file: indexes of fixed tables come back inside their tables.

@@ -82,6 +82,10 @@ struct SetCase {
     int expected;
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class ProtectedNames : public SystemVariables, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(ProtectedNames, UnlockFlagsAtTwoAreNeverLowered) {

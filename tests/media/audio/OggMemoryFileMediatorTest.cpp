@@ -36,6 +36,10 @@ struct SeekCase {
     uint32_t position;  // afterwards
 };
 
+void PrintTo(const SeekCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OggMemoryFileMediatorSeekTest : public testing::TestWithParam<SeekCase> {};
 
 TEST_P(OggMemoryFileMediatorSeekTest, SeeksInsideTheDataOnly) {

@@ -147,6 +147,10 @@ struct FadeCase {
     int endState;
 };
 
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SoundManagerFadeTest : public AudioTest::SoundManagerFixture,
                              public testing::WithParamInterface<FadeCase> {};
 
@@ -311,6 +315,10 @@ struct SwitchCase {
     bool enabled;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SoundManagerVoiceSwitchTest : public AudioTest::SoundManagerFixture,
                                     public testing::WithParamInterface<SwitchCase> {};
 
@@ -349,6 +357,10 @@ struct PlayCase {
     bool loopsAfterItsEnd;
     int loopRequested;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundManagerPlayTest : public AudioTest::SoundManagerFixture,
                              public testing::WithParamInterface<PlayCase> {};

@@ -10,6 +10,7 @@
 #include "tests/media/audio/SoundFixture.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ParamNames.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ struct LengthCase {
     long frames;
     bool decodeWorker;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundLengthTest : public AudioTest::SoundFixture, public testing::WithParamInterface<LengthCase> {};
 
@@ -87,6 +92,10 @@ struct LoopCase {
     uint32_t introFrames;  // 0: no loop points
     uint32_t loopEndFrames;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundLoopPointTest : public AudioTest::SoundFixture, public testing::WithParamInterface<LoopCase> {};
 
@@ -172,7 +181,8 @@ TEST_P(SoundSeamTest, IntroFlowsIntoTheLoopWithoutAGapOrAClick) {
     EXPECT_LE(position, 1002u);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutputRates, SoundSeamTest, testing::Values(44100, 48000));
+INSTANTIATE_TEST_SUITE_P(OutputRates, SoundSeamTest, testing::Values(44100, 48000),
+                         TestSupport::PrintedName());
 
 TEST_F(SoundTest, TheLoopPartKeepsTheIntrosVolume) {
     const OggTone tone = Tone(1, 44100, 8820, {"LOOPSTART=4410", "LOOPLENGTH=4410"});

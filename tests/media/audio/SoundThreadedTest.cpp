@@ -12,11 +12,12 @@ namespace {
 using Audio::Sound;
 using AudioTest::WaitUntil;
 
-TestSupport::OggTone LongTone(std::vector<std::string> comments = {}) {
+// Longer than the second that Open decodes itself, so that a worker decodes the rest.
+TestSupport::OggTone LongTone(std::vector<std::string> comments = {}, int seconds = 8) {
     TestSupport::OggTone tone;
     tone.channels = 2;
     tone.sampleRate = 44100;
-    tone.frames = 44100 * 8;
+    tone.frames = 44100 * seconds;
     tone.comments = std::move(comments);
     return tone;
 }
@@ -52,21 +53,28 @@ TEST_F(SoundThreadedTest, DestroyingAnOpenSoundJoinsItsWorkers) {
 }
 
 // The mixer runs on its own thread as SDL's audio thread would, while the caller plays, pauses, stops
-// and reads the sound; the loop worker switches buffers in between.
+// and reads the sound; the loop worker switches buffers in between. The mixer and the reader yield
+// after each call, so that they race the caller without starving it of the sound's lock (under
+// ThreadSanitizer on a busy machine a spinning thread made this take minutes).
 TEST_F(SoundThreadedTest, PlayStopAndQueriesRaceTheMixerAndTheWorkers) {
-    const std::string looped = WriteTone("loop.ogg", LongTone({"LOOPSTART=2205", "LOOPLENGTH=44100"}));
+    const std::string looped = WriteTone("loop.ogg", LongTone({"LOOPSTART=2205", "LOOPLENGTH=44100"}, 2));
     Sound sound(0);
     ASSERT_TRUE(sound.Open(&m_mixer, looped, false));
+    EXPECT_TRUE(sound.HasDecodeWorker());
     std::atomic<bool> running{true};
     std::thread device([&] {
         std::vector<int16_t> out(2 * 256);
-        while (running) m_mixer.Mix(out.data(), 256);
+        while (running) {
+            m_mixer.Mix(out.data(), 256);
+            std::this_thread::yield();
+        }
     });
     std::thread reader([&] {
         while (running) {
             (void)sound.GetLevel();
             (void)sound.GetPositionMs();
             (void)sound.IsStopped();
+            std::this_thread::yield();
         }
     });
     for (int i = 0; i < 200; ++i) {

@@ -1,0 +1,47 @@
+# Run by the fuzz_seeds target: gathers each target's seeds from the built sample game.
+#   -DLIST_DIR=<fuzz/seeds> -DBUILD_DIR=<build> -DSEED_DIR=<build/fuzz/seeds> -DQMPACK=<qmpack>
+# fuzz/seeds/<name>.txt names the files for target <name>, one line each, relative to the build folder:
+#   <glob>             every matching file, copied
+#   scramble <glob>    a scrambled copy of every matching file, as the game ships pf.dat, gd.dat, sd.dat
+# Blank lines and lines starting with '#' are skipped. Hand-made inputs sit in fuzz/seeds/<name>/ as
+# ".hex" text and are read from there.
+foreach(var LIST_DIR BUILD_DIR SEED_DIR QMPACK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CollectSeeds: ${var} is not set")
+  endif()
+endforeach()
+
+file(GLOB lists ${LIST_DIR}/*.txt)
+foreach(list ${lists})
+  get_filename_component(name ${list} NAME_WE)
+  set(out ${SEED_DIR}/${name})
+  file(REMOVE_RECURSE ${out})
+  file(MAKE_DIRECTORY ${out})
+  file(STRINGS ${list} lines)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    set(scramble FALSE)
+    if(line MATCHES "^scramble +(.*)$")
+      set(scramble TRUE)
+      set(line ${CMAKE_MATCH_1})
+    endif()
+    file(GLOB matches ${BUILD_DIR}/${line})
+    if(NOT matches)
+      message(FATAL_ERROR "CollectSeeds: ${list}: nothing matches ${line}")
+    endif()
+    foreach(match ${matches})
+      get_filename_component(file_name ${match} NAME)
+      if(scramble)
+        execute_process(COMMAND ${QMPACK} scramble ${match} ${out}/scrambled-${file_name} RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+          message(FATAL_ERROR "CollectSeeds: qmpack scramble ${match} failed (${rc})")
+        endif()
+      else()
+        file(COPY ${match} DESTINATION ${out})
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
