@@ -29,6 +29,7 @@ public:
     void OnEndRequest() override {}
     void OnDeactivateApp() override {}
     void OnActivate() override {}
+    void OnExposed() override {}
     void OnRawMessage(const Platform::RawMessage& message) override;
     void OnIdle() override {}
     uint32_t IdleWaitMilliseconds() override { return 0; }
