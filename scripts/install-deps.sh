@@ -2,6 +2,7 @@
 # Installs the Debian packages the project builds and runs with, only those that are missing.
 #   scripts/install-deps.sh          what the build, the tests and the game need
 #   scripts/install-deps.sh --fuzz   that and the fuzzer scripts/fuzz.sh runs (AFL++)
+#   scripts/install-deps.sh --measure  that and the X server the idle measurement runs the game on
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,7 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(afl++) ;;
+    --measure) packages+=(xvfb xauth) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
