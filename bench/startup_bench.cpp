@@ -35,8 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "--startup-child";
-// How long the child idles after its first frame before it counts its threads and its processor time.
-constexpr uint64_t kIdleNanoseconds = 2000000000u;
+// How long the child idles after its first frame before it counts its threads and its processor time
+// (the child takes another length as its last argument, 0 to end at the first frame for a profiler).
+constexpr const char* kIdleMilliseconds = "2000";
 
 uint64_t MonotonicNanoseconds() {
     timespec now{};
@@ -103,7 +104,7 @@ int CountThreads(std::string* names) {
 }
 
 // The child: the game's start-up and frame loop, as CQuelmarApp::Run has them, until a frame is shown.
-int RunChild(uint64_t startedAt, int reportFd) {
+int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
     FILE* report = fdopen(reportFd, "w");
     if (report == nullptr) return 2;
     CQuelmarApp app;
@@ -125,17 +126,20 @@ int RunChild(uint64_t startedAt, int reportFd) {
     };
     while (loop.IsRunning() && !shown()) idleStep();
     const double firstFrameMs = static_cast<double>(MonotonicNanoseconds() - startedAt) / 1e6;
+    // Processor time of all threads (the GL driver's included) until then.
+    const double startProcessorMs = ProcessorSeconds() * 1000.0;
     const Memory memory = ReadMemory();
 
     const double processorBefore = ProcessorSeconds();
     const uint64_t idleFrom = MonotonicNanoseconds();
-    while (loop.IsRunning() && MonotonicNanoseconds() - idleFrom < kIdleNanoseconds) idleStep();
+    while (loop.IsRunning() && MonotonicNanoseconds() - idleFrom < idleNanoseconds) idleStep();
     const double idleSeconds = static_cast<double>(MonotonicNanoseconds() - idleFrom) / 1e9;
-    const double idlePercent = 100.0 * (ProcessorSeconds() - processorBefore) / idleSeconds;
+    const double idlePercent =
+        idleSeconds > 0 ? 100.0 * (ProcessorSeconds() - processorBefore) / idleSeconds : 0.0;
     std::string names;
     const int threads = CountThreads(&names);
-    std::fprintf(report, "%.3f %ld %ld %ld %d %.2f %s\n", firstFrameMs, memory.rssKb, memory.anonymousKb,
-                 memory.driverAnonymousKb, threads, idlePercent, names.c_str());
+    std::fprintf(report, "%.3f %.3f %ld %ld %ld %d %.2f %s\n", firstFrameMs, startProcessorMs, memory.rssKb,
+                 memory.anonymousKb, memory.driverAnonymousKb, threads, idlePercent, names.c_str());
     std::fclose(report);
 
     app.m_pMainWnd->AllowCloseAndClose();
@@ -147,6 +151,7 @@ int RunChild(uint64_t startedAt, int reportFd) {
 struct ChildReport {
     bool ok = false;
     double firstFrameMs = 0;
+    double startProcessorMs = 0;
     long rssKb = 0, anonymousKb = 0, driverAnonymousKb = 0;
     int threads = 0;
     double idlePercent = 0;
@@ -177,7 +182,8 @@ ChildReport StartChild(const fs::path& folder) {
     const uint64_t startedAt = MonotonicNanoseconds();
     std::string started = std::to_string(startedAt);
     std::string fd = std::to_string(pipeFds[1]);
-    char* argv[] = {self.data(), flag.data(), started.data(), fd.data(), nullptr};
+    std::string idle = kIdleMilliseconds;
+    char* argv[] = {self.data(), flag.data(), started.data(), fd.data(), idle.data(), nullptr};
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data());
     close(pipeFds[1]);
@@ -193,15 +199,15 @@ ChildReport StartChild(const fs::path& folder) {
     int status = 0;
     waitpid(pid, &status, 0);
     char names[256] = {};
-    result.ok = std::sscanf(text.c_str(), "%lf %ld %ld %ld %d %lf %255s", &result.firstFrameMs, &result.rssKb,
-                            &result.anonymousKb, &result.driverAnonymousKb, &result.threads,
-                            &result.idlePercent, names) >= 6;
+    result.ok = std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld %d %lf %255s", &result.firstFrameMs,
+                            &result.startProcessorMs, &result.rssKb, &result.anonymousKb,
+                            &result.driverAnonymousKb, &result.threads, &result.idlePercent, names) >= 7;
     result.threadNames = names;
     return result;
 }
 
 void StartToFirstFrame(benchmark::State& state) {
-    double rss = 0, anonymous = 0, driverAnonymous = 0, threads = 0, idle = 0;
+    double processor = 0, rss = 0, anonymous = 0, driverAnonymous = 0, threads = 0, idle = 0;
     std::string threadNames;
     for (auto _ : state) {
         const fs::path folder = Bench::MakeTemporaryFolder("startup-bench");
@@ -213,6 +219,7 @@ void StartToFirstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(report.firstFrameMs / 1000.0);
+        processor += report.startProcessorMs;
         rss += static_cast<double>(report.rssKb);
         anonymous += static_cast<double>(report.anonymousKb);
         driverAnonymous += static_cast<double>(report.driverAnonymousKb);
@@ -221,13 +228,14 @@ void StartToFirstFrame(benchmark::State& state) {
         threadNames = report.threadNames;
     }
     const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["cpu_to_first_frame_ms"] = benchmark::Counter(processor, average);
     state.counters["rss_MB"] = benchmark::Counter(rss / 1024.0, average);
     state.counters["anon_MB"] = benchmark::Counter(anonymous / 1024.0, average);
     state.counters["anon_driver_libs_MB"] = benchmark::Counter(driverAnonymous / 1024.0, average);
     state.counters["anon_outside_driver_libs_MB"] =
         benchmark::Counter((anonymous - driverAnonymous) / 1024.0, average);
     state.counters["threads_idle"] = benchmark::Counter(threads, average);
-    state.counters["cpu_percent_after"] = benchmark::Counter(idle, average);
+    state.counters["cpu_percent_2s_after_first_frame"] = benchmark::Counter(idle, average);
     state.SetLabel("threads: " + threadNames);
 }
 
@@ -236,8 +244,9 @@ BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0)
-        return RunChild(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], kChildFlag) == 0)
+        return RunChild(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]),
+                        std::strtoull(argv[4], nullptr, 10) * 1000000u);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
