@@ -131,15 +131,21 @@ int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
     const Memory memory = ReadMemory();
 
     const double processorBefore = ProcessorSeconds();
+    const Platform::GraphicsDevice::Stats before = Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
     const uint64_t idleFrom = MonotonicNanoseconds();
     while (loop.IsRunning() && MonotonicNanoseconds() - idleFrom < idleNanoseconds) idleStep();
     const double idleSeconds = static_cast<double>(MonotonicNanoseconds() - idleFrom) / 1e9;
     const double idlePercent =
         idleSeconds > 0 ? 100.0 * (ProcessorSeconds() - processorBefore) / idleSeconds : 0.0;
+    const Platform::GraphicsDevice::Stats after = Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
+    const uint64_t unchanged = after.framesUnchanged - before.framesUnchanged;
+    const uint64_t frames = unchanged + after.framesShown - before.framesShown;
+    const double unchangedPercent = frames > 0 ? 100.0 * static_cast<double>(unchanged) / frames : 0.0;
     std::string names;
     const int threads = CountThreads(&names);
-    std::fprintf(report, "%.3f %.3f %ld %ld %ld %d %.2f %s\n", firstFrameMs, startProcessorMs, memory.rssKb,
-                 memory.anonymousKb, memory.driverAnonymousKb, threads, idlePercent, names.c_str());
+    std::fprintf(report, "%.3f %.3f %ld %ld %ld %d %.2f %.2f %s\n", firstFrameMs, startProcessorMs,
+                 memory.rssKb, memory.anonymousKb, memory.driverAnonymousKb, threads, idlePercent,
+                 unchangedPercent, names.c_str());
     std::fclose(report);
 
     app.m_pMainWnd->AllowCloseAndClose();
@@ -155,6 +161,7 @@ struct ChildReport {
     long rssKb = 0, anonymousKb = 0, driverAnonymousKb = 0;
     int threads = 0;
     double idlePercent = 0;
+    double unchangedPercent = 0;
     std::string threadNames;
 };
 
@@ -199,15 +206,16 @@ ChildReport StartChild(const fs::path& folder) {
     int status = 0;
     waitpid(pid, &status, 0);
     char names[256] = {};
-    result.ok = std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld %d %lf %255s", &result.firstFrameMs,
-                            &result.startProcessorMs, &result.rssKb, &result.anonymousKb,
-                            &result.driverAnonymousKb, &result.threads, &result.idlePercent, names) >= 7;
+    result.ok =
+        std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld %d %lf %lf %255s", &result.firstFrameMs,
+                    &result.startProcessorMs, &result.rssKb, &result.anonymousKb, &result.driverAnonymousKb,
+                    &result.threads, &result.idlePercent, &result.unchangedPercent, names) >= 8;
     result.threadNames = names;
     return result;
 }
 
 void StartToFirstFrame(benchmark::State& state) {
-    double processor = 0, rss = 0, anonymous = 0, driverAnonymous = 0, threads = 0, idle = 0;
+    double processor = 0, rss = 0, anonymous = 0, driverAnonymous = 0, threads = 0, idle = 0, unchanged = 0;
     std::string threadNames;
     for (auto _ : state) {
         const fs::path folder = Bench::MakeTemporaryFolder("startup-bench");
@@ -225,6 +233,7 @@ void StartToFirstFrame(benchmark::State& state) {
         driverAnonymous += static_cast<double>(report.driverAnonymousKb);
         threads += report.threads;
         idle += report.idlePercent;
+        unchanged += report.unchangedPercent;
         threadNames = report.threadNames;
     }
     const auto average = benchmark::Counter::kAvgIterations;
@@ -236,6 +245,8 @@ void StartToFirstFrame(benchmark::State& state) {
         benchmark::Counter((anonymous - driverAnonymous) / 1024.0, average);
     state.counters["threads_idle"] = benchmark::Counter(threads, average);
     state.counters["cpu_percent_2s_after_first_frame"] = benchmark::Counter(idle, average);
+    // Of the frames in those two seconds, the share found the same as the last one shown.
+    state.counters["frames_unchanged_percent"] = benchmark::Counter(unchanged, average);
     state.SetLabel("threads: " + threadNames);
 }
 
