@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh          what the build, the tests and the game need
 #   scripts/install-deps.sh --fuzz   that and the fuzzer scripts/fuzz.sh runs (AFL++)
 #   scripts/install-deps.sh --tidy   that and what scripts/clang-tidy.sh runs
+#   scripts/install-deps.sh --measure  that and the X server the idle measurement runs the game on
 set -euo pipefail
 
 packages=(
@@ -27,6 +28,7 @@ for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(afl++) ;;
     --tidy) packages+=(clang-tidy clang-tools) ;;
+    --measure) packages+=(xvfb xauth) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done

@@ -44,6 +44,8 @@ private:
     unsigned m_id = 0;
     unsigned m_framebuffer = 0;
     int m_filter = -1;
+    uint64_t m_serial = 0;
+    uint64_t m_stamp = 0;
     std::vector<uint8_t> m_cpuCopy;
     std::atomic<bool> m_dirty{false};
     uint32_t m_uploads = 0;

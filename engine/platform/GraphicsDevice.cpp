@@ -48,6 +48,11 @@ bool SameViewport(const Viewport& a, const Viewport& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+bool CoversWhole(const Viewport& viewport, int width, int height) {
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= width &&
+           viewport.y + viewport.height >= height;
+}
+
 }  // namespace
 
 GraphicsDevice::GraphicsDevice() = default;
@@ -109,7 +114,8 @@ bool GraphicsDevice::Create(Window& window, std::string* error) {
     const uint32_t white = 0xFFFFFFFF;
     m_white = CreateTexture(1, 1, reinterpret_cast<const uint8_t*>(&white), false);
     m_vertices.reserve(1024);
-    m_batches.reserve(256);
+    m_commands.reserve(256);
+    m_lastFrameValid = false;
     InvalidateState();
     SetRenderTarget(nullptr);
     int width = 0;
@@ -121,8 +127,12 @@ bool GraphicsDevice::Create(Window& window, std::string* error) {
 
 void GraphicsDevice::Destroy() {
     if (m_context == nullptr) return;
-    m_batches.clear();
+    m_commands.clear();
     m_vertices.clear();
+    m_lastCommands.clear();
+    m_lastVertices.clear();
+    m_lastFrameValid = false;
+    m_clearedTargets.clear();
     m_white.reset();
     // Textures that outlive the device become empty shells; their GL names go with the context.
     for (GpuTexture* texture : m_textures) {
@@ -144,6 +154,7 @@ void GraphicsDevice::Destroy() {
     m_context = nullptr;
     m_window = nullptr;
     m_target = nullptr;
+    m_glTarget = nullptr;
 }
 
 void GraphicsDevice::SetSwapInterval(int interval) {
@@ -173,14 +184,13 @@ void GraphicsDevice::InvalidateState() {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
-    ApplyTarget();
+    BindTarget(m_glTarget);
 }
 
 void GraphicsDevice::SetRenderTarget(GpuTexture* target) {
     if (m_context == nullptr) return;
-    Flush();
     m_target = target;
-    ApplyTarget();
+    RecordTarget();
     Viewport full;
     if (target != nullptr) {
         full.width = target->Width();
@@ -191,8 +201,21 @@ void GraphicsDevice::SetRenderTarget(GpuTexture* target) {
     m_viewport = full;
 }
 
-void GraphicsDevice::ApplyTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
+void GraphicsDevice::RecordTarget() {
+    Command command;
+    command.kind = Command::Kind::Target;
+    command.texture = m_target;
+    command.serial = m_target != nullptr ? m_target->m_serial : 0;
+    // A target nothing was drawn into needs no step of its own.
+    if (!m_commands.empty() && m_commands.back().kind == Command::Kind::Target)
+        m_commands.back() = command;
+    else
+        m_commands.push_back(command);
+}
+
+void GraphicsDevice::BindTarget(GpuTexture* target) {
+    m_glTarget = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? target->m_framebuffer : 0);
     // The same viewport lies elsewhere in GL terms on the window (rows counted from the bottom).
     m_glViewport = Viewport{-1, -1, -1, -1, 0.0f, 0.0f};
 }
@@ -264,7 +287,7 @@ void GraphicsDevice::ApplyViewport(const Viewport& viewport) {
     if (SameViewport(viewport, m_glViewport)) return;
     // GL counts rows from the bottom of the window; texture targets are stored top row first.
     int y = viewport.y;
-    if (m_target == nullptr) {
+    if (m_glTarget == nullptr) {
         int width = 0;
         int height = 0;
         GetBackBufferSize(&width, &height);
@@ -276,23 +299,50 @@ void GraphicsDevice::ApplyViewport(const Viewport& viewport) {
 
 bool GraphicsDevice::Clear(uint32_t argb) {
     if (m_context == nullptr) return false;
-    Flush();
-    ApplyViewport(m_viewport);
-    int y = m_viewport.y;
-    if (m_target == nullptr) {
+    // What is recorded starts by naming its target, whatever GL was left bound to.
+    if (m_commands.empty()) RecordTarget();
+    Command command;
+    command.kind = Command::Kind::Clear;
+    command.viewport = m_viewport;
+    // A texture target has no alpha to keep.
+    command.color = m_target != nullptr ? (argb | 0xFF000000u) : argb;
+    command.texture = m_target;
+    m_commands.push_back(command);
+    if (m_target != nullptr && !ClearedThisFrame(m_target->m_serial)) {
+        if (CoversWhole(m_viewport, m_target->Width(), m_target->Height()))
+            m_clearedTargets.push_back(m_target->m_serial);
+        else
+            m_frameRepeatable = false;
+    }
+    return true;
+}
+
+void GraphicsDevice::ExecuteClear(const Command& command) {
+    ApplyViewport(command.viewport);
+    int y = command.viewport.y;
+    if (m_glTarget == nullptr) {
         int width = 0;
         int height = 0;
         GetBackBufferSize(&width, &height);
-        y = height - m_viewport.y - m_viewport.height;
+        y = height - command.viewport.y - command.viewport.height;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(m_viewport.x, y, m_viewport.width, m_viewport.height);
-    const float alpha = m_target != nullptr ? 1.0f : ((argb >> 24) & 0xFF) / 255.0f;
+    glScissor(command.viewport.x, y, command.viewport.width, command.viewport.height);
+    const uint32_t argb = command.color;
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
-                 alpha);
+                 ((argb >> 24) & 0xFF) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    return true;
+}
+
+bool GraphicsDevice::ClearedThisFrame(uint64_t serial) const {
+    return std::find(m_clearedTargets.begin(), m_clearedTargets.end(), serial) != m_clearedTargets.end();
+}
+
+bool GraphicsDevice::Records(const GpuTexture* texture) const {
+    for (const Command& command : m_commands)
+        if (command.texture == texture) return true;
+    return false;
 }
 
 void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture) {
@@ -301,9 +351,13 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     if (source->m_device != this || source == m_target) return;
     if (source->m_dirty.load(std::memory_order_acquire)) {
         // Quads already recorded show the old pixels, as they would have on Direct3D.
-        Flush();
+        if (Records(source)) Flush();
         UploadTexture(*source);
     }
+    // Drawing over pixels that the frame did not clear first makes a picture that depends on the
+    // frames before: such a frame is never taken for the same.
+    if (m_target != nullptr && !ClearedThisFrame(m_target->m_serial)) m_frameRepeatable = false;
+    const uint64_t stamp = ClearedThisFrame(source->m_serial) ? 0 : source->m_stamp;
     const glm::mat4 transform = m_viewProjection * m_world;
     const bool toTexture = m_target != nullptr;
     const float halfPixelX = 1.0f / static_cast<float>(m_viewport.width);
@@ -317,16 +371,29 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
         m_vertices.push_back(GpuVertex{clip.x, clip.y, clip.z, clip.w, in.diffuse, in.u, in.v});
     }
     ++m_stats.quads;
-    if (!m_batches.empty()) {
-        Batch& last = m_batches.back();
-        if (last.texture == source && last.filter == m_filter && last.blendMode == m_blendMode &&
-            last.cull == m_cull && SameViewport(last.viewport, m_viewport)) {
+    if (m_commands.empty()) {
+        RecordTarget();
+    } else {
+        Command& last = m_commands.back();
+        if (last.kind == Command::Kind::Draw && last.texture == source && last.stamp == stamp &&
+            last.filter == m_filter && last.blendMode == m_blendMode && last.cull == m_cull &&
+            SameViewport(last.viewport, m_viewport)) {
             ++last.quadCount;
             return;
         }
     }
-    const uint32_t first = static_cast<uint32_t>(m_vertices.size() / 4 - 1);
-    m_batches.push_back(Batch{source, m_filter, m_blendMode, m_viewport, m_cull, first, 1});
+    Command command;
+    command.kind = Command::Kind::Draw;
+    command.cull = m_cull;
+    command.filter = m_filter;
+    command.blendMode = m_blendMode;
+    command.viewport = m_viewport;
+    command.firstQuad = static_cast<uint32_t>(m_vertices.size() / 4 - 1);
+    command.quadCount = 1;
+    command.texture = source;
+    command.serial = source->m_serial;
+    command.stamp = stamp;
+    m_commands.push_back(command);
 }
 
 void GraphicsDevice::EnsureIndices(uint32_t quads) {
@@ -345,53 +412,75 @@ void GraphicsDevice::EnsureIndices(uint32_t quads) {
     m_indexQuads = count;
 }
 
-void GraphicsDevice::Flush() {
-    if (m_context == nullptr || m_batches.empty()) return;
+void GraphicsDevice::Submit() {
+    if (m_context == nullptr || m_commands.empty()) return;
     glUseProgram(m_program);
     glBindVertexArray(m_vertexArray);
-    EnsureIndices(static_cast<uint32_t>(m_vertices.size() / 4));
-    const size_t bytes = m_vertices.size() * sizeof(GpuVertex);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    if (bytes > m_vertexBufferBytes) m_vertexBufferBytes = std::max(bytes, m_vertexBufferBytes * 2);
-    // Orphaning the buffer lets the driver keep drawing the previous batch from the old storage.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
-    const int frontFace = m_target != nullptr ? GL_CCW : GL_CW;
-    for (const Batch& batch : m_batches) {
-        ApplyViewport(batch.viewport);
-        ApplyBlend(batch.blendMode);
-        if (static_cast<int>(batch.cull) != m_glCull) {
-            if (batch.cull) {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_BACK);
-            } else {
-                glDisable(GL_CULL_FACE);
-            }
-            m_glCull = batch.cull;
-        }
-        if (frontFace != m_glFrontFace) {
-            glFrontFace(frontFace);
-            m_glFrontFace = frontFace;
-        }
-        GpuTexture& texture = *batch.texture;
-        if (texture.m_id != m_glTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture.m_id);
-            m_glTexture = texture.m_id;
-            ++m_stats.textureBinds;
-        }
-        const int filter = batch.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
-        if (texture.m_filter != filter) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-            texture.m_filter = filter;
-        }
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
-        ++m_stats.drawCalls;
+    if (!m_vertices.empty()) {
+        EnsureIndices(static_cast<uint32_t>(m_vertices.size() / 4));
+        const size_t bytes = m_vertices.size() * sizeof(GpuVertex);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        if (bytes > m_vertexBufferBytes) m_vertexBufferBytes = std::max(bytes, m_vertexBufferBytes * 2);
+        // Orphaning the buffer lets the driver keep drawing the previous submission from the old storage.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
     }
-    m_batches.clear();
+    for (const Command& command : m_commands) {
+        switch (command.kind) {
+            case Command::Kind::Target:
+                BindTarget(command.texture);
+                continue;
+            case Command::Kind::Clear:
+                ExecuteClear(command);
+                break;
+            case Command::Kind::Draw:
+                ExecuteDraw(command);
+                break;
+        }
+        if (m_glTarget != nullptr) m_glTarget->m_stamp = ++m_lastNumber;
+    }
+}
+
+void GraphicsDevice::ExecuteDraw(const Command& command) {
+    ApplyViewport(command.viewport);
+    ApplyBlend(command.blendMode);
+    if (static_cast<int>(command.cull) != m_glCull) {
+        if (command.cull) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        m_glCull = command.cull;
+    }
+    const int frontFace = m_glTarget != nullptr ? GL_CCW : GL_CW;
+    if (frontFace != m_glFrontFace) {
+        glFrontFace(frontFace);
+        m_glFrontFace = frontFace;
+    }
+    GpuTexture& texture = *command.texture;
+    if (texture.m_id != m_glTexture) {
+        glBindTexture(GL_TEXTURE_2D, texture.m_id);
+        m_glTexture = texture.m_id;
+        ++m_stats.textureBinds;
+    }
+    const int filter = command.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    if (texture.m_filter != filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        texture.m_filter = filter;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstQuad) * 6 * sizeof(uint32_t)));
+    ++m_stats.drawCalls;
+}
+
+void GraphicsDevice::Flush() {
+    if (m_context == nullptr || m_commands.empty()) return;
+    Submit();
+    m_commands.clear();
     m_vertices.clear();
+    m_frameSubmitted = true;
 }
 
 void GraphicsDevice::Finish() {
@@ -402,8 +491,24 @@ void GraphicsDevice::Finish() {
 
 bool GraphicsDevice::Present() {
     if (m_context == nullptr) return false;
-    Flush();
-    SDL_GL_SwapWindow(m_window->Handle());
+    const bool unchanged = m_lastFrameValid && !m_frameSubmitted && m_frameRepeatable &&
+                           m_commands == m_lastCommands && m_vertices == m_lastVertices;
+    if (unchanged) {
+        ++m_stats.framesUnchanged;
+    } else {
+        Submit();
+        SDL_GL_SwapWindow(m_window->Handle());
+        ++m_stats.framesShown;
+        // A frame that went out in parts, or that drew over earlier pixels, is no measure of the next.
+        m_lastFrameValid = !m_frameSubmitted && m_frameRepeatable;
+        m_commands.swap(m_lastCommands);
+        m_vertices.swap(m_lastVertices);
+    }
+    m_commands.clear();
+    m_vertices.clear();
+    m_clearedTargets.clear();
+    m_frameSubmitted = false;
+    m_frameRepeatable = true;
     return true;
 }
 
@@ -412,6 +517,8 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
     if (m_context == nullptr || width <= 0 || height <= 0) return nullptr;
     if (width > m_maxTextureSize || height > m_maxTextureSize) return nullptr;
     std::unique_ptr<GpuTexture> texture(new GpuTexture(this, width, height));
+    texture->m_serial = ++m_lastNumber;
+    texture->m_stamp = ++m_lastNumber;
     // Known to the device from the start, so that dropping it on a failure deletes its GL name.
     m_textures.push_back(texture.get());
     ClearGlErrors();
@@ -462,7 +569,7 @@ std::unique_ptr<GpuTexture> GraphicsDevice::CreateRenderTarget(int width, int he
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    ApplyTarget();
+    BindTarget(m_glTarget);
     if (!complete) return nullptr;
     return texture;
 }
@@ -473,8 +580,7 @@ bool GraphicsDevice::ReadRenderTarget(GpuTexture& target, std::vector<uint8_t>* 
     pixels->resize(static_cast<size_t>(target.Width()) * target.Height() * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.m_framebuffer);
     glReadPixels(0, 0, target.Width(), target.Height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
-    ApplyTarget();
+    BindTarget(m_glTarget);
     for (size_t i = 3; i < pixels->size(); i += 4) (*pixels)[i] = 0xFF;
     return true;
 }
@@ -489,7 +595,7 @@ bool GraphicsDevice::ReadBackBuffer(std::vector<uint8_t>* pixels, int* width, in
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bottomFirst.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target != nullptr ? m_target->m_framebuffer : 0);
+    BindTarget(m_glTarget);
     // The window is the one surface GL stores bottom row first.
     const size_t row = static_cast<size_t>(w) * 4;
     pixels->resize(bottomFirst.size());
@@ -507,6 +613,7 @@ void GraphicsDevice::UploadTexture(GpuTexture& texture) {
     m_glTexture = texture.m_id;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_BGRA, GL_UNSIGNED_BYTE,
                     texture.m_cpuCopy.data());
+    texture.m_stamp = ++m_lastNumber;
     ++texture.m_uploads;
     ++m_stats.uploads;
 }
@@ -531,13 +638,10 @@ void GraphicsDevice::ReadTexture(GpuTexture& texture) {
 }
 
 void GraphicsDevice::ForgetTexture(GpuTexture* texture) {
-    for (const Batch& batch : m_batches) {
-        if (batch.texture == texture) {
-            Flush();
-            break;
-        }
-    }
+    // What was recorded with it is drawn while it still exists.
+    if (Records(texture)) Flush();
     if (m_target == texture) SetRenderTarget(nullptr);
+    if (m_glTarget == texture) BindTarget(nullptr);
     if (texture->m_framebuffer != 0) glDeleteFramebuffers(1, &texture->m_framebuffer);
     if (texture->m_id != 0) glDeleteTextures(1, &texture->m_id);
     if (m_glTexture == texture->m_id) m_glTexture = ~0u;

@@ -26,6 +26,8 @@ struct Viewport {
     int height = 0;
     float minZ = 0.0f;
     float maxZ = 1.0f;
+
+    bool operator==(const Viewport&) const = default;
 };
 
 enum class TransformKind { World, View, Projection };
@@ -40,8 +42,14 @@ enum class TextureFilter { Point, Linear };
 //     render target is drawn upside down in GL terms and read back without flipping;
 //   - culling drops faces that are counter-clockwise on screen; depth is clamped, not clipped, so a
 //     board turned about X or Y is never cut by the near plane of the flat projection.
-// Quads are recorded and submitted in batches: state changes only where the texture, filter, blend mode
-// or viewport changes, one vertex upload per batch, no allocation once the buffers have grown.
+// A frame is recorded, not drawn: target changes, clears and quads (in batches that change state only
+// where the texture, filter, blend mode or viewport changes) wait until Present. Present compares the
+// frame with the one it last drew: when they are the same, down to every texture's content, it leaves
+// the GL work and the swap out and the window keeps its picture, so a still screen costs no drawing.
+// Each texture carries a serial that no other texture gets and a content stamp renewed whenever its
+// pixels change (an upload, or drawing into it), so a frame is known to be the same without anything
+// above the device marking itself changed. Whatever reads pixels back, or deletes a texture that the
+// frame still uses, submits what was recorded first. No allocation once the buffers have grown.
 // Main thread only.
 class GraphicsDevice {
 public:
@@ -51,6 +59,9 @@ public:
         uint64_t textureBinds = 0;
         uint64_t blendChanges = 0;
         uint64_t uploads = 0;
+        // Presents that drew and showed their frame, and those that found it unchanged.
+        uint64_t framesShown = 0;
+        uint64_t framesUnchanged = 0;
     };
 
     GraphicsDevice();
@@ -86,11 +97,14 @@ public:
     // Draws a quad given as the strip top-right, bottom-right, top-left, bottom-left under the world,
     // view and projection transforms; a null texture draws the corner colours.
     void DrawQuad(const QuadVertex vertices[4], GpuTexture* texture);
-    // Submits the recorded quads.
+    // Submits what was recorded, so that GL holds it (the frame is then drawn and shown at Present).
     void Flush();
     // Submits and waits until the GPU has drawn everything (measurements).
     void Finish();
+    // Ends the frame: draws and shows it, or keeps the window's picture when it is the last one drawn.
     bool Present();
+    // The window lost its picture (it was uncovered): the next Present shows its frame even unchanged.
+    void ForgetShownFrame() { m_lastFrameValid = false; }
 
     // A texture of the pixels given (top row first, B, G, R, A), or blank (transparent) for null.
     // Null when the size is beyond MaxTextureSize or GL cannot make it (out of memory).
@@ -119,21 +133,41 @@ private:
         float x, y, z, w;
         uint32_t diffuse;
         float u, v;
+
+        bool operator==(const GpuVertex&) const = default;
     };
-    struct Batch {
-        GpuTexture* texture;
-        TextureFilter filter;
-        int blendMode;
+    // One recorded step of a frame. Two frames are the same when their steps and vertices are equal:
+    // the texture is named by its serial and content stamp, which no other texture or content shares.
+    struct Command {
+        enum class Kind : uint8_t { Target, Clear, Draw };
+        Kind kind = Kind::Draw;
+        bool cull = false;
+        TextureFilter filter = TextureFilter::Point;
+        int blendMode = 0;
         Viewport viewport;
-        bool cull;
-        uint32_t firstQuad;
-        uint32_t quadCount;
+        uint32_t color = 0;
+        uint32_t firstQuad = 0;
+        uint32_t quadCount = 0;
+        // The target set (null for the window), or the texture drawn.
+        GpuTexture* texture = nullptr;
+        uint64_t serial = 0;
+        // The drawn texture's content; 0 for a target cleared earlier in the frame, whose content the
+        // frame's own steps make.
+        uint64_t stamp = 0;
+
+        bool operator==(const Command&) const = default;
     };
 
+    bool Records(const GpuTexture* texture) const;
+    void Submit();
+    void ExecuteClear(const Command& command);
+    void ExecuteDraw(const Command& command);
+    void RecordTarget();
+    void BindTarget(GpuTexture* target);
+    bool ClearedThisFrame(uint64_t serial) const;
     void ForgetTexture(GpuTexture* texture);
     void UploadTexture(GpuTexture& texture);
     void ReadTexture(GpuTexture& texture);
-    void ApplyTarget();
     void ApplyBlend(int mode);
     void ApplyViewport(const Viewport& viewport);
     void EnsureIndices(uint32_t quads);
@@ -160,10 +194,23 @@ private:
     bool m_cull = true;
 
     std::vector<GpuTexture*> m_textures;
+    uint64_t m_lastNumber = 0;  // the last serial or content stamp handed out
+
+    // The frame being recorded (its steps not submitted yet), and the last frame drawn and shown.
+    std::vector<Command> m_commands;
     std::vector<GpuVertex> m_vertices;
-    std::vector<Batch> m_batches;
+    std::vector<Command> m_lastCommands;
+    std::vector<GpuVertex> m_lastVertices;
+    bool m_lastFrameValid = false;
+    // Part of this frame went to GL before Present: it cannot be compared whole and is drawn.
+    bool m_frameSubmitted = false;
+    // Every texture target this frame draws into was cleared whole first, so drawing the same steps
+    // again would give the same pixels.
+    bool m_frameRepeatable = true;
+    std::vector<uint64_t> m_clearedTargets;
 
     // What GL currently has, so that a submission changes only what differs.
+    GpuTexture* m_glTarget = nullptr;
     int m_glBlend = -1;
     unsigned m_glTexture = ~0u;
     Viewport m_glViewport{-1, -1, -1, -1, 0.0f, 0.0f};

@@ -149,6 +149,36 @@ TEST_F(SceneManagerDraw, AnExposedWindowGetsTheLastFrameAgainWithoutDrawingTheSc
     EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), 1u);
 }
 
+TEST_F(SceneManagerDraw, AStillSceneIsShownOnceAndAgainAtEachExposure) {
+    auto* scene = new PaintScene("A", journal, Plain(kRed));
+    manager->m_pCurrentScene = scene;
+    Device()->ResetStats();
+    for (int frame = 0; frame < 3; ++frame) manager->Draw();
+    EXPECT_EQ(TestSupport::CountOf(journal, "A.Draw"), 3u);  // the scene still runs its drawing
+    EXPECT_EQ(Device()->GetStats().framesShown, 1u);
+    EXPECT_TRUE(TestSupport::RgbNear(Middle(), kRed));
+
+    // Two exposures in a row find the same frame both times, and both show it.
+    manager->PresentLastFrame();
+    manager->PresentLastFrame();
+    EXPECT_EQ(Device()->GetStats().framesShown, 3u);
+    EXPECT_TRUE(TestSupport::RgbNear(WindowMiddle(Device()), kRed));
+}
+
+TEST_F(SceneManagerDraw, ASceneThatChangesEveryFrameIsShownEveryFrame) {
+    Drawing::TextureBoard* board = Plain(kRed);
+    auto* scene = new PaintScene("A", journal, board);
+    manager->m_pCurrentScene = scene;
+    Device()->ResetStats();
+    for (int frame = 0; frame < 4; ++frame) {
+        const uint32_t color = frame % 2 == 0 ? kRed : kBlue;  // a blinking picture
+        board->SetCornerColors(color, color, color, color, 1);
+        manager->Draw();
+        EXPECT_TRUE(TestSupport::RgbNear(Middle(), color)) << "frame " << frame;
+    }
+    EXPECT_EQ(Device()->GetStats().framesShown, 4u);
+}
+
 class SceneManagerFade : public SceneManagerDraw {
 protected:
     void SetUp() override {
