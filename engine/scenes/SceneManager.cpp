@@ -571,7 +571,6 @@ void SceneManager::PresentLastFrame() {
     if (!device->Clear(0)) return;
     graphics->m_pScreen->DrawToBackBuffer(device);
     if (Cursor() != nullptr) Cursor()->Draw();
-
     device->ForgetShownFrame();  // the window lost its picture, though the frame may be the same
     device->Present();
 }
