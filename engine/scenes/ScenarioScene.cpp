@@ -7,6 +7,7 @@
 #include "engine/core/utility/Delegate.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
+#include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/AchievementManager.h"
@@ -152,6 +153,8 @@ void ScenarioScene::Finalize() {
             saves->serializer.DeleteHistorySlots(IO::DataBaseManager::instance->historyDataBase);
         saves->nextHistoryId = IO::PlayDataSerializer::kFirstHistorySlot;
     }
+    // This scene's own layers: a change of scenes has made the next scene current by now.
+    if (Effects::EffectManager::instance != nullptr) Effects::EffectManager::instance->RemoveAll(this);
     m_objectManager.FlushDeleted();
     m_objectManager.Terminate();
     m_layout.Finalize();
@@ -387,6 +390,10 @@ void ScenarioScene::ShowEventGraphicClickButton(int displayIndex) {
     m_cgDisplayIndex = displayIndex;
     if (Variable::PlayData::instance != nullptr)
         Variable::PlayData::instance->eventGraphicButton = displayIndex;
+}
+
+void ScenarioScene::SetTextBoxHeld(int held) {
+    if (Objects::TextBox* box = GetCurrentTextBox()) box->m_held = held;
 }
 
 // ---- input ----
