@@ -3,6 +3,7 @@
 // and the longest frame of the main thread while the worker reads the next page.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <boost/regex.hpp>
@@ -176,10 +177,19 @@ struct FrameWait : Scenario::ScriptCommand {
 };
 const Scenario::CommandRegistration<FrameWait> kWait("benchwait");
 
+// The main thread's own processor time so far, in milliseconds: unlike the wall clock it does not grow
+// while the thread waits for a processor on a busy machine.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Frames of 16 ms: each page is read ahead by the worker while the one before is on screen, and the
 // player clicks every few frames (argument 0: the story's pages of five lines, a click every other
 // frame; 1: pages of 600 lines, a click every 20 frames). The counters are the longest and the median
-// conductor update of the main thread.
+// conductor update of the main thread, by the wall clock and by the thread's processor time (the
+// engine's own cost, without the time a busy machine keeps the thread waiting).
 void FrameWhileParsingAhead(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const bool big = state.range(0) == 1;
@@ -187,23 +197,26 @@ void FrameWhileParsingAhead(benchmark::State& state) {
     Variable::PlayData play;
     Scenario::CommandManager commands;
     commands.Initialize();
-    std::vector<double> ticks;
+    std::vector<double> ticks, cpuTicks;
     for (auto _ : state) {
         Scenes::ScenarioScene scene;
         scene.m_conductor.owner = &scene;
         scene.m_conductor.Start(big ? "big" : "waits");
         for (int frame = 0; frame < 240; ++frame) {
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
             scene.m_conductor.Update();
+            cpuTicks.push_back(ThreadCpuMs() - cpuStart);
             ticks.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             if (frame % clickEvery == clickEvery - 1) scene.m_conductor.LButtonUp({1, 1});
             std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
         }
         scene.m_conductor.Stop();
     }
-    std::sort(ticks.begin(), ticks.end());
+    for (auto* values : {&ticks, &cpuTicks}) std::sort(values->begin(), values->end());
     state.counters["longest_tick_ms"] = ticks.empty() ? 0 : ticks.back();
     state.counters["median_tick_ms"] = ticks.empty() ? 0 : ticks[ticks.size() / 2];
+    state.counters["longest_tick_cpu_ms"] = cpuTicks.empty() ? 0 : cpuTicks.back();
 }
 BENCHMARK(FrameWhileParsingAhead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,10 +1,19 @@
 #include "engine/effects/Effect.h"
 
+#include "engine/effects/EffectManager.h"
 #include "engine/objects/Layer.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Effects {
+
+Effect::~Effect() {
+    // A scene's teardown deletes its layers' objects without the manager: a running exchange left
+    // named there would be read after it is gone and would keep every later exchange out.
+    EffectManager* effects = EffectManager::instance;
+    if (effects != nullptr && effects->m_runningExchangeEffect == this)
+        effects->m_runningExchangeEffect = nullptr;
+}
 
 bool Effect::AddToScene() {
     Objects::ObjectManager* objects = CurrentObjectManager();

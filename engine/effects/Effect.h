@@ -22,7 +22,8 @@ namespace Effects {
 class Effect : public Objects::Object {
 public:
     Effect() = default;
-    ~Effect() override = default;
+    // The effect manager forgets it when it was the running exchange, whoever deletes it.
+    ~Effect() override;
 
     // Parses the argument and the position and creates the effect's boards and children; runs before
     // the effect is placed. Children an effect places itself go into their layers before it.

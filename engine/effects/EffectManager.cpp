@@ -117,7 +117,7 @@ int EffectManager::IsSaveEffect(const Effect* effect) const {
 }
 
 void EffectManager::RemoveFinished() {
-    RemoveEffects(true);
+    RemoveEffects(Effect::CurrentObjectManager(), true);
 }
 
 void EffectManager::Remove(Effect* effect) {
@@ -125,11 +125,14 @@ void EffectManager::Remove(Effect* effect) {
 }
 
 void EffectManager::RemoveAll() {
-    RemoveEffects(false);
+    RemoveEffects(Effect::CurrentObjectManager(), false);
 }
 
-void EffectManager::RemoveEffects(bool finishedOnly) {
-    Objects::ObjectManager* objects = Effect::CurrentObjectManager();
+void EffectManager::RemoveAll(Scenes::Scene* scene) {
+    if (scene != nullptr) RemoveEffects(&scene->m_objectManager, false);
+}
+
+void EffectManager::RemoveEffects(Objects::ObjectManager* objects, bool finishedOnly) {
     if (objects == nullptr) return;
     for (int layer = 0; layer < Objects::kLayerCount; ++layer) {
         // A copy: removals must not disturb the walk.

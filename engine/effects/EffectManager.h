@@ -11,6 +11,10 @@ namespace SQLite {
 class Connection;
 }
 
+namespace Objects {
+class ObjectManager;
+}
+
 namespace Scenes {
 class Scene;
 }
@@ -80,6 +84,8 @@ public:
     void Remove(Effect* effect);
     // Every effect of the current scene's layers is removed so.
     void RemoveAll();
+    // The same for the layers of `scene`, current or not (a scene being finalised).
+    void RemoveAll(Scenes::Scene* scene);
 
     Effect* m_runningExchangeEffect = nullptr;
     std::vector<std::string> m_exchangeNames;
@@ -87,8 +93,8 @@ public:
     std::vector<std::string> m_skipNames;
 
 private:
-    // Every effect of the current scene's layers, or those whose IsFinished is non-zero, is removed.
-    void RemoveEffects(bool finishedOnly);
+    // Every effect of the layers, or those whose IsFinished is non-zero, is removed.
+    void RemoveEffects(Objects::ObjectManager* objects, bool finishedOnly);
     void Discard(Effect* effect, int foundInLayer);
 
     std::map<std::string, Factory> m_factories;

@@ -61,7 +61,7 @@ size_t Find(std::string_view text, std::string_view needle, size_t from) {
     size_t i = 0;
     while (i < from && i < text.size()) i = NextChar(text, i);
     for (; i + needle.size() <= text.size(); i = NextChar(text, i)) {
-        if (text.compare(i, needle.size(), needle) == 0) return i;
+        if (text[i] == needle[0] && text.compare(i, needle.size(), needle) == 0) return i;
     }
     return std::string_view::npos;
 }
@@ -79,17 +79,20 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     if (from.empty()) return std::string(text);
     std::string result;
     result.reserve(text.size());
+    // The text between matches is copied in one piece.
+    size_t copied = 0;
     size_t i = 0;
     while (i < text.size()) {
-        if (text.compare(i, from.size(), from) == 0) {
+        if (text[i] == from[0] && text.compare(i, from.size(), from) == 0) {
+            result.append(text.substr(copied, i - copied));
             result.append(to);
             i += from.size();
+            copied = i;
         } else {
-            const size_t length = CharLength(text, i);
-            result.append(text.substr(i, length));
-            i += length;
+            i += CharLength(text, i);
         }
     }
+    if (copied < text.size()) result.append(text.substr(copied));
     return result;
 }
 

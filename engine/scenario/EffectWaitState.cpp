@@ -1,6 +1,7 @@
 #include "engine/scenario/EffectWaitState.h"
 
 #include "engine/effects/EffectManager.h"
+#include "engine/effects/ExchangeEffect.h"
 #include "engine/scenario/StateId.h"
 
 namespace Scenario {
@@ -9,9 +10,13 @@ void EffectWaitState::Enter(Scenes::ScenarioScene*) {}
 void EffectWaitState::Exit(Scenes::ScenarioScene*) {}
 
 int EffectWaitState::Update(Scenes::ScenarioScene*) {
-    // The exchange effect's manager forgets it once it is done.
+    // The story goes on once no exchange runs, once the running one is no screen exchange, or once the
+    // exchange's visible change is complete (a Start or End variant is never complete by itself: its
+    // transition clears the running exchange).
     const Effects::EffectManager* effects = Effects::EffectManager::instance;
-    return effects != nullptr && effects->m_runningExchangeEffect != nullptr ? StateEffectWait : StatePlaying;
+    if (effects == nullptr || effects->m_runningExchangeEffect == nullptr) return StatePlaying;
+    const auto* exchange = dynamic_cast<const Effects::ExchangeEffect*>(effects->m_runningExchangeEffect);
+    return exchange == nullptr || exchange->m_done == 1 ? StatePlaying : StateEffectWait;
 }
 
 int EffectWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {

@@ -1,8 +1,17 @@
 #include "engine/scenario/Element.h"
 
 #include "engine/platform/Cp932.h"
+#include "engine/scenario/ElementMemory.h"
 
 namespace Scenario {
+
+void* Element::operator new(std::size_t size) {
+    return ElementMemory::Allocate(size);
+}
+
+void Element::operator delete(void* memory, std::size_t size) noexcept {
+    ElementMemory::Release(memory, size);
+}
 
 std::string Element::GetAttribute(const std::string& attributeName) const {
     const auto found = attributes.find(attributeName);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+
+#include "engine/scenario/ElementAllocator.h"
 
 namespace Scenario {
 
@@ -13,6 +16,10 @@ public:
     explicit Element(std::string elementName, int elementLine = 0)
         : name(std::move(elementName)), line(elementLine) {}
     virtual ~Element() = default;
+
+    // A script makes and deletes one element per letter: their memory comes from ElementMemory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     std::string GetName() const { return name; }
     std::string GetAttribute(const std::string& attributeName) const;
@@ -26,7 +33,9 @@ public:
     void ParseAttributeText(const std::string& text);
 
     std::string name;
-    std::map<std::string, std::string> attributes;
+    using Attributes = std::map<std::string, std::string, std::less<std::string>,
+                                ElementAllocator<std::pair<const std::string, std::string>>>;
+    Attributes attributes;
     int line = 0;  // 0-based script line the element came from
 };
 

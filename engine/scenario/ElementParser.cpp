@@ -2,6 +2,8 @@
 
 #include <boost/regex.hpp>
 #include <locale>
+#include <tuple>
+#include <utility>
 
 #include "engine/platform/Cp932.h"
 #include "engine/scenario/Element.h"
@@ -31,6 +33,8 @@ const boost::regex& AttributeRegex() {
 
 constexpr const char* kBlanks = " \t";
 
+const std::string kValueKey = "value";
+
 }  // namespace
 
 const char* const ElementParser::kSpeakerMark = "＠";
@@ -59,7 +63,7 @@ void ElementParser::ParseLine(const std::string& line, std::vector<Element*>& li
             list.push_back(MakeNameElement(text.substr(position + length)));
             position = text.size();
         } else {
-            list.push_back(MakeLetterElement(text.substr(position, length)));
+            list.push_back(MakeLetterElement(std::string_view(text).substr(position, length)));
             letters = true;
             position += length;
         }
@@ -95,7 +99,7 @@ Element* ElementParser::ParseTag(const std::string& tagText) const {
     boost::smatch match;
     try {
         while (from != tagText.cend() && boost::regex_search(from, tagText.cend(), match, AttributeRegex())) {
-            element->SetAttribute(match[1].str(), match[2].str());
+            element->attributes.try_emplace(match[1].str(), match[2].str());  // the first value stays
             from = match[0].second;
         }
     } catch (const std::runtime_error&) {
@@ -106,13 +110,17 @@ Element* ElementParser::ParseTag(const std::string& tagText) const {
 
 Element* ElementParser::MakeNameElement(const std::string& text) const {
     auto* element = new Element("name");
-    element->attributes.emplace("value", text);
+    element->attributes.emplace(kValueKey, text);
     return element;
 }
 
-Element* ElementParser::MakeLetterElement(const std::string& character) const {
-    auto* element = new Element("letter");
-    element->attributes.emplace("value", character);
+Element* ElementParser::MakeLetterElement(std::string_view character) const {
+    // One per letter of every page: the names are copied, not measured and built again, and the one
+    // attribute goes straight into the empty map.
+    static const std::string kLetter = "letter";
+    auto* element = new Element(kLetter);
+    element->attributes.emplace_hint(element->attributes.end(), std::piecewise_construct,
+                                     std::forward_as_tuple(kValueKey), std::forward_as_tuple(character));
     return element;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Scenario {
@@ -30,7 +31,7 @@ public:
     // A new element named by the tag text's first token, with the attributes of the rest.
     Element* ParseTag(const std::string& tagText) const;
     Element* MakeNameElement(const std::string& text) const;
-    Element* MakeLetterElement(const std::string& character) const;
+    Element* MakeLetterElement(std::string_view character) const;
 };
 
 }  // namespace Scenario

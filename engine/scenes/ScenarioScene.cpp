@@ -7,6 +7,7 @@
 #include "engine/core/utility/Delegate.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
+#include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/AchievementManager.h"
@@ -166,6 +167,8 @@ void ScenarioScene::Finalize() {
             saves->serializer.DeleteHistorySlots(IO::DataBaseManager::instance->historyDataBase);
         saves->nextHistoryId = IO::PlayDataSerializer::kFirstHistorySlot;
     }
+    // This scene's own layers: a change of scenes has made the next scene current by now.
+    if (Effects::EffectManager::instance != nullptr) Effects::EffectManager::instance->RemoveAll(this);
     m_objectManager.FlushDeleted();
     m_objectManager.Terminate();
     m_layout.Finalize();

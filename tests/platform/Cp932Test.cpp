@@ -26,6 +26,22 @@ TEST(Cp932, FindStepsOverDoubleByteCharacters) {
     EXPECT_EQ(Cp932::ReplaceAll("ア\\nア\\n", "\\n", "<br>"), "ア<br>ア<br>");
 }
 
+TEST(Cp932, ReplaceAllKeepsEveryByteBetweenMatches) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* result;
+    } cases[] = {
+        // The trail byte of "ソ" is '\': "ソn" holds the bytes of "\n" but no such character.
+        {"ソnソ\\n", "\\n", "|", "ソnソ|"}, {"%name%さん%name%", "%name%", "花子", "花子さん花子"},
+        {"%name%%name%", "%name%", "", ""}, {"いい天気", "%name%", "花子", "いい天気"},
+        {"a\x83", "%", "!", "a\x83"},  // a lead byte cut off at the end stays
+        {"ab", "abc", "x", "ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cp932::ReplaceAll(c.text, c.from, c.to), c.result) << c.text;
+}
+
 TEST(Cp932, PreviousCharFindsTheBoundary) {
     const std::string text = "aソb";
     EXPECT_EQ(Cp932::PreviousChar(text, 3), 1u);

@@ -8,6 +8,7 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/effects/ExchangeEffect.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
@@ -337,8 +338,8 @@ TEST_F(States, TimeAndTextBoxWaitsEndAtOnceWhenSkippingButEffectsAreAwaited) {
     EXPECT_EQ(Frame(), StatePlaying);
 
     Effects::EffectManager effects;
-    int running = 0;
-    effects.m_runningExchangeEffect = reinterpret_cast<Effects::Effect*>(&running);
+    Effects::ExchangeEffect running;
+    effects.m_runningExchangeEffect = &running;
     for (int mode : {DisplayNormal, DisplayAuto, DisplaySkipAll, DisplayJump}) {
         conductor().displayMode = mode;
         Enter(StateEffectWait);
@@ -346,6 +347,37 @@ TEST_F(States, TimeAndTextBoxWaitsEndAtOnceWhenSkippingButEffectsAreAwaited) {
     }
     effects.m_runningExchangeEffect = nullptr;
     EXPECT_EQ(Frame(), StatePlaying);
+}
+
+// Not a screen exchange, though something made it the running one.
+struct PlainEffect : Effects::Effect {
+    void Initialize() override {}
+    void Finalize() override {}
+    void Update() override {}
+    void Draw() override {}
+    int IsFinished() override { return 0; }
+};
+
+TEST_F(States, TheEffectWaitEndsWhenTheRunningExchangeIsCompleteOrNoExchangeAtAll) {
+    Effects::EffectManager effects;
+    Effects::ExchangeEffect exchange;
+    effects.m_runningExchangeEffect = &exchange;
+    // Still changing (0), or a Start or End variant that only its transition completes (2).
+    for (int done : {0, 2}) {
+        exchange.m_done = done;
+        Enter(StateEffectWait);
+        EXPECT_EQ(Frame(), StateEffectWait) << done;
+    }
+    // Complete, though the manager still names it: the story goes on.
+    exchange.m_done = 1;
+    EXPECT_EQ(Frame(), StatePlaying);
+    EXPECT_EQ(effects.m_runningExchangeEffect, &exchange);
+
+    PlainEffect plain;
+    effects.m_runningExchangeEffect = &plain;
+    Enter(StateEffectWait);
+    EXPECT_EQ(Frame(), StatePlaying);
+    effects.m_runningExchangeEffect = nullptr;
 }
 
 TEST_F(States, TheSceneWaitResumesAndStopsAutoModeWhenTheSelectStopPreferenceSaysSo) {
