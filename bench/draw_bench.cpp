@@ -55,17 +55,9 @@ struct Scene {
 Scene* g_scene = nullptr;
 
 void EngineFrame(benchmark::State& state) {
-    Platform::GraphicsDevice* device = g_scene->graphics.m_pDevice;
-    Drawing::Screen* screen = g_scene->graphics.m_pScreen;
-    device->InvalidateState();
-    for (auto _ : state) {
-        screen->BeginRender(device);
-        g_scene->camera.Apply(device);
+    Bench::GamePictureFrames(state, g_scene->graphics, g_scene->camera, [] {
         for (Drawing::TextureBoard* board : g_scene->boards) board->Draw();
-        screen->EndRender(device);
-        device->Finish();
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 
 void BareGlFrame(benchmark::State& state) {

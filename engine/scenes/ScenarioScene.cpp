@@ -389,6 +389,10 @@ void ScenarioScene::ShowEventGraphicClickButton(int displayIndex) {
         Variable::PlayData::instance->eventGraphicButton = displayIndex;
 }
 
+void ScenarioScene::SetTextBoxHeld(int held) {
+    if (Objects::TextBox* box = GetCurrentTextBox()) box->m_held = held;
+}
+
 // ---- input ----
 
 bool ScenarioScene::OpenTipAtPoint(const Input::Point& point) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/ITextBoxHold.h"
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/TipsBox.h"
@@ -18,7 +19,7 @@ namespace Scenes {
 
 // The screen the story plays on: its conductor runs the script, its text boxes show the pages, and the
 // player's clicks, wheel and keys reach the conductor's current state after the scene's own handling.
-class ScenarioScene : public Scene {
+class ScenarioScene : public Scene, public Effects::ITextBoxHold {
 public:
     // One choice item collected by the case command for the next choice.
     class CaseItem {
@@ -75,6 +76,8 @@ public:
     void ShowEventGraphicClickButton(int displayIndex);
     // The glossary pop-up is open from the moment it starts opening until it has closed.
     bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
+    // A screen exchange keeps the current text box hidden while it runs.
+    void SetTextBoxHeld(int held) override;
 
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;

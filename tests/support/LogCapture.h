@@ -18,6 +18,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const { return m_lines; }
+    void Clear() { m_lines.clear(); }
     bool Contains(const std::string& part) const {
         for (const auto& line : m_lines)
             if (line.find(part) != std::string::npos) return true;

@@ -21,6 +21,8 @@ class RecordingCommands {
 public:
     explicit RecordingCommands(const std::vector<std::string>& keywords) {
         Current() = this;
+        // The engine's own commands registered before main stay out of this manager.
+        Scenario::CommandRegistry().TakeFactories();
         for (const std::string& keyword : keywords) {
             results[keyword] = 1;
             Scenario::CommandRegistrar(keyword, []() -> Scenario::ScriptCommand* { return new Command(); });

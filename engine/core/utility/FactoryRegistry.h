@@ -32,6 +32,15 @@ public:
         return factories;
     }
 
+    // The factory of the first registration of `name` in this process (whether or not a manager has
+    // taken it since), or null.
+    Factory Find(const std::string& name) const {
+        const std::vector<std::string>& names = m_kind.Names();
+        for (size_t i = 0; i < names.size() && i < m_factories.size(); ++i)
+            if (names[i] == name) return m_factories[i];
+        return nullptr;
+    }
+
     // Every name registered in this process, in registration order.
     const std::vector<std::string>& Names() const { return m_kind.Names(); }
     const std::string& FilePath() const { return m_kind.FilePath(); }

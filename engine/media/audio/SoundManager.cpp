@@ -308,7 +308,8 @@ bool SoundManager::SetVolume(const std::string& name, double volume) {
     std::lock_guard guard(m_lock);
     Sound* sound = Find(name);
     if (sound == nullptr) return false;
-    sound->SetVolume(VolumeToLevel(volume));
+    // Never louder than the recording: a fraction above 1 would amplify.
+    sound->SetVolume(VolumeToLevel(std::clamp(volume, 0.0, 1.0)));
     return true;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Scenes {
+class ScenarioScene;
+class Scene;
+}  // namespace Scenes
+
+namespace Scenario {
+
+// The road of the game commands that call a screen over the story: jump mode ends, the skip and auto
+// buttons let go, and the screen registered under a name becomes current with the story as its parent.
+class CalledScreen {
+public:
+    // Leaves jump mode; when the stop-at-choices preference is on, or the mode is still jump mode, the
+    // mode becomes normal and the current box lets its skip and auto buttons go, and with `hideBox`
+    // also hides at once and stays hidden while the screen runs.
+    static void Prepare(Scenes::ScenarioScene& story, bool hideBox);
+    // The screen of that name called with the story as parent; null (logged) when no screen has it.
+    static Scenes::Scene* Call(Scenes::ScenarioScene& story, const char* name);
+
+private:
+    static void LeaveJumpMode(Scenes::ScenarioScene& story);
+};
+
+}  // namespace Scenario

@@ -1,0 +1,29 @@
+#include "game/scenario/CharacterSelectCommand.h"
+
+#include "engine/core/variable/PlayData.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/CommandSupport.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/ScreenNames.h"
+#include "game/scenario/CalledScreen.h"
+
+namespace Scenario {
+namespace {
+
+const CommandRegistration<CharacterSelectCommand> kRegistration("characterselect");
+
+}  // namespace
+
+int CharacterSelectCommand::Execute(Scenes::Scene* scene, Element* element) {
+    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    if (story == nullptr || element == nullptr) return StatePlaying;
+    story->ClearCaseItems();
+    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->selectItem = 0;
+    story->m_conductor.clearPagePending = true;
+    CalledScreen::Prepare(*story, false);
+    CalledScreen::Call(*story, Scenes::ScreenNames::kCharacterSelectScene);
+    return StateSceneWait;
+}
+
+}  // namespace Scenario

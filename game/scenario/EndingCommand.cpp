@@ -1,0 +1,26 @@
+#include "game/scenario/EndingCommand.h"
+
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/CommandSupport.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/ScreenNames.h"
+#include "game/scenario/CalledScreen.h"
+
+namespace Scenario {
+namespace {
+
+const CommandRegistration<EndingCommand> kRegistration("ending");
+
+}  // namespace
+
+int EndingCommand::Execute(Scenes::Scene* scene, Element* element) {
+    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    if (story == nullptr || element == nullptr) return StatePlaying;
+    story->ClearCaseItems();
+    CalledScreen::Prepare(*story, false);
+    CalledScreen::Call(*story, Scenes::ScreenNames::kEndingScene);
+    return StateSceneWait;
+}
+
+}  // namespace Scenario
