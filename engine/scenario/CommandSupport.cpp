@@ -63,7 +63,8 @@ int CommandSupport::ReadNumber(const std::string& text, int fallback) {
 
 uint32_t CommandSupport::ReadColor(const std::string& text, uint32_t fallback) {
     unsigned int value = 0;
-    return std::sscanf(text.c_str(), "%6x", &value) == 1 ? value : fallback;
+    // A sign is read as "%x" reads it; the colour keeps its six digits only.
+    return std::sscanf(text.c_str(), "%6x", &value) == 1 ? value & 0xFFFFFFu : fallback;
 }
 
 std::vector<std::string> CommandSupport::SplitNames(const std::string& text) {

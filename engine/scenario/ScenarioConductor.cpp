@@ -40,6 +40,7 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
+    choiceMenus.emplace("normal", std::make_unique<Objects::SelectObject>());
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -49,11 +50,23 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
+    for (auto& [name, menu] : choiceMenus) menu->Finalize();
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {
     const auto found = m_states.find(id);
     return found != m_states.end() ? found->second : nullptr;
+}
+
+void ScenarioConductor::SetState(int id, IScenarioState* state) {
+    auto& slot = m_states[id];
+    if (slot != state) delete slot;
+    slot = state;
+}
+
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 void ScenarioConductor::JoinWorker() {

@@ -8,6 +8,7 @@
 
 #include "engine/media/input/Point.h"
 #include "engine/objects/LayoutObject.h"
+#include "engine/objects/SelectObject.h"
 #include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ITextBoxConductor.h"
 
@@ -76,6 +77,11 @@ public:
     ScenarioExecutor& GetExecutor() { return *m_executor; }
     // The state object of an id, or null (0 and ids without a state).
     IScenarioState* GetState(int id) const;
+    // Puts a state under an id (the game's choice state joins the engine's states this way); the
+    // conductor owns it and deletes the one it replaces.
+    void SetState(int id, IScenarioState* state);
+    // The choice menu named by choiceMenuName, or null.
+    Objects::SelectObject* GetCurrentChoiceMenu() const;
     bool IsParsingAhead() const { return m_worker != nullptr; }
 
     int displayMode = 0;  // Scenario::DisplayMode
@@ -96,6 +102,8 @@ public:
     Objects::LayoutObject skipIndicator;
     Objects::LayoutObject jumpIndicator;
     std::string choiceMenuName = "normal";
+    // The choice menus by name (one, "normal"), owned.
+    std::map<std::string, std::unique_ptr<Objects::SelectObject>> choiceMenus;
 
 private:
     void JoinWorker();

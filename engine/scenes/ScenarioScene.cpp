@@ -59,6 +59,20 @@ void ScenarioScene::ClearCaseItems() {
     m_caseItems.clear();
 }
 
+void ScenarioScene::LeaveJumpMode() {
+    if (Audio::SoundManager::instance != nullptr)
+        Audio::SoundManager::instance->ResumeCategory(Audio::SoundKindBgm, 0);
+    m_currentTextBoxName = ScreenNames::kDialogueBox;
+    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
+    if (Objects::TextBox* box = GetCurrentTextBox()) {
+        if (box->m_transitionState != Objects::TextBox::kShown &&
+            box->m_transitionState != Objects::TextBox::kShowing)
+            box->SetTransitionState(Objects::TextBox::kShowing);
+        if (Controls::Button* jump = box->FindButton("tbU_JUMP")) jump->m_enabled = 0;
+    }
+    m_conductor.inSelectItem = false;
+}
+
 Objects::TextBox* ScenarioScene::MakeTextBox(const std::string&) {
     return new Objects::TextBox();
 }

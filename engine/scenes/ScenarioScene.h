@@ -28,7 +28,7 @@ public:
         std::string value;
         std::string jumpBlock;
         std::string name;
-        Input::Point point;
+        int point = 0;  // affection added to the variable `name` when chosen
         int enabled = 1;
         std::string argument;
     };
@@ -56,6 +56,9 @@ public:
     // The box named by m_currentTextBoxName, or null.
     Objects::TextBox* GetCurrentTextBox() const;
     void ClearCaseItems();
+    // Ends jump mode at a choice point: the dialogue box becomes current and shows, its jump button is
+    // locked, the music resumes and the select-item flag clears. The display mode is the caller's.
+    void LeaveJumpMode();
     void HideTextBox();
     // Auto, skip and normal mode by the text box's buttons.
     void ToggleAutoMode();

@@ -1,8 +1,10 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 
+#include "engine/scenario/StateId.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/objects/FennaFennaTextBox.h"
+#include "game/scenario/SelectState.h"
 
 namespace Scenes {
 namespace {
@@ -10,6 +12,10 @@ namespace {
 const SceneRegistration<FennaFennaScenarioScene> kRegistration("FennaFennaScenarioScene");
 
 }  // namespace
+
+FennaFennaScenarioScene::FennaFennaScenarioScene() {
+    m_conductor.SetState(Scenario::StateChoice, new Scenario::SelectState());
+}
 
 Objects::TextBox* FennaFennaScenarioScene::MakeTextBox(const std::string& type) {
     if (type == ScreenNames::kDialogueBox) return new Objects::FennaFennaTextBox();

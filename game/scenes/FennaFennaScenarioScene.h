@@ -4,10 +4,11 @@
 
 namespace Scenes {
 
-// The game's story screen: the engine's scenario scene with the game's own text boxes.
+// The game's story screen: the engine's scenario scene with the game's own dialogue box (with its
+// affection gauge) and the game's choice state.
 class FennaFennaScenarioScene : public ScenarioScene {
 public:
-    FennaFennaScenarioScene() = default;
+    FennaFennaScenarioScene();
     ~FennaFennaScenarioScene() override = default;
 
 protected:

@@ -29,12 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The page's wait of these tests: "clickwait" records its line and waits for the player.
+// "clickwait" records the line of each page's end; the page break after it waits for the player.
 std::vector<int> g_waits;
 struct ClickWait : Scenario::ScriptCommand {
     int Execute(Scenes::Scene*, Scenario::Element* element) override {
         g_waits.push_back(element->line);
-        return Scenario::StateTextWait;
+        return Scenario::StatePlaying;
     }
 };
 const Scenario::CommandRegistration<ClickWait> kClickWait("clickwait");

@@ -15,13 +15,13 @@ namespace TestSupport {
 
 // Script commands of the tests' own: each keyword given to the constructor runs a command that writes
 // "name@line" (and the "value" attribute, when there is one) to the journal and returns the result set
-// for its keyword (1 unless told). The command manager made here holds them and nothing else that
-// registers later.
+// for its keyword (1 unless told). The command manager made here holds them and nothing else: neither
+// the engine's commands registered before nor anything that registers later.
 class RecordingCommands {
 public:
     explicit RecordingCommands(const std::vector<std::string>& keywords) {
         Current() = this;
-        // The engine's own commands registered before main stay out of this manager.
+        // The engine's own commands registered before main: these stand in for them.
         Scenario::CommandRegistry().TakeFactories();
         for (const std::string& keyword : keywords) {
             results[keyword] = 1;

@@ -41,6 +41,14 @@ public:
         return nullptr;
     }
 
+    // Writes every registration of this process to a new file again, in the order made, for a second
+    // manager in the same process (tests make one per case; the first one took the file).
+    void RegisterAgain() {
+        const std::vector<std::string> names = m_kind.Names();
+        const std::vector<Factory> factories = m_factories;
+        for (size_t i = 0; i < names.size() && i < factories.size(); ++i) Register(names[i], factories[i]);
+    }
+
     // Every name registered in this process, in registration order.
     const std::vector<std::string>& Names() const { return m_kind.Names(); }
     const std::string& FilePath() const { return m_kind.FilePath(); }

@@ -1,0 +1,48 @@
+#include "game/scenario/LetterCommand.h"
+
+#include "engine/core/setting/SettingManager.h"
+#include "engine/objects/Ruby.h"
+#include "engine/objects/TextBox.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/CommandSupport.h"
+#include "engine/scenario/Element.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/ScenarioScene.h"
+
+namespace Scenario {
+namespace {
+
+const CommandRegistration<LetterCommand> kRegistration("letter");
+
+}  // namespace
+
+int LetterCommand::Execute(Scenes::Scene* scene, Element* element) {
+    if (element == nullptr) return StatePlaying;
+    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    if (story == nullptr || element->attributes.empty()) return StatePlaying;
+    const std::string value = element->GetAttribute("value");
+    Objects::TextBox* box = story->GetCurrentTextBox();
+    if (value.empty() || value == "\r" || box == nullptr) return StatePlaying;
+    Objects::DecorativeText& message = box->m_messageText;
+    if (value == "\n") {
+        message.NewLine();
+        message.m_text += "<br>";  // the backlog shows the break
+        return StatePlaying;
+    }
+    if (message.m_rubyOpen != 0) {
+        // Laid out by "/ruby" under its reading.
+        if (Objects::Ruby* ruby = message.GetLastRuby()) ruby->m_baseLetters.push_back(value);
+        return StatePlaying;
+    }
+    uint32_t color = message.CurrentColor();
+    if (!box->m_tipName.empty() && Setting::SettingManager::instance != nullptr)
+        color = Setting::SettingManager::instance->Tips.TextBoxColor;
+    message.SetLetterSound("");
+    message.AddLetter(value, message.m_faceSpec, color, 1, 1, color, message.m_shadowColor,
+                      message.m_lineColor);
+    if (!box->m_tipName.empty() && !message.m_letters.empty())
+        box->AddTipsRegionForLetter(static_cast<int>(message.m_letters.size()) - 1);
+    return StatePlaying;
+}
+
+}  // namespace Scenario

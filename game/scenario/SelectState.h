@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scenario/IScenarioState.h"
+
+namespace Objects {
+class SelectObject;
+}
+
+namespace Scenario {
+
+// The in-story choice (state 4): shows the choice menu with one box per collected item, waits for
+// the player, adds the chosen item's affection points and goes on at the block the item names.
+class SelectState : public IScenarioState {
+public:
+    SelectState() = default;
+    ~SelectState() override;
+
+    void Enter(Scenes::ScenarioScene* scene) override;
+    void Exit(Scenes::ScenarioScene* scene) override;
+    int Update(Scenes::ScenarioScene* scene) override;
+    int UpdateAuto(Scenes::ScenarioScene* scene) override { return Update(scene); }
+    // A choice is never taken for the player, whatever the mode.
+    int UpdateSkip(Scenes::ScenarioScene* scene) override { return Update(scene); }
+    void Draw(Scenes::ScenarioScene* scene) override;
+
+    void LButtonDown(Scenes::ScenarioScene* scene, const Input::Point& point) override;
+    void LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) override;
+    void Move(Scenes::ScenarioScene* scene, const Input::Point& point) override;
+    void KeyDown(Scenes::ScenarioScene* scene, int keyCode) override;
+
+    // Applies the decided item and reopens the script at its block; false when the script could not
+    // be reopened (the conductor then stays stopped).
+    bool Decide(Scenes::ScenarioScene* scene);
+
+    // The play variable that receives the new value of the variable a choice changed last.
+    static const char* const kTargetAffection;
+
+private:
+    // Whether the current box takes the mouse event before the menu does.
+    static bool BoxTakesMouse(Scenes::ScenarioScene* scene);
+
+    Objects::SelectObject* m_menu = nullptr;  // the conductor's
+};
+
+}  // namespace Scenario
