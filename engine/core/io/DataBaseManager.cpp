@@ -23,7 +23,7 @@ namespace {
 namespace FS = Platform::FileSystem;
 
 const char kCannotSave[] =
-    "セーブデータを開くことも書き込むこともできないため、ゲームを保存できません。"
+    "セーブデータを開けないか書き込めないため、ゲームを保存できません。"
     "セーブデータのフォルダと空き容量を確認してください。";
 
 // The SaveDataCrypt and GameDataCrypt members of the System setting record.
@@ -126,9 +126,11 @@ void DataBaseManager::OpenSaveDataBase() {
     const std::string path = GetSaveDataBasePath();
     const std::string native = FS::NativePath(path);
     // A file without tables (empty, or made when no template was there) holds no saves: it is made
-    // again from the template like a missing one. Never created empty by the open below.
-    if (!SaveDataBaseExists() && !MakeSaveDataBase(path)) Debug::Log("save db template missing");
-    if (saveDataBase.OpenExisting(native.c_str(), false) == 0) {
+    // again from the template like a missing one, and without a template nothing is opened. Never
+    // created empty by the open below.
+    const bool usable = SaveDataBaseExists() || MakeSaveDataBase(path);
+    if (!usable) Debug::Log("save db template missing");
+    if (!usable || saveDataBase.OpenExisting(native.c_str(), false) == 0) {
         Debug::Log("open save db error");
         TellCannotSave();
         return;

@@ -34,6 +34,10 @@ public:
     void OpenHistoryDataBase();
     void CloseAll();
 
+    // Tells the player once, in a message box, that the game cannot save. The save database's failures
+    // call it; so does the save road when the save folder refuses a slot's picture.
+    void TellCannotSave();
+
     SQLite::Connection saveDataBase;
     SQLite::Connection gameDataBase;
     SQLite::Connection historyDataBase;
@@ -41,7 +45,6 @@ public:
 private:
     bool MakeSaveDataBase(const std::string& path) const;
     static bool HoldsNoTables(const std::string& nativePath);
-    void TellCannotSave();
 
     bool m_toldCannotSave = false;
 };

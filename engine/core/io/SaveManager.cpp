@@ -76,6 +76,8 @@ bool SaveManager::StageThumbnail(int slot, const std::string& token) const {
     const std::string staged = StagedThumbnailPath(slot, token);
     if (FS::WriteWholeFile(staged, picture.data(), picture.size())) return true;
     FS::RemoveFile(staged);
+    // A save folder that takes no file (full, read-only) takes no save either.
+    if (DataBaseManager::instance != nullptr) DataBaseManager::instance->TellCannotSave();
     return false;
 }
 

@@ -1,7 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -243,11 +244,22 @@ TEST(DataBases, AFileWithoutTablesIsMadeAgainFromTheTemplate) {
     }
 }
 
-// Writes of more than `bytes` bytes into any file fail from here on in this process, as on a full disk.
-void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, bytes};
-    setrlimit(RLIMIT_FSIZE, &limit);
+// Without a template such a file cannot be made good: it is left alone, not opened, and the player
+// hears that the game cannot save.
+TEST(DataBases, AFileWithoutTablesAndNoTemplateIsNotOpened) {
+    TestSupport::SaveWorld world(2, false, false);
+    fs::remove(world.ModuleFolder() + "savedata.qmed");
+    const std::string path = world.SaveFolder() + "savedata.qmed";
+    world.Dir().Write(fs::relative(path, world.Dir().Path()).string(), "");
+    TestSupport::LogCapture log;
+    TestSupport::MessageBoxCapture boxes;
+    world.databases->OpenSaveDataBase();
+    EXPECT_FALSE(world.databases->saveDataBase.IsOpen());
+    EXPECT_TRUE(log.Contains("save db template missing"));
+    EXPECT_TRUE(log.Contains("open save db error"));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(TestSupport::ReadFile(path), "");
 }
 
 // A copy of the template that a full disk cuts short leaves nothing half-written behind, neither the
@@ -259,7 +271,7 @@ TEST(DataBases, ATemplateCopyCutShortLeavesNoPartialFile) {
         world.settings->System.SaveDataCrypt = scrambled ? 1 : 0;
         const int result = TestSupport::RunInChild([&world] {
             TestSupport::MessageBoxCapture boxes;
-            LimitFileSize(1024);  // the template is several pages of 4 KB
+            TestSupport::LimitFileSize(1024);  // the template is several pages of 4 KB
             world.databases->OpenSaveDataBase();
             return (world.databases->saveDataBase.IsOpen() ? 1 : 0) +
                    10 * static_cast<int>(boxes.Boxes().size());
@@ -280,7 +292,7 @@ TEST(DataBases, ThePlayerIsToldOnceWhenSavesCannotBeWritten) {
         TestSupport::MessageBoxCapture boxes;
         world.databases->OpenSaveDataBase();
         if (!boxes.Boxes().empty()) return 99;  // the opening itself is fine
-        LimitFileSize(1);
+        TestSupport::LimitFileSize(1);
         SQLite::Connection& save = world.databases->saveDataBase;
         int landed = 0;
         for (int round = 0; round < 3; ++round) {
@@ -290,6 +302,46 @@ TEST(DataBases, ThePlayerIsToldOnceWhenSavesCannotBeWritten) {
         return landed + 10 * static_cast<int>(boxes.Boxes().size());
     });
     EXPECT_EQ(result, 10) << "no write landed, told once";
+}
+
+// Every further file this process opens fails, while the files open already (the save database,
+// its log and index) go on working, as for a save folder that takes no new file.
+void UseUpFileDescriptors() {
+    int highest = 2;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    const rlimit limit{static_cast<rlim_t>(highest) + 1, static_cast<rlim_t>(highest) + 1};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    while (open("/dev/null", O_RDONLY) >= 0) {
+    }
+}
+
+// A slot save whose picture the save folder refuses stops before its rows land, and tells the player.
+TEST(DataBases, ThePlayerIsToldWhenTheSaveFolderRefusesASlotsPicture) {
+    TestSupport::SaveWorld world(2, false, false);
+    const int result = TestSupport::RunInChild([&world] {
+        TestSupport::MessageBoxCapture boxes;
+        world.databases->OpenSaveDataBase();
+        if (world.saves->Save(1, nullptr) != 1 || !boxes.Boxes().empty()) return 99;
+        UseUpFileDescriptors();
+        const int saved = world.saves->Save(2, nullptr);
+        return saved + 10 * static_cast<int>(boxes.Boxes().size());
+    });
+    EXPECT_EQ(result, 10) << "not saved, told once";
+}
+
+// A slot save stops at its picture when the save folder takes no file: the player hears of that too.
+TEST(DataBases, ThePlayerIsToldOnceWhenSlotSavesCannotBeWritten) {
+    TestSupport::SaveWorld world(2, false, false);
+    const int result = TestSupport::RunInChild([&world] {
+        TestSupport::MessageBoxCapture boxes;
+        world.databases->OpenSaveDataBase();
+        if (!boxes.Boxes().empty()) return 99;
+        TestSupport::LimitFileSize(1);
+        const int saved = world.saves->Save(1, nullptr) + world.saves->Save(2, nullptr);
+        return saved + 10 * static_cast<int>(boxes.Boxes().size());
+    });
+    EXPECT_EQ(result, 10) << "no save landed, told once";
 }
 
 }  // namespace
