@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "engine/core/io/FileManager.h"
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 constexpr int kScriptLines = 10000;
 
 // A story-like script: speaker lines, text, tags with attributes, comments and a page every 5 lines.
-std::string StoryScript(int lines) {
+std::string StoryScript(int lines, const std::string& pageEnd = "<pb>") {
     std::string text;
     for (int line = 0; line < lines; ++line) {
         switch (line % 5) {
@@ -53,7 +54,7 @@ std::string StoryScript(int lines) {
                 text += "「表ソポの試験です。今日はいい天気ですね、%name%さん」\n";
                 break;
             default:
-                text += "そう言って彼女は笑った。<pb>\n";
+                text += "そう言って彼女は笑った。" + pageEnd + "\n";
                 break;
         }
     }
@@ -71,7 +72,10 @@ public:
         fs::create_directories(m_root / "Resource" / "Scenario");
         std::ofstream(m_root / "Resource" / "Scenario" / "story.qm", std::ios::binary)
             << StoryScript(kScriptLines);
-        // Pages of 600 lines, for the frame test: each takes the worker a while.
+        // For the frame test: the same story waiting at each page, and pages of 600 lines that each take
+        // the worker a while.
+        std::ofstream(m_root / "Resource" / "Scenario" / "waits.qm", std::ios::binary)
+            << StoryScript(kScriptLines, "<benchwait><pb>");
         std::string big;
         for (int page = 0; page < 12; ++page) {
             const std::string lines = StoryScript(600);
@@ -166,37 +170,42 @@ void ParseOnePage(benchmark::State& state) {
 }
 BENCHMARK(ParseOnePage)->Unit(benchmark::kMicrosecond);
 
-// The page's wait of the frame test: waits for a click that the loop gives every 20 frames.
+// The page's wait of the frame test: waits for the loop's next click.
 struct FrameWait : Scenario::ScriptCommand {
     int Execute(Scenes::Scene*, Scenario::Element*) override { return Scenario::StateTextWait; }
 };
 const Scenario::CommandRegistration<FrameWait> kWait("benchwait");
 
-// Frames of 16 ms: the story shows big pages, each read ahead by the worker while the one before is
-// on screen; the counter is the longest conductor update of the main thread.
+// Frames of 16 ms: each page is read ahead by the worker while the one before is on screen, and the
+// player clicks every few frames (argument 0: the story's pages of five lines, a click every other
+// frame; 1: pages of 600 lines, a click every 20 frames). The counters are the longest and the median
+// conductor update of the main thread.
 void FrameWhileParsingAhead(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    const bool big = state.range(0) == 1;
+    const int clickEvery = big ? 20 : 2;
     Variable::PlayData play;
     Scenario::CommandManager commands;
     commands.Initialize();
-    double longest = 0;
+    std::vector<double> ticks;
     for (auto _ : state) {
         Scenes::ScenarioScene scene;
         scene.m_conductor.owner = &scene;
-        scene.m_conductor.Start("big");
+        scene.m_conductor.Start(big ? "big" : "waits");
         for (int frame = 0; frame < 240; ++frame) {
             const auto start = Clock::now();
             scene.m_conductor.Update();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            longest = std::max(longest, ms);
-            if (frame % 20 == 19) scene.m_conductor.LButtonUp({1, 1});
+            ticks.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (frame % clickEvery == clickEvery - 1) scene.m_conductor.LButtonUp({1, 1});
             std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
         }
         scene.m_conductor.Stop();
     }
-    state.counters["longest_tick_ms"] = longest;
+    std::sort(ticks.begin(), ticks.end());
+    state.counters["longest_tick_ms"] = ticks.empty() ? 0 : ticks.back();
+    state.counters["median_tick_ms"] = ticks.empty() ? 0 : ticks[ticks.size() / 2];
 }
-BENCHMARK(FrameWhileParsingAhead)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FrameWhileParsingAhead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

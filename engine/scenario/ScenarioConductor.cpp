@@ -4,6 +4,7 @@
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
+#include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/EffectWaitState.h"
 #include "engine/scenario/HistoryManager.h"
@@ -40,7 +41,9 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
-    choiceMenus.emplace("normal", std::make_unique<Objects::SelectObject>());
+    auto menu = std::make_unique<Objects::SelectObject>();
+    menu->Initialize();
+    choiceMenus.emplace("normal", std::move(menu));
 }
 
 ScenarioConductor::~ScenarioConductor() {

@@ -12,6 +12,9 @@
 #include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ITextBoxConductor.h"
 
+namespace Objects {
+class SelectObject;
+}
 namespace Scenes {
 class ScenarioScene;
 }

@@ -59,6 +59,16 @@ protected:
     std::unique_ptr<Scenes::ScenarioScene> scene;
 };
 
+TEST_F(Conductor, StartsStoppedInNormalModeWithItsStatesAndChoiceMenu) {
+    EXPECT_EQ(conductor().stateId, StateStopped);
+    EXPECT_EQ(conductor().displayMode, DisplayNormal);
+    for (int id = 1; id <= 8; ++id) EXPECT_EQ(conductor().GetState(id) != nullptr, id != StateChoice) << id;
+    EXPECT_EQ(conductor().GetState(0), nullptr);
+    EXPECT_NE(conductor().GetCurrentChoiceMenu(), nullptr);
+    conductor().choiceMenuName = "other";
+    EXPECT_EQ(conductor().GetCurrentChoiceMenu(), nullptr);
+}
+
 TEST_F(Conductor, ReadsTheNextPageWhileOneRunsAndEndsTheScriptOnce) {
     conductor().Start("three");
     EXPECT_EQ(conductor().stateId, StatePlaying);
