@@ -19,6 +19,8 @@ packages=(
   libimgui-dev
   nlohmann-json3-dev
   xfonts-base  # the fonts of SDL's message boxes under X11
+  librsvg2-bin  # renders the sample game's SVG pictures
+  espeak-ng  # speaks the sample game's voices
 )
 
 for arg in "$@"; do
