@@ -5,6 +5,7 @@
 
 #include "engine/core/io/FileLoader.h"
 #include "engine/core/io/LittleEndian.h"
+#include "engine/core/io/SafeResourceName.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/objects/ImageResources.h"
@@ -77,7 +78,9 @@ int StopMotionAnimation::ReadFrameList(const std::string& name, std::string* ima
     if (file.Open(folder + name + ".frm") == 0) return 0;
     FrameList list;
     if (!ParseFrameList(file, &list)) return 0;
-    *image = folder + list.image;
+    // The sheet's name comes from the file: one that could leave its folder shows no sheet (the
+    // frames still count, as for a missing picture).
+    *image = IO::IsSafeResourceName(list.image) ? folder + list.image : std::string();
     m_sheetWidth = list.sheetWidth;
     m_sheetHeight = list.sheetHeight;
     m_cellWidth = list.cellWidth;

@@ -56,6 +56,11 @@ ScenarioConductor::~ScenarioConductor() {
     for (auto& [name, menu] : choiceMenus) menu->Finalize();
 }
 
+Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
+    const auto found = choiceMenus.find(choiceMenuName);
+    return found != choiceMenus.end() ? found->second.get() : nullptr;
+}
+
 IScenarioState* ScenarioConductor::GetState(int id) const {
     const auto found = m_states.find(id);
     return found != m_states.end() ? found->second : nullptr;
@@ -65,11 +70,6 @@ void ScenarioConductor::SetState(int id, IScenarioState* state) {
     auto& slot = m_states[id];
     if (slot != state) delete slot;
     slot = state;
-}
-
-Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
-    const auto found = choiceMenus.find(choiceMenuName);
-    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 void ScenarioConductor::JoinWorker() {

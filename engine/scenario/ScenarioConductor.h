@@ -8,7 +8,6 @@
 
 #include "engine/media/input/Point.h"
 #include "engine/objects/LayoutObject.h"
-#include "engine/objects/SelectObject.h"
 #include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ITextBoxConductor.h"
 

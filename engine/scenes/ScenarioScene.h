@@ -77,10 +77,10 @@ public:
     static int ResumeLine(const std::string& scriptName, int line);
 
     void ShowEventGraphicClickButton(int displayIndex);
-    // The glossary pop-up is open from the moment it starts opening until it has closed.
-    bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
     // A screen exchange keeps the current text box hidden while it runs.
     void SetTextBoxHeld(int held) override;
+    // The glossary pop-up is open from the moment it starts opening until it has closed.
+    bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
 
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;

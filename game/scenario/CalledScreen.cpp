@@ -1,29 +1,17 @@
 #include "game/scenario/CalledScreen.h"
 
 #include "engine/core/debug/Log.h"
-#include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
-#include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/scenes/ScreenNames.h"
 
 namespace Scenario {
 
-void CalledScreen::LeaveJumpMode(Scenes::ScenarioScene& story) {
-    if (Audio::SoundManager::instance != nullptr)
-        Audio::SoundManager::instance->ResumeCategory(Audio::SoundKindBgm, 0);
-    story.m_currentTextBoxName = Scenes::ScreenNames::kDialogueBox;
-    if (Objects::TextBox* box = story.GetCurrentTextBox()) box->ShowNow();
-    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
-    story.m_conductor.inSelectItem = false;
-}
-
 void CalledScreen::Prepare(Scenes::ScenarioScene& story, bool hideBox) {
     ScenarioConductor& conductor = story.m_conductor;
-    if (conductor.displayMode == DisplayJump) LeaveJumpMode(story);
+    if (conductor.displayMode == DisplayJump) story.LeaveJumpMode();
     const Variable::Preference* preference = Variable::Preference::instance;
     if ((preference != nullptr && preference->selectstop != 0) || conductor.displayMode == DisplayJump) {
         conductor.displayMode = DisplayNormal;

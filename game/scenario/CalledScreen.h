@@ -17,9 +17,6 @@ public:
     static void Prepare(Scenes::ScenarioScene& story, bool hideBox);
     // The screen of that name called with the story as parent; null (logged) when no screen has it.
     static Scenes::Scene* Call(Scenes::ScenarioScene& story, const char* name);
-
-private:
-    static void LeaveJumpMode(Scenes::ScenarioScene& story);
 };
 
 }  // namespace Scenario

@@ -80,7 +80,8 @@ bool SelectState::Decide(Scenes::ScenarioScene* scene) {
     ScenarioConductor& conductor = scene->m_conductor;
     const std::string script = conductor.scriptName;
     int line = 0;
-    const int index = m_menu != nullptr ? m_menu->ItemIndexOf(m_menu->m_focus) : -1;
+    // The menu's boxes are gone once it has faded out; its focus indexes the items.
+    const int index = m_menu != nullptr ? m_menu->m_focus : -1;
     if (index >= 0 && index < static_cast<int>(scene->m_caseItems.size())) {
         const Scenes::ScenarioScene::CaseItem* item = scene->m_caseItems[static_cast<size_t>(index)];
         // Only the current script is searched; a missing block ends the story at the script's end.

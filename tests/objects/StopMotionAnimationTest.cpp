@@ -52,6 +52,10 @@ TEST_P(FrameListRoads, LoadReadsGoodListsAndFailsOnDamagedOnes) {
          {}},
         {"missing file", "", 0, {}, false},
         {"missing sheet picture", FrameListBytes("gone.png", 300, 200, 100, 50, {{100, 0}}), 0, {100}},
+        {"sheet picture named outside the texture folder",
+         FrameListBytes("..\\Animation\\sheet.png", 300, 200, 100, 50, {{100, 0}}),
+         0,
+         {100}},
         // Sizes that cannot cut cells from the sheet refuse the list as it is read: no frames.
         {"cell width 0", FrameListBytes("sheet.png", 300, 200, 0, 50, {{100, 0}}), 0, {}},
         {"cell height 0", FrameListBytes("sheet.png", 300, 200, 100, 0, {{100, 0}}), 0, {}},

@@ -284,4 +284,34 @@ TEST_F(FlowCommands, JumpModeRunsToTheEndOfAChoiceBlockAndTheSavePointResumesAft
     EXPECT_EQ(PlayVariable("r"), 1);
 }
 
+TEST_F(FlowCommands, AChoiceEndsAutoAndSkipOnlyWithTheStopAtChoicesPreference) {
+    struct Case {
+        int selectstop;
+        int before;
+        int after;
+    };
+    const Case cases[] = {{0, DisplayAuto, DisplayAuto},
+                          {1, DisplayAuto, DisplayNormal},
+                          {1, DisplaySkipAll, DisplayNormal},
+                          {0, DisplayJump, DisplayNormal}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selectstop) + " " + std::to_string(c.before));
+        m_world->preference->selectstop = c.selectstop;
+        Conductor().displayMode = c.before;
+        Script("stop", "<select>\n<test>\n");
+        EXPECT_EQ(Play("stop"), StateStopped);
+        EXPECT_EQ(Conductor().displayMode, c.after);
+    }
+}
+
+TEST_F(FlowCommands, TheScenarioEndStopsTheStoryWhereItStands) {
+    Script("end", "<value name=\"r\" value=\"+1\">\n<scenarioend>\n<value name=\"r\" value=\"+10\">\n");
+    EXPECT_EQ(Play("end"), StateStopped);
+    EXPECT_EQ(PlayVariable("r"), 1);
+    // Every script ends with one.
+    Script("plain", "<value name=\"r\" value=\"+100\">\n");
+    EXPECT_EQ(Play("plain"), StateStopped);
+    EXPECT_EQ(PlayVariable("r"), 101);
+}
+
 }  // namespace

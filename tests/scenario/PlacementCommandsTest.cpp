@@ -3,15 +3,18 @@
 // or wrong, with the story going on after each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/Vertex.h"
 #include "engine/objects/Animation.h"
 #include "engine/objects/Background.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/EventImage.h"
+#include "engine/objects/MovieBoard.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/CommandRegistrar.h"
@@ -21,6 +24,8 @@
 #include "engine/scenario/SetCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
+#include "tests/support/MovieMaker.h"
+#include "tests/support/OggToneEncoder.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/StoryWorld.h"
 
@@ -256,6 +261,44 @@ TEST_F(Placing, ABackgroundReplacesOnlyTheOneAtTheSameOffset) {
     Frame();  // the replaced one goes at the end of the next update
     EXPECT_EQ(LayerNames(BackgroundLower), (std::vector<std::string>{"ground.png", "ground.png"}));
     EXPECT_EQ(First(BackgroundLower)->m_offsetY, 180.0f);
+}
+
+TEST_F(Placing, ABackgroundNamedWithoutAnExtensionIsALoopingSilentMovie) {
+    const std::string folder = m_tree->ResourceFolder() + "Movie/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(TestSupport::MakeMovie(
+        folder + "waves.dat", TestSupport::MovieSpec{"color=c=blue:s=32x16:r=10:d=0.3,format=rgb24[out0]"}));
+    Line("<set position=\"背景下\" object=\"waves\" section=\"left,top\">");
+    auto* movie = dynamic_cast<Objects::MovieBoard*>(First(BackgroundLower));
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->m_name, "waves");
+    EXPECT_EQ(movie->m_loop, 1);
+    EXPECT_EQ(movie->m_renderer.GetVolume(), -10000);
+    EXPECT_EQ(movie->m_offsetX, -320.0f);
+    EXPECT_EQ(movie->m_offsetY, -180.0f);
+    EXPECT_EQ(movie->m_alpha, 255);
+
+    Line("<set position=\"背景上\" object=\"tides\">");  // no such movie
+    EXPECT_EQ(First(BackgroundUpper), nullptr);
+}
+
+TEST_F(Placing, TheVoiceTargetMovesTheMouthOfTheCharacterPlacedAtANamedLayerOnly) {
+    m_settings.Voice.MouseThresholdLow = 1;
+    m_settings.Voice.MouseThresholdHigh = 2;
+    TestSupport::OggTone tone;
+    m_tree->Put(Audio::SoundManager::VoiceFolder("v01") + "\\v01.ogg", TestSupport::EncodeOggTone(tone));
+    ASSERT_TRUE(m_sound->Load("v01", Audio::SoundKindVoice, false, true));
+    Line("<set position=\"立ち絵左\" object=\"hero\" voicetarget=\"立ち絵右 立ち絵左\" voicefile=\"v01\">");
+    Line("<set position=\"立ち絵右\" object=\"rival\" voicetarget=\"立ち絵左\" voicefile=\"v01\">");
+    Line("<set position=\"立ち絵中\" object=\"hero\" voicetarget=\"立ち絵中\">");  // no voice file
+    Frames(10);  // faded in: a character fading never opens its mouth
+    m_sound->Play("v01", 0);
+    MixPeak(4096);
+    m_sound->NotifyGainListeners();
+    auto mouth = [this](int layer) { return CharacterIn(layer)->m_mouth.m_cellIndex; };
+    EXPECT_NE(mouth(CharacterLeft), 0);
+    EXPECT_EQ(mouth(CharacterRight), 0);
+    EXPECT_EQ(mouth(CharacterCenter), 0);
 }
 
 TEST_F(Placing, ExpressionsAreNamedByFullWidthNumbersUpToNinetyNine) {

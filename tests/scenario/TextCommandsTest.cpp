@@ -170,3 +170,32 @@ TEST_F(TextCommands, ARubyHoldsItsBaseLettersAndPlacesItsReadingOverThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextCommands, ALetterTakesTheColourOfItsColourTagOnScreen) {
+    Script("red", "<color value=\"ff0000\">■</color>\n<test>\n");
+    EXPECT_EQ(Play("red"), Scenario::StateStopped);
+    Objects::TextBox* box = Dialogue();
+    box->ShowNow();
+    box->m_messageText.ShowAll();
+    BeginFrame(TestSupport::kBlack);
+    m_scene->Draw(Device());
+    const Platform::Image frame = EndFrame();
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t pixel = frame.Pixel(x, y);
+            const int r = (pixel >> 16) & 0xFF;
+            const int g = (pixel >> 8) & 0xFF;
+            const int b = pixel & 0xFF;
+            if (r > 200 && g < 60 && b < 60) ++red;
+            if (g > 200 || b > 200) ++other;
+        }
+    // The colour written with six digits has no alpha byte, and the letter still shows, in red.
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(other, 0);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/setting/SettingManager.h"
@@ -364,7 +365,12 @@ TEST_F(OpeningScenes, AMovieWithoutPicturesEndsItsSceneInsteadOfWaitingForEver) 
     Start(movie);
     ASSERT_NE(movie->m_renderer.m_player, nullptr);
     ASSERT_TRUE(movie->m_renderer.m_player->WaitForStreamEnd(kPatienceMs));
-    manager->Update();
+    // The sound still plays out through the audio device's own clock, which a busy machine slows:
+    // the scene ends once it has, whenever that is.
+    for (int waited = 0; Current<TitleStandIn>() == nullptr && waited < kPatienceMs; waited += 10) {
+        manager->Update();
+        if (Current<TitleStandIn>() == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_NE(Current<TitleStandIn>(), nullptr);
 }
 

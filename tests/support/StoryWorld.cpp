@@ -2,26 +2,39 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
+#include "engine/effects/Effect.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/AudioMixer.h"
 #include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/EffectWorld.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ResourceDescriptions.h"
 
 namespace TestSupport {
+namespace {
+
+// Put at the end of every script a test runs: the story stops there instead of reaching the script's
+// end (which would end the story and leave the scene), and Run knows the whole script ran.
+bool g_heldAtEnd = false;
+struct HoldAtEnd : Scenario::ScriptCommand {
+    int Execute(Scenes::Scene*, Scenario::Element*) override {
+        g_heldAtEnd = true;
+        return Scenario::StateStopped;
+    }
+};
+const Scenario::CommandRegistration<HoldAtEnd> kHoldAtEnd("teststoryend");
+
+}  // namespace
 
 std::unique_ptr<Scenario::CommandManager> MakeRegisteredCommands() {
     auto& registry = Scenario::CommandRegistry();
-    registry.TakeFactories();  // whatever is still waiting: registered again below, each name once
-    std::set<std::string> done;
-    const std::vector<std::string> names = registry.Names();
-    for (const std::string& name : names)
-        if (done.insert(name).second) Scenario::CommandRegistrar(name, registry.Find(name));
+    registry.TakeFactories();  // whatever is still waiting is registered again below, in its order
+    registry.RegisterAgain();
     auto commands = std::make_unique<Scenario::CommandManager>();
     commands->Initialize();
     return commands;
@@ -59,6 +72,7 @@ void StoryWorld::SetUp() {
     m_settings.Position.CharacterCenter = {150, 90};
     m_settings.Position.FaceLower = {10, 140};
     m_settings.System.GameFps = 60;
+    m_settings.System.Window.Size = {m_gameWidth, m_gameHeight};
     m_tree = std::make_unique<ResourceTree>(0);
     m_marks.SetTextLinePrefixes("");
 
@@ -90,10 +104,11 @@ void StoryWorld::TearDown() {
 }
 
 int StoryWorld::Run(const std::string& script, const std::string& name) {
-    m_tree->Put("Scenario\\" + name + ".qm", script);
+    m_tree->Put("Scenario\\" + name + ".qm", script + "\n<teststoryend>\n");
+    g_heldAtEnd = false;
     m_story->m_conductor.Start(name);
     Frame();
-    return m_story->m_conductor.stateId;
+    return g_heldAtEnd ? Scenario::StatePlaying : m_story->m_conductor.stateId;
 }
 
 void StoryWorld::Frame() {
@@ -127,6 +142,17 @@ Objects::Object* StoryWorld::First(int layer) const {
     std::vector<Objects::Object*> objects;
     Objects().GetLayerObjects(layer, objects);
     return objects.empty() ? nullptr : objects.front();
+}
+
+int StoryWorld::EffectsNamed(const std::string& name) const {
+    int count = 0;
+    for (int layer = 0; layer < Objects::kLayerCount; ++layer) {
+        std::vector<Objects::Object*> objects;
+        Objects().GetLayerObjects(layer, objects);
+        for (const Objects::Object* object : objects)
+            if (dynamic_cast<const Effects::Effect*>(object) != nullptr && object->m_name == name) ++count;
+    }
+    return count;
 }
 
 void StoryWorld::PutPicture(const std::string& relative, int width, int height, uint32_t argb) {

@@ -11,6 +11,7 @@
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenes/SceneManager.h"
@@ -45,7 +46,8 @@ public:
     void TearDown() override;
 
     // Writes the script "Scenario\<name>.qm" and starts it from its first line, then runs one frame.
-    // Returns the conductor's state after that frame.
+    // Returns the conductor's state after that frame, or 1 when the whole script ran (the story then
+    // stands stopped at its end, never reaching the script's own end).
     int Run(const std::string& script, const std::string& name = "story");
     // One frame: the scene manager's update and draw.
     void Frame();
@@ -70,6 +72,10 @@ public:
     // The mixer's output for `frames` frames: the largest absolute sample.
     int MixPeak(int frames);
 
+    // Every effect object of that name in the story's layers.
+    int EffectsNamed(const std::string& name) const;
+
+    Platform::ManualClock m_clock{1000};
     Setting::SettingManager m_settings;
     std::unique_ptr<ResourceTree> m_tree;
     Variable::PlayData m_play;
