@@ -16,7 +16,25 @@ done
 
 ./scripts/install-deps.sh
 
+# Every source follows .clang-format: a file that does not fails the run before anything is built.
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find engine game launcher tools tests bench fuzz -name '*.cpp' -o -name '*.h' 2> /dev/null)
+fi
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+  echo "these sources do not follow .clang-format; run clang-format -i on them" >&2
+  exit 1
+fi
+
 jobs=$(nproc)
+# Temporary files on a memory-backed folder when there is one: the suite writes many small files.
+# The name is short: the instance tests put a UNIX socket (at most 107 bytes of path) two folders down.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/qm-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0

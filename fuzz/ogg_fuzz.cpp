@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!sound.OpenFromMemory(&mixer, mediator, false)) return 0;
     while (sound.IsDecoding()) std::this_thread::yield();
     sound.Play(sound.HasLoopPoints());
-    std::vector<int16_t> out(2 * 4096);
+    std::vector<int16_t> out(size_t{2} * 4096);
     mixer.Mix(out.data(), 4096);
     sound.Close();
     return 0;

@@ -2,6 +2,7 @@
 # Installs the Debian packages the project builds and runs with, only those that are missing.
 #   scripts/install-deps.sh          what the build, the tests and the game need
 #   scripts/install-deps.sh --fuzz   that and the fuzzer scripts/fuzz.sh runs (AFL++)
+#   scripts/install-deps.sh --tidy   that and what scripts/clang-tidy.sh runs
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libimgui-dev
   nlohmann-json3-dev
+  clang-format  # test.sh checks every source against .clang-format
   xfonts-base  # the fonts of SDL's message boxes under X11
   librsvg2-bin  # renders the sample game's SVG pictures
   espeak-ng  # speaks the sample game's voices
@@ -26,6 +28,7 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(afl++) ;;
+    --tidy) packages+=(clang-tidy clang-tools) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done

@@ -34,6 +34,7 @@
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/SaveRows.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
@@ -202,9 +203,13 @@ void SceneManager::CreateSaveManager() {
         const Setting::SettingSize& size = settings->System.Save.ThumnailSize;
         return graphics->CaptureThumbnailPng(size.Width, size.Height);
     };
+    InstallSlotRowHandlers(saves->serializer.handlers);
+    Step("save manager");
+}
+
+void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
     // The sounds' rows of a slot; the sound manager is made a few steps later, so it is looked up when
     // a slot is saved or loaded.
-    IO::SlotRowHandlers& handlers = saves->serializer.handlers;
     handlers.saveSoundData = [](SQLite::Connection& connection, int slot) {
         if (Audio::SoundManager::instance != nullptr)
             Audio::SoundManager::instance->SaveSoundData(connection, slot);
@@ -236,7 +241,7 @@ void SceneManager::CreateSaveManager() {
     handlers.resumeFromPlayData = [](ScenarioScene* scene) {
         if (scene != nullptr) scene->ResumeFromPlayData();
     };
-    Step("save manager");
+    Scenario::InstallObjectRowHandlers(handlers);
 }
 
 void SceneManager::CreatePlayerState() {

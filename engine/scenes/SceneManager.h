@@ -17,6 +17,9 @@ class BoardObject;
 class Dialog;
 }  // namespace Objects
 
+namespace IO {
+struct SlotRowHandlers;
+}
 namespace Platform {
 class GraphicsDevice;
 }
@@ -75,6 +78,9 @@ public:
     // Forgets the waiting scenes without initialising them (for a screen that initialises a new scene
     // itself at once).
     void ClearPendingScenes();
+    // The game's rows and steps of the save road: sounds, the story's postponed commands, displayed
+    // objects and effects, the backlog and the resume after loading. Set at start-up.
+    static void InstallSlotRowHandlers(IO::SlotRowHandlers& handlers);
     // A new scene of a registered name, with the BGM mapped to that name; null for an unknown name.
     Scene* CreateScene(const std::string& name);
     void SetCurrentScene(Scene* newScene, Scene* oldScene);
@@ -89,6 +95,8 @@ public:
     void ReturnOrGoToTitle(Scene* scene);
     // Every scene but the current one is finalised and deleted at once.
     void CloseOtherScenes();
+    // The scene is finalised and deleted at the end of the update (once, however often it is asked).
+    void QueueForDeletion(Scene* scene);
     // Opens the confirmation dialog (closing an open one); "\n" in the message becomes a line break.
     void ShowDialog(const std::string& name, const std::string& message);
     void StartFade();
@@ -121,7 +129,6 @@ public:
 private:
     void InitializePendingScenes();
     void DeleteQueuedScenes();
-    void QueueForDeletion(Scene* scene);
     void DeleteScene(Scene* scene);
     void CloseDialog();
     Objects::BoardObject* FindSnapshot() const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/media/drawing/Screen.h"
 #include "engine/platform/GraphicsDevice.h"
@@ -62,6 +63,11 @@ std::string DrawingFixture::WriteImage(const std::string& name, const Platform::
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+bool SamePicture(const Platform::Image& a, const Platform::Image& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && a.ByteSize() == b.ByteSize() &&
+           std::memcmp(a.Data(), b.Data(), a.ByteSize()) == 0;
 }
 
 }  // namespace TestSupport

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <string>
 
 namespace TestSupport {
@@ -12,6 +13,8 @@ namespace TestSupport {
 // INSTANTIATE_TEST_SUITE_P takes PrintedName as its name generator, so that a case reads the same in
 // the test's name, in ctest's list and in a failure, and stays the same from run to run.
 struct PrintedName {
+    static constexpr size_t kMaxLength = 48;
+
     template <typename Param>
     std::string operator()(const testing::TestParamInfo<Param>& info) const {
         std::string name;
@@ -24,7 +27,14 @@ struct PrintedName {
             }
         }
         while (!name.empty() && name.back() == '_') name.pop_back();
-        return name.empty() ? std::to_string(info.index) : name;
+        if (name.empty()) return std::to_string(info.index);
+        // A long print (a whole statement) is cut to its start; the case's place keeps it unique.
+        if (name.size() > kMaxLength) {
+            name.resize(kMaxLength);
+            while (!name.empty() && name.back() == '_') name.pop_back();
+            name += "_" + std::to_string(info.index);
+        }
+        return name;
     }
 };
 

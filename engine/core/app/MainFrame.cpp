@@ -10,6 +10,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/TextCodec.h"
+#include "engine/scenes/ConfigScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -117,6 +118,10 @@ void CMainFrame::OnActivateApp(bool active) {
     Drawing::DirectXGraphics::instance->SetWindowedParameters();
     if (m_bCloseAllowed != 0) return;
     Variable::Preference::instance->fullscreen = 0;
+    // An open options screen shows the full-screen option off again.
+    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance)
+        if (auto* config = dynamic_cast<Scenes::ConfigScene*>(scenes->m_pCurrentScene))
+            config->LoadFromPreference();
 }
 
 void CMainFrame::OnActivate() {

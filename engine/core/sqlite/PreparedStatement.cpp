@@ -68,6 +68,13 @@ int PreparedStatement::BindInt(int index, int32_t value) {
     return 0;
 }
 
+int PreparedStatement::BindDouble(int index, double value) {
+    if (m_handle == nullptr) return 0;
+    if (sqlite3_bind_double(m_handle, index, value) == SQLITE_OK) return 1;
+    m_connection->MarkFailed();
+    return 0;
+}
+
 int PreparedStatement::BindInt64(int index, int64_t value) {
     if (m_handle == nullptr) return 0;
     if (sqlite3_bind_int64(m_handle, index, value) == SQLITE_OK) return 1;
@@ -98,6 +105,10 @@ int32_t PreparedStatement::GetColumnInt(int column) {
 
 int64_t PreparedStatement::GetColumnInt64(int column) {
     return m_handle == nullptr ? 0 : sqlite3_column_int64(m_handle, column);
+}
+
+double PreparedStatement::GetColumnDouble(int column) {
+    return m_handle == nullptr ? 0.0 : sqlite3_column_double(m_handle, column);
 }
 
 bool PreparedStatement::IsColumnNull(int column) {

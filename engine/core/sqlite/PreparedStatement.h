@@ -36,12 +36,14 @@ public:
     int BindText(int index, const std::string& text);
     int BindInt(int index, int32_t value);
     int BindInt64(int index, int64_t value);
+    int BindDouble(int index, double value);
 
     int GetColumnText(int column, std::string& text);
     // A column as a signed 32-bit value; the value is left alone when the statement is finalized.
     void GetColumnInt(int column, int32_t& value);
     int32_t GetColumnInt(int column);
     int64_t GetColumnInt64(int column);
+    double GetColumnDouble(int column);
     bool IsColumnNull(int column);
 
     sqlite3_stmt* Handle() const { return m_handle; }

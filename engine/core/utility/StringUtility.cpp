@@ -89,4 +89,27 @@ std::string GetPhotoSystemVariableName(const std::string& name) {
     return name.substr(0, split) + "S" + name.substr(split);
 }
 
+std::string ScriptSafeName(std::string_view name) {
+    static const char* const kMiddleDot = "・";
+    std::string safe;
+    for (size_t pos = 0; pos < name.size();) {
+        const size_t next = Platform::Cp932::NextChar(name, pos);
+        const std::string_view character = name.substr(pos, next - pos);
+        pos = next;
+        if (character.size() == 1) {
+            const unsigned char c = static_cast<unsigned char>(character[0]);
+            if (c < 0x20 || c == 0x7F) continue;
+            if (std::string_view("<>\"/%").find(character[0]) != std::string_view::npos) {
+                safe += kMiddleDot;
+                continue;
+            }
+        } else if (character == "＠") {
+            safe += kMiddleDot;
+            continue;
+        }
+        safe += character;
+    }
+    return safe;
+}
+
 }  // namespace Utility

@@ -42,4 +42,10 @@ std::string GetNamePrefix(const std::string& name);
 // "フォト03" gives "フォトS03": "S" after the first "フォト"; empty when the name holds no "フォト".
 std::string GetPhotoSystemVariableName(const std::string& name);
 
+// A player's name as scripts may safely receive it: every character a script line would read as a
+// tag, an attribute quote, the speaker mark, a comment or a name placeholder ("<", ">", '"', "＠", "/",
+// "%") becomes "・", and control characters are dropped. The scripts' substitution can then never
+// change what a line means, whichever order it replaces its placeholders in.
+std::string ScriptSafeName(std::string_view name);
+
 }  // namespace Utility

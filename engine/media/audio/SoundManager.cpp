@@ -403,7 +403,7 @@ void SoundManager::NotifyGainListeners() {
             std::lock_guard guard(m_lock);
             const auto range = m_gainListeners.equal_range(sound);
             if (std::none_of(range.first, range.second,
-                             [listener](const auto& pair) { return pair.second == listener; }))
+                             [wanted = listener](const auto& pair) { return pair.second == wanted; }))
                 continue;
             level = sound->GetLevel();
             position = static_cast<int32_t>(sound->GetPositionMs());

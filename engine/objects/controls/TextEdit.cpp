@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/utility/StringUtility.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
@@ -17,10 +18,6 @@ namespace {
 
 namespace Message = Platform::WindowMessage;
 constexpr uint32_t kListened[3] = {Message::Char, Message::ImeComposition, Message::ImeEndComposition};
-
-// Characters that scripts would read as tags or substitutions never reach a name.
-const char* const kMiddleDot = "・";
-const char* const kReplaced[4] = {"＠", "/", "<", ">"};
 
 const Setting::TextEditSetting* Settings() {
     return Setting::SettingManager::instance != nullptr ? &Setting::SettingManager::instance->TextEdit
@@ -139,9 +136,8 @@ void TextEdit::OnEndComposition() {
 }
 
 void TextEdit::Append(const std::string& piece) {
-    std::string cleaned = piece;
-    for (const char* from : kReplaced) cleaned = Platform::Cp932::ReplaceAll(cleaned, from, kMiddleDot);
-    std::string text = m_text.m_text + cleaned;
+    // Characters that scripts would read as tags, quotes or substitutions never reach a name.
+    std::string text = m_text.m_text + Utility::ScriptSafeName(piece);
     if (text.size() > static_cast<size_t>(kMaxCharacters)) text = FirstCharacters(text, kMaxCharacters);
     m_text.Clear();
     if (const Setting::TextEditSetting* settings = Settings()) m_text.SetText(text, settings->Font);

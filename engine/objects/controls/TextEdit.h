@@ -42,7 +42,7 @@ public:
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnMessage(CMainFrame* frame, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
-    // Appends a piece of text: "＠", "/", "<" and ">" become "・", and the result keeps at most five
+    // Appends a piece of text made safe for scripts (Utility::ScriptSafeName), keeping at most five
     // characters (a double-byte character counting as one).
     void Append(const std::string& piece);
     // The typed text.

@@ -147,3 +147,23 @@ TEST(Trim, DropsAsciiWhiteSpaceAtBothEndsOnly) {
     EXPECT_TRUE(Utility::IsAsciiSpace('\v'));
     EXPECT_FALSE(Utility::IsAsciiSpace('\0'));
 }
+
+TEST(ScriptSafeName, NothingAScriptLineReadsAsMarkupSurvives) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string safe;
+    };
+    const Case cases[] = {
+        {"plain kana and kanji", "ゆき雪", "ゆき雪"},
+        {"tag brackets", "<pb>", "・pb・"},
+        {"attribute quote", "a\"b", "a・b"},
+        {"speaker mark", "＠ゆ", "・ゆ"},
+        {"comment", "a//b", "a・・b"},
+        {"placeholder", "%name%", "・name・"},
+        {"control characters dropped", "a\tb\n", "ab"},
+        // "ソ" and "表" end in the byte of a backslash, "ポ" in that of "|": whole characters stay.
+        {"trail bytes", "ソ表ポ", "ソ表ポ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utility::ScriptSafeName(c.name), c.safe) << c.what;
+}

@@ -1,0 +1,147 @@
+// A story saved to a slot through the save manager with the game's own row handlers, the save
+// managers and databases closed and opened again, and the slot loaded back into the story: the same
+// picture, the same music playing and the same postponed command waiting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/io/DataBaseManager.h"
+#include "engine/core/io/SaveManager.h"
+#include "engine/core/variable/VariableManager.h"
+#include "engine/media/audio/Sound.h"
+#include "engine/objects/Character.h"
+#include "engine/objects/ObjectManager.h"
+#include "engine/objects/controls/Accessory.h"
+#include "engine/scenario/Element.h"
+#include "engine/scenario/ScenarioExecutor.h"
+#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/SceneManager.h"
+#include "tests/support/ResourceDescriptions.h"
+#include "tests/support/SaveWorld.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StoryWorld.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace Objects::Layers;
+
+const char* const kAccessory = R"({
+  "type": "accessory", "name": "bird", "image": "bird.png", "hotSpot": [0, 0], "cell": [0, 0, 8, 8],
+  "animations": [{"name": "flap", "position": [0, 0], "frames": [{"duration": 50, "cell": [0, 0, 8, 8]}]}]
+})";
+
+class SavedGame : public TestSupport::StoryWorld {
+public:
+    SavedGame() : m_home("XDG_DATA_HOME", m_data.Folder()) {}
+
+    void SetUp() override {
+        m_settings.System.CompanyName = "Torvane";
+        m_settings.System.ProductName = "FennaFenna";
+        StoryWorld::SetUp();
+        PutPicture("Background\\sky.png", 320, 180, 0xFF3060C0u);
+        PutPicture("Accessory\\bird.png", 8, 8, TestSupport::kGreen);
+        PutCharacter("hero", TestSupport::kRed);
+        PutCharacter("rival", TestSupport::kGreen);
+        PutSound(Audio::SoundKindBgm, "theme", 44100 * 4);
+        PutSound(Audio::SoundKindSe, "door", 4410);
+        m_tree->Put("Object\\Accessory\\bird.qmobj", TestSupport::ObjectFileBytes(kAccessory));
+        const std::string module = m_tree->Dir().Folder() + "Module/";
+        std::filesystem::create_directories(module);
+        TestSupport::BuildDataBaseFile(module + "savedata.qmed", {"savedata_schema", "savedata_rows"});
+        TestSupport::BuildDataBaseFile(module + "gamedata.qmed", {"gamedata_schema"});
+        StartSaveRoad();
+    }
+    void TearDown() override {
+        StopSaveRoad();
+        StoryWorld::TearDown();
+    }
+
+    // The save road's managers as the game's start-up makes them.
+    void StartSaveRoad() {
+        m_databases = std::make_unique<IO::DataBaseManager>();
+        m_databases->OpenGameDataBase();
+        m_databases->OpenSaveDataBase();
+        m_databases->OpenHistoryDataBase();
+        m_variables = std::make_unique<Variable::VariableManager>();
+        m_variables->Initialize(m_databases->gameDataBase);
+        m_saves = std::make_unique<IO::SaveManager>();
+        Scenes::SceneManager::InstallSlotRowHandlers(m_saves->serializer.handlers);
+    }
+    // They close, and nothing of the story is left on the screen or in the speakers.
+    void StopSaveRoad() {
+        m_saves.reset();
+        m_variables.reset();
+        m_databases.reset();
+    }
+    void ForgetTheStory() {
+        Objects().DeleteAll();
+        m_sound->ReleaseAll();
+        Story().m_conductor.GetExecutor().ClearWaiting();
+    }
+
+    Audio::Sound* Sound(const std::string& name) const { return m_sound->FindSound(name); }
+    std::vector<std::string> Waiting() {
+        std::vector<std::string> names;
+        for (const auto* command : Story().m_conductor.GetExecutor().GetWaiting())
+            names.push_back(command->element->name);
+        return names;
+    }
+
+    TestSupport::TempDir m_data;
+    TestSupport::ScopedEnvironment m_home;
+    std::unique_ptr<IO::DataBaseManager> m_databases;
+    std::unique_ptr<Variable::VariableManager> m_variables;
+    std::unique_ptr<IO::SaveManager> m_saves;
+};
+
+TEST_F(SavedGame, ASlotLoadedAfterARestartShowsTheSameSceneWithItsMusicAndWaitingCommand) {
+    Run("<bgm name=\"theme\">\n"
+        "<set position=\"背景下\" object=\"sky.png\">\n"
+        "<set position=\"立ち絵左\" object=\"hero\" type=\"表情２\">\n"
+        "<set position=\"立ち絵右\" object=\"rival\">\n"
+        "<accessory object=\"bird\" position=\"立ち絵中\">\n"
+        "<se name=\"door\" time=\"600000\">\n");
+    Frames(60);
+    ASSERT_NE(Sound("theme"), nullptr);
+    ASSERT_EQ(Sound("theme")->GetState(), Audio::Sound::Playing);
+    ASSERT_EQ(Waiting(), std::vector<std::string>{"se"});
+    const Platform::Image before = Picture();
+    ASSERT_EQ(m_saves->Save(3, &Story()), 1) << (m_log.Lines().empty() ? "" : m_log.Lines().back());
+
+    StopSaveRoad();
+    ForgetTheStory();
+    Frames(2);
+    ASSERT_FALSE(TestSupport::SamePicture(before, Picture()));
+    StartSaveRoad();
+
+    ASSERT_EQ(m_saves->Load(3, &Story()), 1);
+    // The postponed command is back before the story resumes (which replays the page it stood on).
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"se"});
+    Frames(60);
+    EXPECT_TRUE(TestSupport::SamePicture(before, Picture()));
+    ASSERT_NE(Sound("theme"), nullptr);
+    EXPECT_EQ(Sound("theme")->GetState(), Audio::Sound::Playing);
+    EXPECT_GT(MixPeak(4096), 1000);
+    auto* hero = dynamic_cast<Objects::Character*>(First(CharacterLeft));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->m_faceIndex, 1);
+    EXPECT_NE(dynamic_cast<Controls::Accessory*>(First(CharacterCenter)), nullptr);
+}
+
+TEST_F(SavedGame, QuickSavesFillTheRingAndTheNewestComesBack) {
+    Run("<set position=\"背景下\" object=\"sky.png\">\n<set position=\"立ち絵左\" object=\"hero\">\n");
+    Frames(30);
+    m_preference.lastquicksaveid = 199;
+    Story().OnTextBoxButton("tbU_QSAVE");
+    EXPECT_EQ(m_preference.lastquicksaveid, 100);
+    const Platform::Image before = Picture();
+    ForgetTheStory();
+    ASSERT_EQ(m_saves->Load(199, &Story()), 1);
+    Frames(30);
+    EXPECT_TRUE(TestSupport::SamePicture(before, Picture()));
+}
+
+}  // namespace
