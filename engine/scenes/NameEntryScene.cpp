@@ -1,5 +1,6 @@
 #include "engine/scenes/NameEntryScene.h"
 
+#include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/utility/Delegate.h"
 #include "engine/core/utility/StringUtility.h"
@@ -42,7 +43,11 @@ void NameEntryScene::SetEditText(Controls::TextEdit& edit, const std::string& te
 bool NameEntryScene::PlaceEdit(Controls::TextEdit& edit, const char* partName, const char* editName,
                                const char* text, int active) {
     const Objects::Object* part = m_layout.FindPart(partName);
-    if (part == nullptr) return false;
+    if (part == nullptr) {
+        // OK can never pass this edit's empty name: the layout is damaged.
+        Debug::Log("name entry: the layout has no part %s", partName);
+        return false;
+    }
     edit.Initialize();
     edit.m_x = part->m_x;
     edit.m_y = part->m_y;

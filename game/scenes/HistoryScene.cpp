@@ -124,6 +124,9 @@ void HistoryScene::Initialize() {
         }
     }
 
+    // Without a "history" entry the box stays as constructed, but hidden all the same.
+    m_historyBox.m_visible = 0;
+    m_historyBox.m_transitionState = Objects::TextBox::kHidden;
     if (const Setting::SettingManager* settings = Setting::SettingManager::instance) {
         for (const auto& entry : settings->TextBox.TextBox) {
             if (entry.Type != ScreenNames::kHistoryBox) continue;

@@ -151,6 +151,14 @@ TEST_F(Backlog, TheWheelAndTheBarScrollAndTheFirstClickReplaysAVoice) {
     EXPECT_FALSE(IsPlaying("v1"));
 }
 
+TEST_F(Backlog, WithoutItsBoxSettingTheFirstClickStillReachesTheRow) {
+    m_save->settings->TextBox.TextBox.clear();
+    AddPages(1);
+    Scenes::HistoryScene* history = OpenOverStory();
+    ClickPart(history->m_rows[0].m_layout, "history_voice00");
+    EXPECT_TRUE(IsPlaying("v1"));
+}
+
 TEST_F(Backlog, AMonologueOpensInItsBoxWhichTakesTheNextClick) {
     AddPages(10);
     Scenes::HistoryScene* history = OpenOverStory();

@@ -21,16 +21,16 @@ namespace {
 const char* const kStartFailed =
     "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
 
+// Shown by a second start when the running copy does not answer (it may be showing a message).
+const char* const kNoAnswer =
+    "ゲームは既に起動していますが、応答がありません。表示中のメッセージを閉じるか、"
+    "起動中のゲームを終了してから、もう一度起動してください。";
+
 // Said on standard error, where a player who started the game from a terminal sees it, whenever the
 // game ends because its window cannot be opened.
 void ReportNoWindow(const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
 }
-
-// Shown by a second start when the running copy does not answer (it may be showing a message).
-const char* const kNoAnswer =
-    "ゲームは既に起動していますが、応答がありません。表示中のメッセージを閉じるか、"
-    "起動中のゲームを終了してから、もう一度起動してください。";
 
 }  // namespace
 
