@@ -33,8 +33,10 @@
 #include "engine/scenes/FictionScene.h"
 #include "engine/scenes/LogoScene.h"
 #include "engine/scenes/MovieScene.h"
+#include "engine/scenes/NameEntryScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
+#include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/InjectedInput.h"
 #include "tests/support/LogCapture.h"
@@ -42,6 +44,7 @@
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextEvents.h"
 
 namespace {
 
@@ -231,6 +234,47 @@ TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     EXPECT_TRUE(RunUntil([&] { return Showing<Scenes::MovieScene>(); }, 60));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_P(PlayThrough, TheTitleStartsANewGameThroughNameEntryWithAKanaName) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    // The night sky at the top of the title picture, once the screen has faded in.
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60))
+        << std::hex << Pixel(512, 4);
+    ClickAt(512, 344);  // はじめから
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::NameEntryScene>(); }, 120));
+    Frame();
+    // The family name's edit is the active one: its default goes, a kana name comes in.
+    TestSupport::TextEvents text(m_app.m_pMainWnd->GetWindow().Id(), *m_app.m_pMainWnd);
+    const auto retype = [&](const std::string& name, int length) {
+        for (int i = 0; i < length; ++i) {
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, true);
+            Frame();
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, false);
+            Frame();
+        }
+        // Kana come from the input method: shown as a composition, then committed.
+        text.Compose(name, 0, 0);
+        Frame();
+        text.Type(name);
+        Frame();
+    };
+    retype("ほしの", 3);
+    ClickAt(500, 320);  // the given name's edit
+    retype("かなで", 4);
+    auto* entry = dynamic_cast<Scenes::NameEntryScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->familyNameEdit.GetText(), "ほしの");
+    EXPECT_EQ(entry->givenNameEdit.GetText(), "かなで");
+    ClickAt(400, 444);  // 決定
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 120)) << LogText();
+    EXPECT_EQ(Variable::PlayData::instance->givenName, "かなで");
+    EXPECT_EQ(Variable::PlayData::instance->familyName, "ほしの");
+    EXPECT_EQ(Story()->m_conductor.scriptName, "prologue");
+    // The heroine's first line carries the name.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "かなで"; }, [&] { ClickAt(512, 300); }, 8));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
 }
 
 TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding) {

@@ -19,6 +19,7 @@
 #include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/SampleGameCopy.h"
@@ -140,12 +141,11 @@ TEST_F(StoryStart, TheFirstUpdatePlaysTheStartScriptAndClicksTurnItsPagesToTheEn
     WaitForWholePage();
     Click();
     for (int frame = 0; frame < 3; ++frame) Frame();
-    // The end of the script: read to its last line, closed, nothing left to run.
+    // The end of the script: read to its last line, and the story, which has no parent, gives way to
+    // the title (the story scene is gone then, so only the scene manager is asked).
     EXPECT_EQ(g_waits.size(), 3u);
-    EXPECT_FALSE(story->m_conductor.GetParser().IsOpen());
-    EXPECT_TRUE(story->m_conductor.runQueue.IsEmpty());
-    EXPECT_FALSE(story->m_conductor.IsParsingAhead());
-    EXPECT_EQ(Story(), story);
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_NE(dynamic_cast<Scenes::TitleScene*>(Scenes::SceneManager::instance->m_pCurrentScene), nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SamplePreferenceTest, SampleFileLoadsEveryRecord) {
     EXPECT_EQ(manager.TextBox.TextBox[2].Type, "history");
     EXPECT_EQ(manager.TextBox.TextBox[0].Font.Size, 22);
     // The last record, read only when every record before it was complete.
-    EXPECT_EQ(manager.TextEdit.TextureFile, "name_entry");
+    EXPECT_EQ(manager.TextEdit.TextureFile, "UI\\name_entry.png");
     EXPECT_EQ(manager.TextEdit.BaseSize.Width, 400);
 }
 
