@@ -22,6 +22,8 @@ packages=(
   nlohmann-json3-dev
   clang-format  # test.sh checks every source against .clang-format
   xfonts-base  # the fonts of SDL's message boxes under X11
+  librsvg2-bin  # renders the sample game's SVG pictures
+  espeak-ng  # speaks the sample game's voices
 )
 
 for arg in "$@"; do

@@ -95,6 +95,7 @@ void SelectObject::Open(const std::vector<std::string>& items, const std::vector
     m_decided = 0;
     m_focus = 0;
     Finalize();
+    m_boxItems.clear();
 
     char layoutName[32];
     std::snprintf(layoutName, sizeof layoutName, "ADV_select%d", static_cast<int>(items.size()));
@@ -130,6 +131,7 @@ void SelectObject::Open(const std::vector<std::string>& items, const std::vector
                                new Utility::Delegate<SelectObject, Controls::Control>(
                                    this, &SelectObject::OnBoxDecideEffectStarted));
         }
+        m_boxItems.push_back(static_cast<int>(i));
         m_boxes.push_back(std::move(box));
         ++n;
     }
@@ -154,7 +156,7 @@ int SelectObject::Decide(Controls::Control* sender) {
 }
 
 int SelectObject::ItemIndexOf(int position) const {
-    return position >= 0 && position < static_cast<int>(m_boxes.size()) ? m_boxes[position]->m_index : -1;
+    return position >= 0 && position < static_cast<int>(m_boxItems.size()) ? m_boxItems[position] : -1;
 }
 
 bool SelectObject::IsEnabledBox(int position) const {

@@ -58,13 +58,16 @@ public:
     void OnLeftButtonUp(const Input::Point& point) override;
     void OnMouseMove(const Input::Point& point) override;
 
-    // The item index (in the list given to Open) of the box at `position`, or -1.
+    // The item index (in the list given to Open) of the box at `position`, or -1. Still answered once
+    // the menu has faded out and let its boxes go, which is when the choice is read.
     int ItemIndexOf(int position) const;
 
     int m_state = kClosed;
     // The highlighted box's position; once decided, the chosen one. -1 when no box is enabled.
     int m_focus = 0;
     std::vector<std::unique_ptr<SelectBoxParts>> m_boxes;
+    // The item index of each box, by position, kept from Open to the next Open.
+    std::vector<int> m_boxItems;
     LayoutObject m_layout;
     int m_decided = 0;
 

@@ -41,9 +41,9 @@ ScenarioConductor::ScenarioConductor()
                 {StateTimeWait, new TimeWaitState()},       {StateTextWait, new TextWaitState()},
                 {StateTextBoxWait, new TextBoxWaitState()}, {StateEffectWait, new EffectWaitState()},
                 {StateSceneWait, new SceneWaitState()}};
-    auto* menu = new Objects::SelectObject();
+    auto menu = std::make_unique<Objects::SelectObject>();
     menu->Initialize();
-    choiceMenus.emplace("normal", menu);
+    choiceMenus.emplace("normal", std::move(menu));
 }
 
 ScenarioConductor::~ScenarioConductor() {
@@ -53,15 +53,12 @@ ScenarioConductor::~ScenarioConductor() {
     delete m_parser;
     delete m_executor;
     for (auto& [id, state] : m_states) delete state;
-    for (auto& [name, menu] : choiceMenus) {
-        menu->Finalize();
-        delete menu;
-    }
+    for (auto& [name, menu] : choiceMenus) menu->Finalize();
 }
 
 Objects::SelectObject* ScenarioConductor::GetCurrentChoiceMenu() const {
     const auto found = choiceMenus.find(choiceMenuName);
-    return found != choiceMenus.end() ? found->second : nullptr;
+    return found != choiceMenus.end() ? found->second.get() : nullptr;
 }
 
 IScenarioState* ScenarioConductor::GetState(int id) const {

@@ -103,8 +103,9 @@ public:
     Objects::LayoutObject autoIndicator;
     Objects::LayoutObject skipIndicator;
     Objects::LayoutObject jumpIndicator;
-    std::map<std::string, Objects::SelectObject*> choiceMenus;  // owned
     std::string choiceMenuName = "normal";
+    // The choice menus by name (one, "normal"), owned.
+    std::map<std::string, std::unique_ptr<Objects::SelectObject>> choiceMenus;
 
 private:
     void JoinWorker();

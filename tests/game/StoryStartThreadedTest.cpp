@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/MessageBox.h"
@@ -23,6 +22,7 @@
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/FakeInputDevices.h"
+#include "tests/support/SampleGameCopy.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -47,44 +47,17 @@ const char* const kScript =
     "次の頁<clickwait><pb>\n"
     "おわり<clickwait><pb>\n";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 // A copy of the sample game whose start scene is the test start scene and whose scenario folder holds
 // the test's script; everything else is the built sample's.
 class StoryStart : public testing::Test {
 protected:
     void SetUp() override {
         g_waits.clear();
-        const fs::path sample = fs::path(QUELMAR_BINARY_DIR) / "game";
-        fs::create_directories(m_game.Path() / "Module");
-        for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Module"))
-            if (entry.is_regular_file() && entry.path().filename() != "FennaFenna" &&
-                entry.path().filename() != "Preference.xml")
-                fs::copy_file(entry.path(), m_game.Path() / "Module" / entry.path().filename());
-        std::string preference = ReadText(sample / "Module" / "Preference.xml");
-        preference = Replace(preference, "<StartSceneName>LogoScene</StartSceneName>",
-                             "<StartSceneName>TestScene</StartSceneName>");
-        preference = Replace(preference, "<StartScriptFile>prologue</StartScriptFile>",
-                             "<StartScriptFile>test_story</StartScriptFile>");
-        ASSERT_NE(preference.find("<StartSceneName>TestScene</StartSceneName>"), std::string::npos);
-        m_game.Write("Module/Preference.xml", preference);
-        m_game.Write("Module/FennaFenna", "");
-        for (const fs::directory_entry& entry : fs::directory_iterator(sample / "Resource")) {
-            const fs::path link = m_game.Path() / "Resource" / entry.path().filename();
-            fs::create_directories(link.parent_path());
-            fs::create_symlink(entry.path(), link);
-        }
+        TestSupport::CopySampleGame(m_game,
+                                    {{"StartSceneName", "TestScene"}, {"StartScriptFile", "test_story"}});
+        ASSERT_NE(TestSupport::ReadFile(m_game.Path() / "Module" / "Preference.xml")
+                      .find("<StartSceneName>TestScene</StartSceneName>"),
+                  std::string::npos);
         // The script is engine text on disk: code page 932, as the literal already is.
         m_game.Write("Resource/Scenario/test_story.qm", kScript);
 
@@ -115,6 +88,15 @@ protected:
         Frame();
         m_input->buttons[0] = 0;
         Frame();
+    }
+    // Frames until the current text box shows its whole page (the sample's box reveals it letter by
+    // letter), so that the next click turns the page instead of completing it.
+    void WaitForWholePage() {
+        for (int frame = 0; frame < 300; ++frame) {
+            const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+            if (box == nullptr || box->m_messageText.IsAllShown() != 0) return;
+            Frame();
+        }
     }
     Scenes::FennaFennaScenarioScene* Story() const {
         return dynamic_cast<Scenes::FennaFennaScenarioScene*>(
@@ -148,12 +130,15 @@ TEST_F(StoryStart, TheFirstUpdatePlaysTheStartScriptAndClicksTurnItsPagesToTheEn
     for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(g_waits.size(), 1u);  // nothing moves without a click
 
+    WaitForWholePage();
     Click();
     for (int frame = 0; frame < 3; ++frame) Frame();
     EXPECT_EQ(g_waits, (std::vector<int>{1, 3}));
+    WaitForWholePage();
     Click();
     for (int frame = 0; frame < 3; ++frame) Frame();
     EXPECT_EQ(g_waits, (std::vector<int>{1, 3, 4}));
+    WaitForWholePage();
     Click();
     for (int frame = 0; frame < 3; ++frame) Frame();
     // The end of the script: read to its last line, the story hands over to the title screen (the

@@ -148,6 +148,12 @@ TEST_F(SelectMenu, EnterDecidesThroughTheDecideEffectAndReportsAfterTheFadeOut) 
     EXPECT_EQ(m_menu.m_visible, 0);
     EXPECT_TRUE(m_menu.m_boxes.empty());
     EXPECT_EQ(m_menu.m_focus, 2);
+    // The choice state reads the chosen item now, after the boxes have gone.
+    EXPECT_EQ(m_menu.ItemIndexOf(m_menu.m_focus), 2);
+    EXPECT_EQ(m_menu.ItemIndexOf(3), -1);
+    // A new menu forgets the old boxes' items.
+    m_menu.Open({"x"}, {1});
+    EXPECT_EQ(m_menu.ItemIndexOf(2), -1);
 }
 
 TEST_F(SelectMenu, MouseHighlightsAndClicksOnlyEnabledBoxes) {

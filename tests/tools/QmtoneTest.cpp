@@ -48,6 +48,37 @@ TEST(Qmtone, MakesEveryListedSoundWithItsLoopPoints) {
     }
 }
 
+// Recorded samples (a speech synthesiser's, converted to raw 16-bit samples): the whole recording, or
+// as many seconds as the line asks, cut or padded.
+TEST(Qmtone, EncodesRecordedSamples) {
+    TestSupport::TempDir dir;
+    std::string samples;
+    for (int i = 0; i < 11025; ++i) {
+        const int16_t value = static_cast<int16_t>((i % 50) * 600 - 15000);
+        samples.push_back(static_cast<char>(value & 0xFF));
+        samples.push_back(static_cast<char>((value >> 8) & 0xFF));
+    }
+    const fs::path recording = dir.Write("voice.pcm", samples);
+    const fs::path empty = dir.Write("empty.pcm", "");
+    ASSERT_EQ(Qmtone(dir, "whole.ogg 1 22050 0 pcm:" + recording.string() + "\n" +
+                              "padded.ogg 1 22050 1.0 pcm:" + recording.string() + "\n"),
+              0);
+    Platform::AudioMixer mixer;
+    for (const auto& [path, bytes] :
+         {std::pair{"whole.ogg", 11025u * 2}, std::pair{"padded.ogg", 22050u * 2}}) {
+        Audio::Sound sound(2);
+        ASSERT_TRUE(sound.Open(&mixer, dir.Folder() + "out/" + path, false)) << path;
+        EXPECT_EQ(sound.BufferBytes(), bytes) << path;
+    }
+    // A missing or empty recording is refused like any malformed line.
+    for (const std::string& line : {"x.ogg 1 22050 0 pcm:" + empty.string() + "\n",
+                                    "x.ogg 1 22050 0 pcm:" + dir.Folder() + "missing.pcm\n"}) {
+        std::string output;
+        EXPECT_EQ(Qmtone(dir, line, &output), 1) << line;
+        EXPECT_NE(output.find("malformed line"), std::string::npos) << line;
+    }
+}
+
 TEST(Qmtone, RefusesMalformedLines) {
     const char* const lines[] = {
         "x.ogg 1 44100 1.0 hum:440\n",      // unknown shape
@@ -74,6 +105,17 @@ TEST(Qmtone, TheSampleBgmHasItsLoopPoints) {
     ASSERT_TRUE(sound.Open(&mixer, bgm.string(), false));
     EXPECT_EQ(sound.IntroBytes(), 88200u * 4);
     EXPECT_EQ(sound.LoopEndBytes(), (88200u + 264600u) * 4);
+}
+
+// A sample game's voice as the build spoke and encoded it: a recording of a spoken line's length.
+TEST(Qmtone, TheSampleVoicesAreSpoken) {
+    const fs::path voice = fs::path(QUELMAR_BINARY_DIR) / "game" / "Resource" / "Voice06" / "Fenna_001.ogg";
+    if (!fs::exists(voice)) GTEST_SKIP() << "the sample game's voices are not built";
+    Platform::AudioMixer mixer;
+    Audio::Sound sound(2);
+    ASSERT_TRUE(sound.Open(&mixer, voice.string(), false));
+    // More than half a second of 16-bit mono at 22050 Hz.
+    EXPECT_GT(sound.BufferBytes(), 22050u);
 }
 
 }  // namespace

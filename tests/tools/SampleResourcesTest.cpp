@@ -40,4 +40,16 @@ TEST(SampleResources, EveryFolderIsAlsoPackedWithTheSameBytes) {
     }
 }
 
+// The story script as the build converted it from its UTF-8 source: code page 932 text, which the
+// engine reads as it is (this literal is code page 932 too), with no UTF-8 left in it.
+TEST(SampleResources, TheStoryScriptIsCodePage932) {
+    const fs::path script = fs::path(QUELMAR_BINARY_DIR) / "game" / "Resource" / "Scenario" / "prologue.qm";
+    if (!fs::exists(script)) GTEST_SKIP() << "the sample game's scripts are not built";
+    const std::string text = TestSupport::ReadFile(script);
+    EXPECT_NE(text.find("＠フェンナ"), std::string::npos);
+    EXPECT_NE(text.find("<case value=\"フェンナと公園へ行く\" block=\"fenna_route\""), std::string::npos);
+    // The UTF-8 form of the full-width at sign.
+    EXPECT_EQ(text.find("\xEF\xBC\xA0"), std::string::npos);
+}
+
 }  // namespace

@@ -9,12 +9,18 @@
 //   chime:<hz>                 a sine that dies away, for sound effects
 //   voice:<hz>                 a wavering tone in syllables, so that lip sync has levels to follow
 //   melody:<hz>,<hz>,...@<s>   notes of <s> seconds each, repeated to the end, softly enveloped
+//   pcm:<file>                 recorded samples: raw signed 16-bit little-endian, interleaved by
+//                              channel, at the line's rate (a speech synthesiser's output, converted);
+//                              <seconds> 0 takes the whole file, more cuts it or pads it with silence
 // and KEY=value pairs become Vorbis comments (LOOPSTART and LOOPLENGTH in sample frames).
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -27,12 +33,33 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+// Reads a raw 16-bit recording into the tone's signal; `frames` 0 takes the file's own length.
+bool ReadRecording(const std::string& path, ToolSupport::OggTone& tone) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const int channels = tone.channels;
+    auto samples = std::make_shared<std::vector<int16_t>>(bytes.size() / 2);
+    for (size_t i = 0; i < samples->size(); ++i)
+        (*samples)[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                             (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+    const long recorded = static_cast<long>(samples->size()) / channels;
+    if (recorded == 0) return false;
+    if (tone.frames == 0) tone.frames = recorded;
+    tone.signal = [samples, channels, recorded](int channel, long frame) {
+        if (frame >= recorded) return 0.0;
+        return (*samples)[static_cast<size_t>(frame * channels + channel)] / 32768.0;
+    };
+    return true;
+}
+
 bool ParseShape(const std::string& shape, ToolSupport::OggTone& tone) {
     const size_t colon = shape.find(':');
     if (colon == std::string::npos) return false;
     const std::string kind = shape.substr(0, colon);
     const std::string value = shape.substr(colon + 1);
     const double rate = static_cast<double>(tone.sampleRate);
+    if (kind == "pcm") return ReadRecording(value, tone);
     if (kind == "tone") {
         tone.frequency = std::atof(value.c_str());
         return tone.frequency > 0;
@@ -103,7 +130,7 @@ int main(int argc, char** argv) {
         for (std::string comment; fields >> comment;) tone.comments.push_back(comment);
         tone.frames = static_cast<long>(seconds * static_cast<double>(tone.sampleRate));
         if (fields.bad() || path.empty() || path.find("..") != std::string::npos || tone.channels < 1 ||
-            tone.channels > 2 || tone.frames <= 0 || !ParseShape(shape, tone)) {
+            tone.channels > 2 || tone.frames < 0 || !ParseShape(shape, tone) || tone.frames <= 0) {
             std::fprintf(stderr, "qmtone: %s:%d: malformed line\n", argv[1], lineNumber);
             return 1;
         }

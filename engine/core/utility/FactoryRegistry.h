@@ -32,6 +32,15 @@ public:
         return factories;
     }
 
+    // The factory of the first registration of `name` in this process (whether or not a manager has
+    // taken it since), or null.
+    Factory Find(const std::string& name) const {
+        const std::vector<std::string>& names = m_kind.Names();
+        for (size_t i = 0; i < names.size() && i < m_factories.size(); ++i)
+            if (names[i] == name) return m_factories[i];
+        return nullptr;
+    }
+
     // Writes every registration of this process to a new file again, in the order made, for a second
     // manager in the same process (tests make one per case; the first one took the file).
     void RegisterAgain() {

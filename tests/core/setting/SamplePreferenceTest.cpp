@@ -27,12 +27,15 @@ TEST(SamplePreferenceTest, SampleFileLoadsEveryRecord) {
     EXPECT_EQ(manager.Dialog.Messages.End, "ゲームを終了しますか？");
     EXPECT_EQ(manager.Dialog.Messages.Title, "タイトルに戻りますか？");
     EXPECT_EQ(manager.Voice.CharacterVoiceName.size(), 3u);
-    ASSERT_EQ(manager.TextBox.TextBox.size(), 2u);
-    EXPECT_EQ(manager.TextBox.TextBox[0].Type, "message");
-    EXPECT_EQ(manager.TextBox.TextBox[1].Type, "history");
+    // The story's two boxes by the names the story scene gives them, then the backlog's.
+    ASSERT_EQ(manager.TextBox.TextBox.size(), 3u);
+    EXPECT_EQ(manager.TextBox.TextBox[0].Type, "dialogue");
+    EXPECT_EQ(manager.TextBox.TextBox[0].Object, "textbox");
+    EXPECT_EQ(manager.TextBox.TextBox[1].Type, "monologue");
+    EXPECT_EQ(manager.TextBox.TextBox[2].Type, "history");
     EXPECT_EQ(manager.TextBox.TextBox[0].Font.Size, 22);
     // The last record, read only when every record before it was complete.
-    EXPECT_EQ(manager.TextEdit.TextureFile, "name_entry");
+    EXPECT_EQ(manager.TextEdit.TextureFile, "UI\\name_entry.png");
     EXPECT_EQ(manager.TextEdit.BaseSize.Width, 400);
 }
 

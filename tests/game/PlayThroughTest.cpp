@@ -1,0 +1,367 @@
+// The built sample game played the way a player plays it: the real program's start-up, its event
+// loop and its drawing, with every click, wheel turn and key press an SDL event pushed to the queue,
+// and time from the injected clock. Each step checks the current scene, a few pixels of the finished
+// picture and the rows of the player's save database. It runs once on the loose resource tree and once
+// on the packed archives (scripts included).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/app/QuelmarApp.h"
+#include "engine/core/sqlite/Connection.h"
+#include "engine/core/variable/PlayData.h"
+#include "engine/core/variable/VariableManager.h"
+#include "engine/effects/EffectRegistrar.h"
+#include "engine/media/audio/SoundManager.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/objects/SelectObject.h"
+#include "engine/objects/TextBox.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/TextCodec.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/EndingScene.h"
+#include "engine/scenes/FictionScene.h"
+#include "engine/scenes/LogoScene.h"
+#include "engine/scenes/MovieScene.h"
+#include "engine/scenes/NameEntryScene.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/SceneRegistrar.h"
+#include "engine/scenes/TitleScene.h"
+#include "game/scenes/FennaFennaScenarioScene.h"
+#include "tests/support/InjectedInput.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SampleGameCopy.h"
+#include "tests/support/SchemaDataBase.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextEvents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Red(uint32_t argb) {
+    return static_cast<int>((argb >> 16) & 0xFF);
+}
+int Green(uint32_t argb) {
+    return static_cast<int>((argb >> 8) & 0xFF);
+}
+int Blue(uint32_t argb) {
+    return static_cast<int>(argb & 0xFF);
+}
+int Brightness(uint32_t argb) {
+    return (Red(argb) + Green(argb) + Blue(argb)) / 3;
+}
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance) {
+    for (const auto& [a, e] :
+         {std::pair{Red(actual), Red(expected)}, std::pair{Green(actual), Green(expected)},
+          std::pair{Blue(actual), Blue(expected)}})
+        if (a - e > tolerance || e - a > tolerance)
+            return ::testing::AssertionFailure()
+                   << std::hex << "0x" << actual << " is not near 0x" << expected;
+    return ::testing::AssertionSuccess();
+}
+
+struct Storage {
+    const char* name;
+    int pack;  // 0 the loose tree; 2 the archives, scripts included
+};
+
+// A copy of the built sample game (its Module files, its Resource tree linked) with the start scene
+// and the resource form the case asks for, played in this process.
+class PlayThrough : public testing::TestWithParam<Storage> {
+protected:
+    void StartGame(const std::string& startScene) {
+        TestSupport::CopySampleGame(
+            m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(GetParam().pack)}});
+
+        Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
+                                              const std::string& text) { m_messages.push_back(text); });
+        // The scenes, commands and effects registered before main were taken by the first game of
+        // this process; every later one gets them written again.
+        static int gamesStarted = 0;
+        if (gamesStarted++ > 0) {
+            Scenes::SceneRegistry().RegisterAgain();
+            Scenario::CommandRegistry().RegisterAgain();
+            Effects::EffectRegistry().RegisterAgain();
+        }
+        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
+        ASSERT_TRUE(m_app.InitInstance());
+        const uint32_t window = m_app.m_pMainWnd->GetWindow().Id();
+        m_loop = std::make_unique<Platform::EventLoop>(window);
+        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
+        auto devices = std::make_unique<TestSupport::InjectedInput>(window);
+        m_input = devices.get();
+        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
+        m_app.ExitInstance();
+        Platform::SetMessageBoxHandler({});
+    }
+
+    void Frame(uint32_t milliseconds = 16) {
+        m_clock.Advance(milliseconds);
+        m_loop->RunOnce(m_app);
+        if (Story() != nullptr) m_states.insert(Story()->m_conductor.stateId);
+    }
+    // Runs frames until `done` holds, at most `frames` of them; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, int frames, uint32_t milliseconds = 16) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frame(milliseconds);
+        }
+        return done();
+    }
+    void ClickAt(int x, int y) {
+        m_input->PushMotion(x, y);
+        Frame();
+        m_input->PushButton(SDL_BUTTON_LEFT, true);
+        Frame();
+        m_input->PushButton(SDL_BUTTON_LEFT, false);
+        Frame();
+    }
+    void Key(SDL_Scancode key) {
+        m_input->PushKey(key, true);
+        Frame();
+        m_input->PushKey(key, false);
+        Frame();
+    }
+
+    Scenes::FennaFennaScenarioScene* Story() const {
+        return dynamic_cast<Scenes::FennaFennaScenarioScene*>(
+            Scenes::SceneManager::instance->m_pCurrentScene);
+    }
+    bool InEnding() const {
+        return dynamic_cast<Scenes::EndingScene*>(Scenes::SceneManager::instance->m_pCurrentScene) != nullptr;
+    }
+    int StateId() const { return Story() != nullptr ? Story()->m_conductor.stateId : -1; }
+    bool WaitingForText() const { return StateId() == Scenario::StateTextWait; }
+    int Variable(const std::string& name) const {
+        int value = -1;
+        Variable::VariableManager::instance->Variables().GetValue(name, value);
+        return value;
+    }
+    std::string Speaker() const {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return box != nullptr ? box->GetSpeakerName() : std::string();
+    }
+    uint32_t Pixel(int x, int y) {
+        Platform::Image picture;
+        if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture)) return 0;
+        return picture.Pixel(x, y);
+    }
+    // The first choice box, focused: its yellow over the school's wall.
+    bool ChoiceShown() {
+        const Objects::SelectObject* menu = Story()->m_conductor.GetCurrentChoiceMenu();
+        if (menu == nullptr || menu->GetState() != Objects::SelectObject::kOpen) return false;
+        const uint32_t box = Pixel(700, 210);
+        return Red(box) > 230 && Green(box) > 200 && Blue(box) < 170;
+    }
+    std::string LogText() const {
+        std::string text;
+        for (const std::string& line : m_log.Lines()) text += line + "\n";
+        return text + " line " +
+               std::to_string(Story() ? Story()->m_conductor.GetParser().GetLineNumber() : -1);
+    }
+    fs::path SaveDataBase() const {
+        for (const auto& entry : fs::recursive_directory_iterator(m_player.Path()))
+            if (entry.path().filename() == "savedata.qmed") return entry.path();
+        return {};
+    }
+    // One number from the player's save database; the query is engine text (code page 932), the
+    // database's text is UTF-8.
+    long long SaveQuery(const std::string& sql) const {
+        SQLite::Connection connection;
+        if (connection.OpenExisting(SaveDataBase().c_str(), false) == 0) return -1;
+        return TestSupport::QueryInt(connection, Platform::TextCodec::Cp932ToUtf8(sql));
+    }
+    long long SavedSystemVariable(const std::string& name) const {
+        return SaveQuery("SELECT value FROM systemvariable WHERE name = '" + name + "'");
+    }
+
+    // Turns pages with `advance` until `done` holds or `pages` pages have gone by.
+    bool TurnPagesUntil(const std::function<bool()>& done, const std::function<void()>& advance, int pages) {
+        for (int page = 0; page < pages; ++page) {
+            if (!RunUntil([&] { return done() || WaitingForText(); }, 400)) return false;
+            if (done()) return true;
+            advance();
+        }
+        return RunUntil(done, 400);
+    }
+
+    Platform::ManualClock m_clock{1000};
+    TestSupport::TempDir m_game;
+    TestSupport::TempDir m_player;
+    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
+    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
+    TestSupport::LogCapture m_log;
+    CQuelmarApp m_app;
+    std::unique_ptr<Platform::EventLoop> m_loop;
+    TestSupport::InjectedInput* m_input = nullptr;
+    std::vector<std::string> m_messages;
+    std::set<int> m_states;
+};
+
+template <typename SceneClass>
+bool Showing() {
+    return dynamic_cast<SceneClass*>(Scenes::SceneManager::instance->m_pCurrentScene) != nullptr;
+}
+
+TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("LogoScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::LogoScene>(); }, 10));
+    // A click skips the maker's movie.
+    ClickAt(512, 288);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::FictionScene>(); }, 10));
+    // The note's panel fades in over the dark ground.
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 288), 0xFF2A3040, 6); }, 60))
+        << std::hex << Pixel(512, 288);
+    EXPECT_TRUE(Near(Pixel(20, 20), 0xFF141822, 6));
+    // Enter fades it out and starts the opening movie.
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(RunUntil([&] { return Showing<Scenes::MovieScene>(); }, 60));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_P(PlayThrough, TheTitleStartsANewGameThroughNameEntryWithAKanaName) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    // The night sky at the top of the title picture, once the screen has faded in.
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60))
+        << std::hex << Pixel(512, 4);
+    ClickAt(512, 344);  // はじめから
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::NameEntryScene>(); }, 120));
+    Frame();
+    // The family name's edit is the active one: its default goes, a kana name comes in.
+    TestSupport::TextEvents text(m_app.m_pMainWnd->GetWindow().Id(), *m_app.m_pMainWnd);
+    const auto retype = [&](const std::string& name, int length) {
+        for (int i = 0; i < length; ++i) {
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, true);
+            Frame();
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, false);
+            Frame();
+        }
+        // Kana come from the input method: shown as a composition, then committed.
+        text.Compose(name, 0, 0);
+        Frame();
+        text.Type(name);
+        Frame();
+    };
+    retype("ほしの", 3);
+    ClickAt(500, 320);  // the given name's edit
+    retype("かなで", 4);
+    auto* entry = dynamic_cast<Scenes::NameEntryScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->familyNameEdit.GetText(), "ほしの");
+    EXPECT_EQ(entry->givenNameEdit.GetText(), "かなで");
+    ClickAt(400, 444);  // 決定
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 120)) << LogText();
+    EXPECT_EQ(Variable::PlayData::instance->givenName, "かなで");
+    EXPECT_EQ(Variable::PlayData::instance->familyName, "ほしの");
+    EXPECT_EQ(Story()->m_conductor.scriptName, "prologue");
+    // The heroine's first line carries the name.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "かなで"; }, [&] { ClickAt(512, 300); }, 8));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    Variable::PlayData::instance->familyName = "星野";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    EXPECT_EQ(Story()->m_conductor.scriptName, "prologue");
+    // The player's save database, made from the template: the options row and the voice switches.
+    EXPECT_EQ(SaveQuery("SELECT count(*) FROM systemdata WHERE id = 0"), 1);
+    EXPECT_EQ(SaveQuery("SELECT count(*) FROM charactervoicedata"), 3);
+    EXPECT_NE(SavedSystemVariable("辞書03"), 1);  // the glossary word is not seen yet
+
+    // The first page: the school under a blue sky, the monologue window over its lower part.
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600)) << StateId();
+    EXPECT_EQ(Story()->m_currentTextBoxName, "monologue");
+    EXPECT_TRUE(Near(Pixel(600, 40), 0xFF77BBF1, 16));
+    EXPECT_LT(Brightness(Pixel(60, 520)), Brightness(Pixel(60, 380)));
+
+    // On to Fenna's first words: she stands in the middle (her red hair), and her voice plays.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "フェンナ"; }, [&] { ClickAt(512, 300); }, 6));
+    EXPECT_TRUE(Audio::SoundManager::instance->IsLoaded("Fenna_001"));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 60), 0xFFD0603A, 24); }, 60))
+        << std::hex << Pixel(512, 60);
+
+    // The heroine's line carries the names the player gave her.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "かなで"; }, [&] { ClickAt(512, 300); }, 4));
+
+    // Through the screen exchange after the first day to the choice; the wheel turns pages too.
+    ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
+                               [&] {
+                                   m_input->PushWheel(-1);
+                                   Frame();
+                               },
+                               40));
+    EXPECT_TRUE(m_states.count(Scenario::StateEffectWait) != 0);
+    // The two boxes fade in over the page, the focus on the first; it is chosen with the mouse.
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60)) << std::hex << Pixel(700, 210);
+    ClickAt(700, 210);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 300)) << StateId();
+    EXPECT_EQ(Variable("ルート"), 1) << LogText();
+    EXPECT_EQ(Variable("好感度"), 10);
+    // The park at sunset.
+    EXPECT_GT(Red(Pixel(600, 40)), Blue(Pixel(600, 40)));
+
+    // Fenna's route ends with her affection at 20, which chooses the star ending.
+    ASSERT_TRUE(TurnPagesUntil(
+        [&] {
+            return Speaker() == "フェンナ" && Variable("好感度") == 20 &&
+                   Audio::SoundManager::instance->IsLoaded("Fenna_004");
+        },
+        [&] { ClickAt(512, 300); }, 30));
+    // The save command stored the system variables: the glossary word and the event picture were seen.
+    EXPECT_EQ(SavedSystemVariable("辞書03"), 1);
+    ASSERT_TRUE(RunUntil([&] { return Brightness(Pixel(512, 40)) < 90; }, 120));
+
+    // Then the ending scene, which returns to the story when the roll is over.
+    ASSERT_TRUE(TurnPagesUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return !InEnding(); }, 2000, 50));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    // Return turns the pages, up to the choice.
+    ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 60));
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    Key(SDL_SCANCODE_DOWN);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 300)) << StateId();
+    EXPECT_EQ(Variable("ルート"), 2);
+    EXPECT_EQ(Variable("好感度"), 5);
+    ASSERT_TRUE(TurnPagesUntil([&] { return Audio::SoundManager::instance->IsLoaded("Mira_004"); },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 30));
+    EXPECT_EQ(Variable("好感度"), 5);
+    ASSERT_TRUE(TurnPagesUntil([&] { return InEnding(); }, [&] { Key(SDL_SCANCODE_RETURN); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return !InEnding(); }, 2000, 50));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,
+                         testing::Values(Storage{"LooseTree", 0}, Storage{"Archives", 2}),
+                         [](const testing::TestParamInfo<Storage>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
