@@ -171,8 +171,8 @@ TEST_F(Title, MakingTheTitleDiscardsTheLastGame) {
     m_save->playData->selectItem = 1;
     m_save->playData->jumpLock = 1;
     m_save->playData->familyName = "家";
-    SQLite::StatementPtr name =
-        SQLite::Prepare("INSERT INTO keyvalue (key, value) VALUES ('lastfirstname', ?)", databases.saveDataBase);
+    SQLite::StatementPtr name = SQLite::Prepare(
+        "INSERT INTO keyvalue (key, value) VALUES ('lastfirstname', ?)", databases.saveDataBase);
     ASSERT_TRUE(name && name->BindText(1, "<名>") == 1 && name->Execute());
     m_save->systemVariables->Load(databases.saveDataBase);
     m_history->AddRecord("page", "", "a", "s", 1);
