@@ -359,14 +359,16 @@ TEST_F(OpeningScenes, AMovieWithoutPicturesEndsItsSceneInsteadOfWaitingForEver) 
                     "sine=frequency=375:sample_rate=48000:duration=0.5",
                     {"-c:v", "mpeg4", "-c:a", "pcm_s16le", "-f", "matroska"},
                     "select=0"});
+    TestSupport::LogCapture log;
     auto* movie = new Scenes::MovieScene();
     movie->m_movieName = "np";
     movie->m_nextSceneName = "TitleScene";
     Start(movie);
-    ASSERT_NE(movie->m_renderer.m_player, nullptr);
-    ASSERT_TRUE(movie->m_renderer.m_player->WaitForStreamEnd(kPatienceMs));
-    // The sound still plays out through the audio device's own clock, which a busy machine slows:
-    // the scene ends once it has, whenever that is.
+    // The movie opens (it has a stream to play), but the scene may already be gone by the time it is
+    // asked: only the scene manager is asked from here on. The stream is read through on the worker
+    // and its sound plays out on the audio device's own clock, which a busy machine slows: the scene
+    // ends once both have, whenever that is.
+    EXPECT_FALSE(log.Contains("ムービーファイルの読み込みに失敗しました。"));
     for (int waited = 0; Current<TitleStandIn>() == nullptr && waited < kPatienceMs; waited += 10) {
         manager->Update();
         if (Current<TitleStandIn>() == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(10));
