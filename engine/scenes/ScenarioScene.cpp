@@ -16,6 +16,7 @@
 #include "engine/scenario/IScenarioState.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/ILoadModeScreen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
@@ -275,7 +276,11 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
         if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->CaptureThumbnail();
         CallNamedScene(N::kSaveLoadScene);
     } else if (name == N::kLoadButton) {
-        CallNamedScene(N::kSaveLoadScene);
+        if (Manager() != nullptr)
+            if (Scene* scene = Manager()->CreateScene(N::kSaveLoadScene)) {
+                if (auto* slots = dynamic_cast<ILoadModeScreen*>(scene)) slots->SetLoadMode();
+                Manager()->CallScene(scene, this);
+            }
     } else if (name == N::kWordsButton) {
         CallNamedScene(N::kWordScene);
     } else if (name == N::kHistoryButton) {
