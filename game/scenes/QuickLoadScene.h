@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/QuickLoadPlayData.h"
 #include "engine/scenes/QuickLoadWindow.h"
 #include "engine/scenes/Scene.h"
@@ -21,7 +22,7 @@ namespace Scenes {
 // The quick-load list over a still picture of the story: a window of boxes over the ring of quick
 // saves (ids 100-199), opened with the newest save last and moved by four arrows, the wheel and a
 // scroll bar. A box with a save loads it after the load question, and the story replaces the screen.
-class QuickLoadScene : public Scene {
+class QuickLoadScene : public Scene, public ISnapshotScreen {
 public:
     QuickLoadScene();
     ~QuickLoadScene() override;
@@ -38,7 +39,7 @@ public:
     void OnWheel(int delta) override;
 
     // Takes the picture of the story drawn behind the list (owned from here on).
-    void SetSnapshot(Objects::BoardObject* snapshot);
+    void SetSnapshot(Objects::BoardObject* snapshot) override;
     void RefreshItems();
     void SetScrollbarFromTop();
     // The quick saves in the ring; 0 when they cannot be counted.

@@ -8,6 +8,7 @@
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
+#include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/scenes/ScenarioScene.h"
@@ -179,6 +180,35 @@ TEST_F(QuickLoadScreen, AQuickSaveIsLoadedBackIntoTheStoryAfterYes) {
     EXPECT_EQ(Current(), m_story);
     EXPECT_EQ(m_save->playData->scriptLine, 1);
     EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
+}
+
+TEST_F(QuickLoadScreen, TheTextBoxButtonsOpenTheListOverAStillOfTheStoryAndTheSlotsInTheirMode) {
+    Register<Scenes::SaveLoadScene>("SaveLoadScene");
+    PutLayout("Save", {Button("!_back", 590, 10)});
+    PutLayout("Save_Box", {});
+    m_story->OnTextBoxButton("tbU_QLOAD");
+    auto* list = dynamic_cast<Scenes::QuickLoadScene*>(Current());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->m_pSnapshot, nullptr);
+    EXPECT_NE(list->m_pSnapshot->m_pBoard, nullptr);
+    Frame();
+    Close(list);
+
+    const struct {
+        const char* button;
+        int mode;
+    } cases[] = {{"tbD_SAVE", 0}, {"tbD_LOAD", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_story->OnTextBoxButton(c.button);
+        auto* slots = dynamic_cast<Scenes::SaveLoadScene*>(Current());
+        ASSERT_NE(slots, nullptr);
+        EXPECT_EQ(slots->m_mode, c.mode);
+        Frame();
+        m_scenes->ReturnToParent(slots);
+        Frame();
+        EXPECT_EQ(Current(), m_story);
+    }
 }
 
 }  // namespace
