@@ -9,14 +9,18 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/AchievementManager.h"
+#include "engine/objects/BoardObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/IScenarioState.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/ILoadModeScreen.h"
+#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
@@ -264,6 +268,16 @@ void ScenarioScene::CloseInput() const {
     if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;
 }
 
+Objects::BoardObject* ScenarioScene::CaptureStill() const {
+    Drawing::TextureBoardManager* boards = Drawing::TextureBoardManager::instance;
+    Drawing::TextureBoard* board = boards != nullptr ? boards->CreateScreenCaptureBoard(0) : nullptr;
+    if (board == nullptr) return nullptr;
+    auto* still = new Objects::BoardObject();
+    still->m_pBoard = board;
+    still->m_alpha = 255;
+    return still;
+}
+
 void ScenarioScene::CallNamedScene(const char* name) {
     if (Manager() == nullptr) return;
     if (Scene* scene = Manager()->CreateScene(name)) Manager()->CallScene(scene, this);
@@ -278,7 +292,11 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
         if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->CaptureThumbnail();
         CallNamedScene(N::kSaveLoadScene);
     } else if (name == N::kLoadButton) {
-        CallNamedScene(N::kSaveLoadScene);
+        if (Manager() != nullptr)
+            if (Scene* scene = Manager()->CreateScene(N::kSaveLoadScene)) {
+                if (auto* slots = dynamic_cast<ILoadModeScreen*>(scene)) slots->SetLoadMode();
+                Manager()->CallScene(scene, this);
+            }
     } else if (name == N::kWordsButton) {
         CallNamedScene(N::kWordScene);
     } else if (name == N::kHistoryButton) {
@@ -296,7 +314,11 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
             preference != nullptr && preference->lastquicksaveid > 0 ? preference->lastquicksaveid : 100;
         if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->Save(slot, this);
     } else if (name == N::kQuickLoadButton) {
-        CallNamedScene(N::kQuickLoadScene);
+        if (Manager() != nullptr)
+            if (Scene* scene = Manager()->CreateScene(N::kQuickLoadScene)) {
+                if (auto* list = dynamic_cast<ISnapshotScreen*>(scene)) list->SetSnapshot(CaptureStill());
+                Manager()->CallScene(scene, this);
+            }
     } else if (name == N::kHideButton) {
         HideTextBox();
     } else if (name == N::kBackButton) {

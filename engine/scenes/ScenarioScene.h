@@ -12,8 +12,9 @@
 #include "engine/scenes/Scene.h"
 
 namespace Objects {
+class BoardObject;
 class TextBox;
-}
+}  // namespace Objects
 
 namespace Scenes {
 
@@ -118,6 +119,8 @@ private:
     bool OpenTipAtPoint(const Input::Point& point);
     bool InputOpen() const;
     void CloseInput() const;
+    // A picture of the screen as it was last drawn, at (0, 0); null when it cannot be taken.
+    Objects::BoardObject* CaptureStill() const;
     void CallNamedScene(const char* name);
 };
 

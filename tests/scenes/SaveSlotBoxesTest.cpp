@@ -11,6 +11,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/scenes/PlayDataParts.h"
 #include "engine/scenes/QuickLoadPlayData.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/StoryWorld.h"
@@ -51,16 +52,7 @@ std::string Layout(const std::vector<std::string>& records) {
     return TestSupport::LayoutFileBytes(json + "]}");
 }
 
-int64_t LocalTime(int year, int month, int day, int hour, int minute) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local));
-}
+using TestSupport::LocalTime;
 
 class SlotBoxes : public TestSupport::StoryWorld {
 public:
