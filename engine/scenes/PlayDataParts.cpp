@@ -57,13 +57,7 @@ void PlayDataParts::Draw() {
 }
 
 void PlayDataParts::SetDateDigit(Objects::Object* part, int index) {
-    if (dynamic_cast<Objects::BoardObject*>(part) == nullptr || index < -1 ||
-        index >= static_cast<int>(m_dateCells.m_cells.size()))
-        return;
-    if (index == -1)
-        SaveLoadUVData::ShowCell(part, m_blankCell);
-    else
-        m_dateCells.ShowRow(part, index);
+    m_dateCells.ShowDigit(part, index, m_blankCell);
 }
 
 void PlayDataParts::Refresh() {

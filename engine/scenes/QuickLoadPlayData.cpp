@@ -17,17 +17,6 @@ const char* const kNumberParts[3] = {"qload_box_no100", "qload_box_no10", "qload
 const char* const kNewBadge = "save_box01_new";
 const char* const kClickArea = "collision_dammy";
 
-// -1 the blank cell, 0-9 a row of the list; anything else, a row past the list or a part that is
-// not an image object changes nothing.
-void ShowDigit(Objects::Object* part, int index, const SaveLoadUVData& cells,
-               const SaveLoadUVData::Cell& blank) {
-    if (dynamic_cast<Objects::BoardObject*>(part) == nullptr || index < -1 || index > 9) return;
-    if (index == -1)
-        SaveLoadUVData::ShowCell(part, blank);
-    else
-        cells.ShowRow(part, index);
-}
-
 }  // namespace
 
 QuickLoadPlayData::~QuickLoadPlayData() {
@@ -61,11 +50,11 @@ void QuickLoadPlayData::Draw() {
 }
 
 void QuickLoadPlayData::SetNumberDigit(Objects::Object* part, int index) {
-    ShowDigit(part, index, m_numberCells, m_blankCell);
+    m_numberCells.ShowDigit(part, index, m_blankCell);
 }
 
 void QuickLoadPlayData::SetDateDigit(Objects::Object* part, int index) {
-    ShowDigit(part, index, m_dateCells, m_blankCell);
+    m_dateCells.ShowDigit(part, index, m_blankCell);
 }
 
 void QuickLoadPlayData::Refresh() {

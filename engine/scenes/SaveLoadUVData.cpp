@@ -34,6 +34,14 @@ void SaveLoadUVData::ShowRow(Objects::Object* part, int row) const {
     ShowCell(part, m_cells[row]);
 }
 
+void SaveLoadUVData::ShowDigit(Objects::Object* part, int digit, const Cell& blank) const {
+    if (dynamic_cast<Objects::BoardObject*>(part) == nullptr || digit < -1 || digit > 9) return;
+    if (digit == -1)
+        ShowCell(part, blank);
+    else
+        ShowRow(part, digit);
+}
+
 std::string SaveLoadUVData::DateDigits(int64_t saveTime) {
     const std::time_t time = static_cast<std::time_t>(saveTime);
     std::tm local{};

@@ -29,6 +29,9 @@ public:
     static void ShowCell(Objects::Object* part, const Cell& cell);
     // The part shows the cell of a row; nothing for a row outside the list.
     void ShowRow(Objects::Object* part, int row) const;
+    // A digit of a slot box: -1 shows `blank`, 0-9 the cell of that row; anything else, a row past the
+    // list or a part that is not an image object changes nothing.
+    void ShowDigit(Objects::Object* part, int digit, const Cell& blank) const;
     // A save time as twelve digits, year to minute in local time ("%Y%m%d%H%M").
     static std::string DateDigits(int64_t saveTime);
 
