@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/media/audio/SoundManager.h"
@@ -139,9 +140,14 @@ void CharacterSelectScene::OnLeftButtonUp(const Input::Point& point) {
 
 void CharacterSelectScene::Choose(int chosen) {
     const Setting::SettingManager* settings = Setting::SettingManager::instance;
-    // A name that no play variable has loses the choice; the screen still closes.
-    if (settings != nullptr && Variable::VariableManager::instance != nullptr)
-        Variable::VariableManager::instance->SetValue(settings->System.RouteFlagName, chosen);
+    Variable::VariableManager* variables = Variable::VariableManager::instance;
+    if (settings != nullptr && variables != nullptr) {
+        const std::string& route = settings->System.RouteFlagName;
+        // A name that no play variable has loses the choice; the screen still closes.
+        if (!variables->Variables().Exists(route))
+            Debug::Log("character select: no play variable %s keeps the choice", route.c_str());
+        variables->SetValue(route, chosen);
+    }
     m_decided = 1;
     if (Audio::SoundManager* sounds = Audio::SoundManager::instance) {
         sounds->FadeOut(ScreenNames::kCharacterSelectBgm, kBgmFadeMs);

@@ -28,7 +28,7 @@ void MessageBoardScene::Setup(const std::string& sound, const std::string& pictu
         picture = Drawing::TextureBoardManager::instance->CreateBoardFromImage(path);
     phase = FadingIn;
     if (picture == nullptr) {
-        // Nothing to show: the screen gives the story back at its first update.
+        // The screen gives the story back at its first update.
         Debug::Log("message board: no picture %s", path.c_str());
         return;
     }
@@ -46,7 +46,9 @@ void MessageBoardScene::OnActivate() {
 void MessageBoardScene::Update() {
     m_layout.Update();
     if (picture == nullptr) {
-        if (phase != NotPrepared) ReturnToParent();
+        // Nothing to show (the picture could not be made, or the screen was never prepared): the story
+        // would otherwise wait for it for ever.
+        ReturnToParent();
         return;
     }
     const int alpha = picture->m_pVertex->m_alpha;

@@ -14,6 +14,7 @@ namespace Scenes {
 // One whole picture over the frozen story (a notice, a letter, a note), with a sound effect if the
 // script names one: it fades in, stays at least three seconds and until the sound has ended, fades out
 // and returns to the story by itself. A key or a click while it stays starts the fade-out at once.
+// Without a picture it has nothing to show and gives the story back at its first update.
 class MessageBoardScene : public Scene {
 public:
     enum Phase : int { NotPrepared = 0, FadingIn = 1, Holding = 2, FadingOut = 3 };

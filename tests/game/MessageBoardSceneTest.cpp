@@ -145,6 +145,12 @@ TEST_F(MessageBoard, AMissingPictureIsReportedAndTheStoryGetsItsTurnBackAtOnce) 
     EXPECT_TRUE(log.Contains("no_such_notice"));
     Frame();
     EXPECT_EQ(Current(), m_story);
+
+    // A screen that was never prepared has nothing to show either.
+    auto* unprepared = m_scenes->CreateScene("MessageBoardScene");
+    m_scenes->CallScene(unprepared, m_story);
+    Frame();
+    EXPECT_EQ(Current(), m_story);
 }
 
 // The command through the real conductor: the screen gets the picture and the sound the script names,

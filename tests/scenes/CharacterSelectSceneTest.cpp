@@ -7,6 +7,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/scenes/CharacterSelectScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/RecordingSystemCursor.h"
 #include "tests/support/ScreenWorld.h"
@@ -182,6 +183,23 @@ TEST_F(CharacterSelect, AReleaseOutsideTheAreasChangesNothingAndOneInsideChooses
     EXPECT_FALSE(IsPlaying("BGM01"));
 }
 
+TEST_F(CharacterSelect, ASecondReleaseDuringTheFadeChangesTheChoiceButNotTheFade) {
+    PutScreen();
+    CharacterSelectScene* screen = CallScreen();
+    Release(150, 150);
+    EXPECT_EQ(Route(), 1);
+    Frames(10);
+    Release(350, 150);  // two frames of the fade go by with the press
+    EXPECT_EQ(Route(), 2);
+    EXPECT_EQ(screen->m_fadeAlpha, 255 - 6 * 12);
+    int updates = 12;
+    while (Current() == screen && updates < 100) {
+        Frame();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 43);
+}
+
 TEST_F(CharacterSelect, WithoutFadingPartsTheScreenReturnsAtTheFirstUpdateAfterTheChoice) {
     PutScreen(false);
     CharacterSelectScene* screen = CallScreen();
@@ -193,11 +211,13 @@ TEST_F(CharacterSelect, WithoutFadingPartsTheScreenReturnsAtTheFirstUpdateAfterT
 }
 
 TEST_F(CharacterSelect, ARouteVariableThatDoesNotExistLosesTheChoiceButTheScreenStillCloses) {
+    TestSupport::LogCapture log;
     PutScreen();
     m_save->settings->System.RouteFlagName = "ない変数";
     CharacterSelectScene* screen = CallScreen();
     Release(150, 150);
     EXPECT_EQ(screen->m_decided, 1);
+    EXPECT_TRUE(log.Contains("ない変数"));
     EXPECT_FALSE(m_save->variables->Variables().Exists("ない変数"));
     EXPECT_EQ(Route(), 1);
     Frames(43);
