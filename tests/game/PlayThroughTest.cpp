@@ -29,6 +29,7 @@
 #include "engine/scenario/CommandRegistrar.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/CharacterSelectScene.h"
 #include "engine/scenes/EndingScene.h"
 #include "engine/scenes/FictionScene.h"
 #include "engine/scenes/LogoScene.h"
@@ -38,6 +39,7 @@
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
+#include "game/scenes/MessageBoardScene.h"
 #include "tests/support/InjectedInput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleGameCopy.h"
@@ -303,7 +305,26 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     // The heroine's line carries the names the player gave her.
     ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "かなで"; }, [&] { ClickAt(512, 300); }, 4));
 
-    // Through the screen exchange after the first day to the choice; the wheel turns pages too.
+    // The seat beside Fenna, chosen on the character select screen, her line after it.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::CharacterSelectScene>(); },
+                               [&] { ClickAt(512, 300); }, 30))
+        << LogText();
+    ClickAt(262, 340);
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "フェンナ" && Variable("ルート") == 1; },
+                               [&] { ClickAt(512, 300); }, 6));
+
+    // Through the screen exchange after the first day to the notice on the message board, whose paper
+    // shows until a click; the wheel turns pages too.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::MessageBoardScene>(); },
+                               [&] {
+                                   m_input->PushWheel(-1);
+                                   Frame();
+                               },
+                               40));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120))
+        << std::hex << Pixel(330, 440);
+    ClickAt(512, 300);
+    // On to the choice.
     ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
                                [&] {
                                    m_input->PushWheel(-1);
@@ -320,7 +341,13 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     // The park at sunset.
     EXPECT_GT(Red(Pixel(600, 40)), Blue(Pixel(600, 40)));
 
-    // Fenna's route ends with her affection at 20, which chooses the star ending.
+    // Fenna's route ends with her affection at 20, which chooses the star ending: it opens with the
+    // shooting star's movie over the night sky, which a click lets go.
+    ASSERT_TRUE(
+        TurnPagesUntil([&] { return Showing<Scenes::MovieScene>(); }, [&] { ClickAt(512, 300); }, 30));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 300), 0xFF0A1030, 12); }, 600))
+        << std::hex << Pixel(512, 300);
+    ClickAt(512, 300);
     ASSERT_TRUE(TurnPagesUntil(
         [&] {
             return Speaker() == "フェンナ" && Variable("好感度") == 20 &&
@@ -341,7 +368,19 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
 TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {
     ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
     ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
-    // Return turns the pages, up to the choice.
+    // Return turns the pages; the arrows and Return choose the seat beside Mira.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::CharacterSelectScene>(); },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 40))
+        << LogText();
+    Key(SDL_SCANCODE_LEFT);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "ミラ" && Variable("ルート") == 2; },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 6));
+    // The notice shows until a key; then up to the choice.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::MessageBoardScene>(); },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120));
+    Key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
                                [&] { Key(SDL_SCANCODE_RETURN); }, 60));
     ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));

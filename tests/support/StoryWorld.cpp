@@ -120,12 +120,6 @@ void StoryWorld::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
-Platform::Image StoryWorld::Picture() {
-    Platform::Image image;
-    EXPECT_TRUE(m_graphics->CaptureScreenImage(&image));
-    return image;
-}
-
 Objects::ObjectManager& StoryWorld::Objects() const {
     return m_story->m_objectManager;
 }

@@ -52,8 +52,6 @@ public:
     // One frame: the scene manager's update and draw.
     void Frame();
     void Frames(int count);
-    // The last drawn picture, read back.
-    Platform::Image Picture();
 
     Scenes::ScenarioScene& Story() const { return *m_story; }
     Objects::ObjectManager& Objects() const;
