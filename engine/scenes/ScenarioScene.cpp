@@ -579,7 +579,8 @@ void ScenarioScene::OnRightButtonDown(const Input::Point& point) {
 }
 
 void ScenarioScene::OnRightButtonUp(const Input::Point& point) {
-    if (TipsOpen()) return;
+    // Closed input (a change fade, a press already used) keeps the release from hiding the box too.
+    if (TipsOpen() || !InputOpen()) return;
     const Objects::TextBox* box = GetCurrentTextBox();
     if (m_bTextBoxBase == 1 && box != nullptr && box->m_name != ScreenNames::kMonologueBox &&
         box->m_name != ScreenNames::kHistoryBox) {
