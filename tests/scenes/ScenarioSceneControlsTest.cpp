@@ -166,9 +166,12 @@ TEST_F(StoryControls, TheJumpButtonCoversTheStoryInBlackUntilTheJumpEnds) {
     for (Spot spot : {Spot{100, 60}, kWindowSpot, kAuto, kCgButton})
         EXPECT_TRUE(RgbNear(black.Pixel(spot.x, spot.y), TestSupport::kBlack)) << spot.x << "," << spot.y;
 
-    // While it jumps, the buttons, the click button and the story's wait hear nothing.
+    // While it jumps, the buttons, the click button and the story's wait hear nothing: no press, release
+    // or move reaches them (a move over a button would light it up).
     auto* wait = dynamic_cast<Scenario::KeyWaitState*>(Story().m_conductor.GetState(Scenario::StateKeyWait));
     ASSERT_NE(wait, nullptr);
+    auto* cgButton = dynamic_cast<Controls::Button*>(Story().m_cgClickLayout.FindPart("cg_click"));
+    ASSERT_NE(cgButton, nullptr);
     Story().m_conductor.stateId = Scenario::StateKeyWait;
     for (Spot spot : {kCgButton, kAuto, Spot{100, 60}}) {
         m_devices->pointerX = spot.x;
@@ -181,6 +184,8 @@ TEST_F(StoryControls, TheJumpButtonCoversTheStoryInBlackUntilTheJumpEnds) {
         m_input->Update();
         EXPECT_FALSE(wait->advance) << spot.x;
         EXPECT_TRUE(Story().m_pendingButtonName.empty()) << spot.x;
+        EXPECT_EQ(cgButton->m_state, Controls::Button::Normal) << spot.x;
+        EXPECT_EQ(BoxButton("tbU_AUTO")->m_state, Controls::Button::Normal) << spot.x;
     }
     RightClick({100, 60});
     Click({100, 60});
