@@ -1,6 +1,8 @@
 #include "engine/scenes/EventGraphicScene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/setting/SettingManager.h"
@@ -50,9 +52,17 @@ void ScreenSize(int* width, int* height) {
     }
 }
 
+// Positions and sizes come from the game database: sums are taken wide, so that no value overflows.
+using Wide = int64_t;
+
+int Narrow(Wide value) {
+    return static_cast<int>(
+        std::clamp<Wide>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool Contains(const EventGraphicScene::Rect& rect, const Input::Point& point) {
-    return point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y &&
-           point.y < rect.y + rect.height;
+    return point.x >= rect.x && point.x < Wide{rect.x} + rect.width && point.y >= rect.y &&
+           point.y < Wide{rect.y} + rect.height;
 }
 
 std::string ColumnText(SQLite::PreparedStatement& statement, int column) {
@@ -70,20 +80,20 @@ std::optional<EventGraphicScene::PanStops> EventGraphicScene::ComputePanStops(
     if (pictures.empty()) return std::nullopt;
     PanStops pan;
     if (pictures.size() == 1) return pan;
-    int right = pictures.front().x + pictures.front().width;
-    int bottom = pictures.front().y + pictures.front().height;
-    int left = 0;
-    int top = 0;
+    Wide right = Wide{pictures.front().x} + pictures.front().width;
+    Wide bottom = Wide{pictures.front().y} + pictures.front().height;
+    Wide left = 0;
+    Wide top = 0;
     for (const Rect& picture : pictures) {
-        right = std::max(right, picture.x + picture.width);
-        bottom = std::max(bottom, picture.y + picture.height);
-        left = std::min(left, picture.x);
-        top = std::min(top, picture.y);
+        right = std::max(right, Wide{picture.x} + picture.width);
+        bottom = std::max(bottom, Wide{picture.y} + picture.height);
+        left = std::min<Wide>(left, picture.x);
+        top = std::min<Wide>(top, picture.y);
     }
     // The middle stop centres the whole display; C++ division truncates toward zero as intended.
-    pan.stops[0] = {left, top};
-    pan.stops[1] = {(right - screenWidth - left) / -2, (bottom - screenHeight - top) / -2};
-    pan.stops[2] = {screenWidth - right, screenHeight - bottom};
+    pan.stops[0] = {Narrow(left), Narrow(top)};
+    pan.stops[1] = {Narrow((right - screenWidth - left) / -2), Narrow((bottom - screenHeight - top) / -2)};
+    pan.stops[2] = {Narrow(screenWidth - right), Narrow(screenHeight - bottom)};
     pan.axis = right > screenWidth ? Horizontal : bottom > screenHeight ? Vertical : NoPan;
     return pan;
 }
@@ -98,8 +108,8 @@ const EventGraphicScene::ClickRect* EventGraphicScene::RegionAt(const std::vecto
                                                                 const Input::Point& point,
                                                                 const Input::Point& offset) {
     for (const ClickRect& region : regions) {
-        const Rect moved{region.area.x + offset.x, region.area.y + offset.y, region.area.width,
-                         region.area.height};
+        const Rect moved{Narrow(Wide{region.area.x} + offset.x), Narrow(Wide{region.area.y} + offset.y),
+                         region.area.width, region.area.height};
         if (Contains(moved, point)) return &region;
     }
     return nullptr;
@@ -279,7 +289,7 @@ void EventGraphicScene::StartPan(int step) {
     const std::optional<int> target = StepStop(m_stopIndex, step);
     if (!target) return;
     m_panCurve.Initialize(Utility::IncrementCalculator::EaseOut,
-                          static_cast<float>(StopCoordinate(*target) - StopCoordinate(m_stopIndex)),
+                          static_cast<float>(Wide{StopCoordinate(*target)} - StopCoordinate(m_stopIndex)),
                           kPanFrames);
     m_panFrom = m_stopIndex;
     m_panTo = *target;
@@ -335,7 +345,8 @@ void EventGraphicScene::PlayVoice(const std::string& voice) {
 
 void EventGraphicScene::Update() {
     if (m_mode == Panning && m_panAxis != NoPan) {
-        int coordinate = static_cast<int>(m_panCurve.GetValue(m_panFrame)) + StopCoordinate(m_panFrom);
+        int coordinate =
+            Narrow(static_cast<Wide>(m_panCurve.GetValue(m_panFrame)) + StopCoordinate(m_panFrom));
         ++m_panFrame;
         if (m_panFrame > kPanFrames) {
             coordinate = StopCoordinate(m_panTo);
@@ -345,8 +356,8 @@ void EventGraphicScene::Update() {
         (m_panAxis == Horizontal ? m_panOffset.x : m_panOffset.y) = coordinate;
     }
     for (Picture& picture : m_images) {
-        picture.board->m_x = picture.x + m_panOffset.x;
-        picture.board->m_y = picture.y + m_panOffset.y;
+        picture.board->m_x = Narrow(Wide{picture.x} + m_panOffset.x);
+        picture.board->m_y = Narrow(Wide{picture.y} + m_panOffset.y);
     }
     m_layout.Update();
 }

@@ -32,6 +32,11 @@ TEST(EventGraphicPan, StopsAndAxisOfADisplay) {
          {{-101, 0, 800, 576}, {700, 0, 800, 576}},
          1,
          {{-101, 0}, {-288, 0}, {-476, 0}}},
+        // Sizes from a damaged database: the sums do not overflow.
+        {"an edge past the int range",
+         {{0, 0, 2147483647, 576}, {2147483647, 0, 100, 576}},
+         1,
+         {{0, 0}, {-1073741361, 0}, {-2147482723, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
