@@ -37,6 +37,7 @@ protected:
         m_game.Write("Resource/Scenario/test_story.qm", kScript);
         Platform::SetMessageBoxHandler(
             [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+        TestSupport::RegisterAgainWhenTaken();  // another program of this process may have taken them
         m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
         ASSERT_TRUE(m_app.InitInstance());
         m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
