@@ -15,10 +15,3 @@ INSERT INTO playvariable (name, value) VALUES ('対象好感度', 0);
 
 INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_starlight', 0, 3);
 INSERT INTO systemvariable (name, value) VALUES ('ev_starlight', 0);
-
--- The star ending's event picture as the eventgraphic command shows it, and the click region of its
--- shooting star that offers the picture's click button.
-INSERT INTO eventgraphicclick_info (eventname, imagefile, display_order, x, y, width, height)
-    VALUES ('ev_starlight', 'ev_starlight.png', 0, 0, 0, 1024, 576);
-INSERT INTO eventgraphicclick_rect (event_name, x, y, width, height, voice, display_order)
-    VALUES ('ev_starlight', 760, 40, 160, 96, 'Fenna_004', 0);

@@ -84,14 +84,18 @@ void StoryWorld::SetUp() {
     m_effects->Initialize(RegisteredEffects());
     m_commands = MakeRegisteredCommands();
 
+    PrepareStory();
     m_story = new Scenes::ScenarioScene();  // joins the scene manager, initialised at its first update
     m_scenes->m_pCurrentScene = m_story;
     m_scenes->Update();
-    m_box = new Objects::TextBox();
-    m_box->m_name = "dialogue";
-    m_box->m_transitionState = Objects::TextBox::kShown;
-    m_story->m_textBoxes["dialogue"] = m_box;
-    m_story->m_currentTextBoxName = "dialogue";
+    m_box = m_story->GetCurrentTextBox();
+    if (m_box == nullptr) {
+        m_box = new Objects::TextBox();
+        m_box->m_name = "dialogue";
+        m_box->m_transitionState = Objects::TextBox::kShown;
+        m_story->m_textBoxes["dialogue"] = m_box;
+        m_story->m_currentTextBoxName = "dialogue";
+    }
 }
 
 void StoryWorld::TearDown() {
