@@ -529,6 +529,9 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     ClickAt(640, 420);
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::QuickLoadScene>(); }, 60)) << LogText();
     auto* list = dynamic_cast<Scenes::QuickLoadScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    RunUntil([] { return false; }, 30);
+    // The story stands still behind the list.
+    EXPECT_TRUE(Near(Pixel(100, 40), savedPicture.Pixel(100, 40), 8));
     EXPECT_EQ(list->m_topOffset, 0);
     EXPECT_EQ(list->m_items[0]->m_isNew, 1);
     EXPECT_EQ(list->m_items[1]->m_saveTime, 0);
@@ -538,6 +541,15 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     RunUntil([] { return false; }, 30);
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), quick));
     EXPECT_TRUE(SameSaveLoadFrame(SaveLoadFrame(), savedPicture));
+
+    // The text box's load button loads the slot into the running story.
+    ClickAt(523, 551);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_TRUE(RunUntil([&] { return SaveLoadPageComplete(); }, 600)) << LogText();
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
+    EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
 }
