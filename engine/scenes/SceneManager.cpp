@@ -244,9 +244,22 @@ void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
     Scenario::InstallObjectRowHandlers(handlers);
 }
 
+void SceneManager::InstallStoryTextBoxName(Variable::PlayData& play) {
+    play.currentTextBoxName = [] {
+        const Scene* current =
+            SceneManager::instance != nullptr ? SceneManager::instance->m_pCurrentScene : nullptr;
+        const auto* story = dynamic_cast<const ScenarioScene*>(current);
+        if (story == nullptr && current != nullptr)
+            story = dynamic_cast<const ScenarioScene*>(current->m_pParent);
+        return story != nullptr ? story->m_currentTextBoxName : std::string();
+    };
+}
+
 void SceneManager::CreatePlayerState() {
     new Variable::Preference();
-    (new Variable::PlayData())->Reset();
+    auto* play = new Variable::PlayData();
+    play->Reset();
+    InstallStoryTextBoxName(*play);
     Step("preferences and play data");
 }
 

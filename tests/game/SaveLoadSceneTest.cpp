@@ -261,6 +261,8 @@ TEST_F(SaveLoadScreen, LoadingFromTheTitleMakesTheStoryAndAFailedLoadLeavesNoSto
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->m_pParent, nullptr);
     EXPECT_EQ(m_save->playData->scriptLine, 57);
+    // Neither the screen nor the title it was called over is left behind the story.
+    EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
 }
 
 }  // namespace
