@@ -283,6 +283,14 @@ void ScenarioScene::CallNamedScene(const char* name) {
     if (Scene* scene = Manager()->CreateScene(name)) Manager()->CallScene(scene, this);
 }
 
+void ScenarioScene::CallNamedSceneOverStill(const char* name) {
+    if (Manager() == nullptr) return;
+    if (Scene* scene = Manager()->CreateScene(name)) {
+        if (auto* screen = dynamic_cast<ISnapshotScreen*>(scene)) screen->SetSnapshot(CaptureStill());
+        Manager()->CallScene(scene, this);
+    }
+}
+
 void ScenarioScene::OnTextBoxButton(const std::string& name) {
     namespace N = ScreenNames;
     // The request waits until the glossary pop-up has closed.
@@ -300,7 +308,7 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
     } else if (name == N::kWordsButton) {
         CallNamedScene(N::kWordScene);
     } else if (name == N::kHistoryButton) {
-        CallNamedScene(N::kHistoryScene);
+        CallNamedSceneOverStill(N::kHistoryScene);
     } else if (name == N::kStatusButton) {
         CallNamedScene(N::kStatusScene);
     } else if (name == N::kConfigButton) {
@@ -314,11 +322,7 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
             preference != nullptr && preference->lastquicksaveid > 0 ? preference->lastquicksaveid : 100;
         if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->Save(slot, this);
     } else if (name == N::kQuickLoadButton) {
-        if (Manager() != nullptr)
-            if (Scene* scene = Manager()->CreateScene(N::kQuickLoadScene)) {
-                if (auto* list = dynamic_cast<ISnapshotScreen*>(scene)) list->SetSnapshot(CaptureStill());
-                Manager()->CallScene(scene, this);
-            }
+        CallNamedSceneOverStill(N::kQuickLoadScene);
     } else if (name == N::kHideButton) {
         HideTextBox();
     } else if (name == N::kBackButton) {

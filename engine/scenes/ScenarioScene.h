@@ -122,6 +122,8 @@ private:
     // A picture of the screen as it was last drawn, at (0, 0); null when it cannot be taken.
     Objects::BoardObject* CaptureStill() const;
     void CallNamedScene(const char* name);
+    // Calls the screen of that name drawn over a still of this one (a screen that takes a still).
+    void CallNamedSceneOverStill(const char* name);
 };
 
 }  // namespace Scenes

@@ -64,6 +64,11 @@ HistoryScene::~HistoryScene() {
     m_pBackground = nullptr;
 }
 
+void HistoryScene::SetSnapshot(Objects::BoardObject* snapshot) {
+    delete m_pBackground;
+    m_pBackground = snapshot;
+}
+
 int HistoryScene::LastTopIndex() const {
     return std::max(m_recordCount - Scenario::HistoryManager::kRecordsPerPage, 0);
 }

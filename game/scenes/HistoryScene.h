@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/objects/HistoryTextBox.h"
+#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/HistoryDataParts.h"
 
@@ -22,13 +23,16 @@ namespace Scenes {
 // The backlog screen: the pages the player has read, four at a time and newest last, over a picture of
 // the story. Each row replays its page's voice, opens its monologue in a box of its own, or returns the
 // game to the moment of that page.
-class HistoryScene : public Scene {
+class HistoryScene : public Scene, public ISnapshotScreen {
 public:
     static constexpr int kRowCount = 4;
     static constexpr const char* kMonologueSpeaker = "__monologue__";
 
     HistoryScene() = default;
     ~HistoryScene() override;
+
+    // The still of the story, drawn behind the screen; owned from now on.
+    void SetSnapshot(Objects::BoardObject* snapshot) override;
 
     void Initialize() override;
     void Finalize() override;

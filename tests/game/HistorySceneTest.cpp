@@ -2,6 +2,7 @@
 // and the bar, a voice replayed, a monologue opened, and the jump back to an earlier page.
 #include <gtest/gtest.h>
 
+#include "engine/objects/BoardObject.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/scenes/ScenarioScene.h"
@@ -205,6 +206,19 @@ TEST_F(Backlog, ReturningToAPageLoadsItsSnapshotAndMarksTheReturnPoint) {
     history = OpenOverStory();
     EXPECT_EQ(RowPart(history, 3, "history_rts1")->m_visible, 1);
     EXPECT_EQ(RowPart(history, 3, "history_return03")->m_visible, 0);
+}
+
+TEST_F(Backlog, TheTextBoxButtonOpensItOverAStillOfTheStory) {
+    AddPages(2);
+    Frame();
+    m_story->OnTextBoxButton("tbD_HISTORY");
+    auto* history = dynamic_cast<Scenes::HistoryScene*>(Current());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->m_pParent, m_story);
+    ASSERT_NE(history->m_pBackground, nullptr);
+    EXPECT_NE(history->m_pBackground->m_pBoard, nullptr);
+    Frame();
+    EXPECT_EQ(ShownTexts(history), (std::vector<std::string>{"page 0", "page 1"}));
 }
 
 TEST(BacklogNames, TheShownName) {
