@@ -25,6 +25,9 @@ int LetterCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (value.empty() || value == "\r" || box == nullptr) return StatePlaying;
     Objects::DecorativeText& message = box->m_messageText;
     if (value == "\n") {
+        // The line end of the last page's break line runs first on the cleared page: it starts no
+        // blank line there (a page cannot begin with a blank line otherwise, empty lines give none).
+        if (message.m_letters.empty() && message.m_text.empty()) return StatePlaying;
         message.NewLine();
         message.m_text += "<br>";  // the backlog shows the break
         return StatePlaying;

@@ -80,6 +80,25 @@ TEST_F(GameTextCommands, LettersBreakLinesKeepTheirGlossaryRegionsAndWaitForThei
     EXPECT_EQ(Dialogue()->m_messageText.m_letters.size(), 1u);
 }
 
+TEST_F(GameTextCommands, ThePageAfterABreakStartsOnItsFirstLine) {
+    Script("pages", "＠先生\nおはよう<pb>\n＠先生\n次の\nページ<pb>\n");
+    ASSERT_EQ(Play("pages"), StateTextWait);
+    const Objects::DecorativeText& message = Dialogue()->m_messageText;
+    ASSERT_FALSE(message.m_letters.empty());
+    const float firstLine = message.m_letters[0]->m_y;
+    // The first turn shows the page whole, the second goes on to the next page.
+    for (int turn = 0; turn < 2 && message.m_text == "おはよう"; ++turn) {
+        Conductor().Wheel(-120);
+        FramesWhile(StatePlaying, 20);
+        FramesWhile(StateTextWait, 2);
+    }
+    ASSERT_EQ(FramesWhile(StatePlaying), StateTextWait);
+    EXPECT_EQ(message.m_text, "次の<br>ページ");
+    ASSERT_EQ(message.m_letters.size(), 5u);
+    EXPECT_EQ(message.m_letters[0]->m_y, firstLine);
+    EXPECT_GT(message.m_letters[2]->m_y, firstLine) << "a line end inside the page still breaks it";
+}
+
 TEST_F(GameTextCommands, AVoiceIsFollowedByTheBoxAndTheCharactersOfTheNamedLayers) {
     Lips* left = PlaceLips(Objects::Layers::CharacterLeft);
     Lips* right = PlaceLips(Objects::Layers::CharacterRight);
