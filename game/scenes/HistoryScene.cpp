@@ -64,6 +64,11 @@ HistoryScene::~HistoryScene() {
     m_pBackground = nullptr;
 }
 
+void HistoryScene::SetSnapshot(Objects::BoardObject* snapshot) {
+    delete m_pBackground;
+    m_pBackground = snapshot;
+}
+
 int HistoryScene::LastTopIndex() const {
     return std::max(m_recordCount - Scenario::HistoryManager::kRecordsPerPage, 0);
 }
@@ -300,11 +305,6 @@ void HistoryScene::OnWheel(int delta) {
         ScrollTo(m_topIndex - 1);
     else if (delta < 0)
         ScrollTo(m_topIndex + 1);
-}
-
-void HistoryScene::SetSnapshot(Objects::BoardObject* snapshot) {
-    delete m_pBackground;
-    m_pBackground = snapshot;
 }
 
 void HistoryScene::Update() {

@@ -31,6 +31,9 @@ public:
     HistoryScene() = default;
     ~HistoryScene() override;
 
+    // The still of the story, drawn behind the screen; owned from now on.
+    void SetSnapshot(Objects::BoardObject* snapshot) override;
+
     void Initialize() override;
     void Finalize() override;
     void Update() override;
@@ -42,8 +45,6 @@ public:
     void OnRightButtonUp(const Input::Point& point) override;
     void OnWheel(int delta) override;
     void OnMouseMove(const Input::Point& point) override;
-    // The picture of the story drawn behind the rows.
-    void SetSnapshot(Objects::BoardObject* snapshot) override;
 
     // The knob at the fraction of the first shown record, without an event.
     void SyncScrollbar();

@@ -14,7 +14,6 @@
 #include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/StateId.h"
-#include "engine/scenario/TextWaitState.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -81,23 +80,23 @@ TEST_F(GameTextCommands, LettersBreakLinesKeepTheirGlossaryRegionsAndWaitForThei
     EXPECT_EQ(Dialogue()->m_messageText.m_letters.size(), 1u);
 }
 
-// A line that ends with a page break leaves its line feed to the next page, which is empty then: the
-// page starts on its first line, as it does when a save brings it back from its own first line.
-TEST_F(GameTextCommands, TheLineFeedAfterAPageBreakDoesNotMoveTheNextPageDown) {
-    Script("pages", "一<pb>\n二\n<test>\n");
+TEST_F(GameTextCommands, ThePageAfterABreakStartsOnItsFirstLine) {
+    Script("pages", "＠先生\nおはよう<pb>\n＠先生\n次の\nページ<pb>\n");
     ASSERT_EQ(Play("pages"), StateTextWait);
-    auto* wait = dynamic_cast<TextWaitState*>(Conductor().GetState(StateTextWait));
-    ASSERT_NE(wait, nullptr);
-    // Two clicks: the first shows the page whole, the second turns it.
-    for (int click = 0; click < 2 && Conductor().stateId == StateTextWait; ++click) {
-        wait->advance = true;
-        Frame();
-    }
-    EXPECT_EQ(FramesWhile(StatePlaying), StateStopped);
     const Objects::DecorativeText& message = Dialogue()->m_messageText;
-    EXPECT_EQ(message.m_text, "二<br>");
-    ASSERT_EQ(message.m_letters.size(), 1u);
-    EXPECT_EQ(message.m_letters[0]->m_y, 0.0f);
+    ASSERT_FALSE(message.m_letters.empty());
+    const float firstLine = message.m_letters[0]->m_y;
+    // The first turn shows the page whole, the second goes on to the next page.
+    for (int turn = 0; turn < 2 && message.m_text == "おはよう"; ++turn) {
+        Conductor().Wheel(-120);
+        FramesWhile(StatePlaying, 20);
+        FramesWhile(StateTextWait, 2);
+    }
+    ASSERT_EQ(FramesWhile(StatePlaying), StateTextWait);
+    EXPECT_EQ(message.m_text, "次の<br>ページ");
+    ASSERT_EQ(message.m_letters.size(), 5u);
+    EXPECT_EQ(message.m_letters[0]->m_y, firstLine);
+    EXPECT_GT(message.m_letters[2]->m_y, firstLine) << "a line end inside the page still breaks it";
 }
 
 TEST_F(GameTextCommands, AVoiceIsFollowedByTheBoxAndTheCharactersOfTheNamedLayers) {

@@ -17,6 +17,7 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VariableManager.h"
+#include "engine/core/variable/VolumeScale.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -24,15 +25,18 @@
 #include "engine/objects/Dialog.h"
 #include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Scrollbar.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
 #include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/CharacterSelectScene.h"
+#include "engine/scenes/ConfigScene.h"
 #include "engine/scenes/EndingScene.h"
 #include "engine/scenes/FictionScene.h"
 #include "engine/scenes/LogoScene.h"
@@ -42,6 +46,7 @@
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
+#include "game/scenes/HistoryScene.h"
 #include "game/scenes/MessageBoardScene.h"
 #include "game/scenes/QuickLoadScene.h"
 #include "game/scenes/SaveLoadScene.h"
@@ -96,7 +101,10 @@ protected:
     void StartGame(const std::string& startScene) {
         TestSupport::CopySampleGame(
             m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(GetParam().pack)}});
-
+        LaunchGame();
+    }
+    // Starts the program on the copied game, as its start-up does.
+    void LaunchGame() {
         Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
                                               const std::string& text) { m_messages.push_back(text); });
         // The scenes, commands and effects registered before main were taken by the first game of
@@ -152,6 +160,8 @@ protected:
     }
 
     Scenes::FennaFennaScenarioScene* Story() const {
+        // No scene manager once the program has ended.
+        if (Scenes::SceneManager::instance == nullptr) return nullptr;
         return dynamic_cast<Scenes::FennaFennaScenarioScene*>(
             Scenes::SceneManager::instance->m_pCurrentScene);
     }
@@ -203,6 +213,49 @@ protected:
         return SaveQuery("SELECT value FROM systemvariable WHERE name = '" + name + "'");
     }
 
+    // The backlog and configuration roads: the screens, their parts clicked where the player sees
+    // them, the confirmation answered with its own buttons, and the program shut down and started again.
+    Scenes::HistoryScene* Backlog() const {
+        return dynamic_cast<Scenes::HistoryScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    }
+    Scenes::ConfigScene* Options() const {
+        return dynamic_cast<Scenes::ConfigScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    }
+    // A click in the middle of a layout's part.
+    void ClickLayoutPart(Objects::LayoutObject& layout, const std::string& name) {
+        Objects::Object* part = layout.FindPart(name);
+        ASSERT_NE(part, nullptr) << name;
+        ClickAt(static_cast<int>(part->m_x) + part->GetWidth() / 2,
+                static_cast<int>(part->m_y) + part->GetHeight() / 2);
+    }
+    // Answers the confirmation named `name`, once it is open, with its yes or no button.
+    void AnswerConfirmation(const std::string& name, bool yes) {
+        Objects::Dialog* dialog = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                dialog = Scenes::SceneManager::instance->m_pDialog;
+                return dialog != nullptr && dialog->m_dialogName == name;
+            },
+            60));
+        ClickLayoutPart(dialog->m_layout, yes ? "adv_yes" : "adv_no");
+    }
+    // The way a player ends the program and starts it again: the same game, the same player's files.
+    void StartAgainAfterShutDown(const std::string& startScene) {
+        m_app.m_pMainWnd->SetEventLoop(nullptr);
+        m_app.ExitInstance();
+        const fs::path preference = m_game.Path() / "Module" / "Preference.xml";
+        m_game.Write("Module/Preference.xml", TestSupport::ReplaceSetting(TestSupport::ReadFile(preference),
+                                                                          "StartSceneName", startScene));
+        ASSERT_NO_FATAL_FAILURE(LaunchGame());
+    }
+    // The page is shown whole and waits for the player.
+    bool PageComplete() const {
+        return WaitingForText() && Story()->GetCurrentTextBox()->m_messageText.IsAllShown() != 0;
+    }
+    long long SavedOption(const std::string& column) const {
+        return SaveQuery("SELECT " + column + " FROM systemdata WHERE id = 0");
+    }
+
     // Turns pages with `advance` until `done` holds or `pages` pages have gone by.
     bool TurnPagesUntil(const std::function<bool()>& done, const std::function<void()>& advance, int pages) {
         for (int page = 0; page < pages; ++page) {
@@ -212,10 +265,10 @@ protected:
         }
         return RunUntil(done, 400);
     }
-    // Turns pages with clicks like TurnPagesUntil, and passes the story's own screens on the way with
-    // a click each: the seat beside Fenna on the character select, the notice on the message board
+    // Turns pages with `advance` like TurnPagesUntil, and passes the story's own screens on the way
+    // with a click each: the seat beside Fenna on the character select, the notice on the message board
     // once its paper shows, and the star ending's movie.
-    bool ClickOnUntil(const std::function<bool()>& done, int pages) {
+    bool PlayOnUntil(const std::function<bool()>& done, const std::function<void()>& advance, int pages) {
         for (int step = 0; step < pages; ++step) {
             if (!RunUntil(
                     [&] {
@@ -236,7 +289,7 @@ protected:
                 ClickAt(512, 300);
                 RunUntil([] { return !Showing<Scenes::MovieScene>(); }, 200);
             } else {
-                ClickAt(512, 300);
+                advance();
             }
         }
         return RunUntil(done, 400);
@@ -288,7 +341,7 @@ protected:
                Blue(argb) > Green(argb);
     }
     // The picture matches the one taken at the save on a grid of points, apart from what moves on a
-    // still page (the page-end mark and the drifting petals).
+    // still page (the page-end mark, the affection gauge's flash and the drifting petals).
     static ::testing::AssertionResult SameSaveLoadFrame(const Platform::Image& actual,
                                                         const Platform::Image& expected) {
         if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
@@ -299,6 +352,7 @@ protected:
         for (int y = 4; y < actual.Height(); y += 16)
             for (int x = 4; x < actual.Width(); x += 16) {
                 if (x >= 940 && y >= 520) continue;
+                if (x >= 24 && x < 184 && y >= 356 && y < 390) continue;  // the affection gauge's flash
                 ++points;
                 if (Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) continue;
                 if (Petal(actual.Pixel(x, y)) || Petal(expected.Pixel(x, y))) continue;
@@ -570,10 +624,12 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
 
     // On through the choice (Fenna's way) to the star ending, and from its end to the title.
-    ASSERT_TRUE(ClickOnUntil([&] { return StateId() == Scenario::StateChoice; }, 50)) << LogText();
+    ASSERT_TRUE(
+        PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, [&] { ClickAt(512, 300); }, 50))
+        << LogText();
     ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
     ClickAt(700, 210);
-    ASSERT_TRUE(ClickOnUntil([&] { return InEnding(); }, 70)) << LogText();
+    ASSERT_TRUE(PlayOnUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 70)) << LogText();
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 3000, 50)) << LogText();
     EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
 
@@ -626,6 +682,274 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     ASSERT_TRUE(RunUntil([&] { return SaveLoadPageComplete(); }, 600)) << LogText();
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
     EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// The backlog over the story: opened by the text box's button over a dimmed still of the page, scrolled
+// by the wheel and by its bar, a monologue read again, the voiced rows replayed, and a jump back to an
+// earlier page.
+TEST_P(PlayThrough, TheBacklogScrollsReplaysAndJumpsBackToAnEarlierPage) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    Variable::PlayData::instance->familyName = "星野";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    // The wheel turns the pages (a click on a character would replay her voice): through the first
+    // day, Fenna's way at the choice, to the heroine's words in the park.
+    const auto wheelDown = [&] {
+        m_input->PushWheel(-1);
+        Frame();
+    };
+    ASSERT_TRUE(PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, wheelDown, 70))
+        << LogText() << " state " << StateId();
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    ClickAt(700, 210);
+    ASSERT_TRUE(
+        TurnPagesUntil([&] { return Speaker() == "かなで" && Variable("ルート") == 1; }, wheelDown, 10));
+    ASSERT_TRUE(RunUntil([&] { return PageComplete(); }, 400));
+    const int pages = Scenario::HistoryManager::instance->GetCount();
+    ASSERT_GT(pages, 8);
+    const uint32_t storyPixel = Pixel(600, 40);
+
+    ClickAt(683, 551);  // 履歴
+    ASSERT_TRUE(RunUntil([&] { return Backlog() != nullptr; }, 60)) << LogText();
+    Scenes::HistoryScene* backlog = Backlog();
+    // The newest four pages, over the story's still under the screen's dark veil.
+    EXPECT_EQ(backlog->m_topIndex, pages - 4);
+    const auto dimmed = [](int story, int veil) { return (story * 22 + veil * 78) / 100; };
+    const uint32_t veiled = 0xFF000000u | (dimmed(Red(storyPixel), 0x0A) << 16) |
+                            (dimmed(Green(storyPixel), 0x10) << 8) | dimmed(Blue(storyPixel), 0x20);
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(600, 40), veiled, 12); }, 60))
+        << std::hex << Pixel(600, 40) << " over " << storyPixel;
+    // The last two rows: Fenna's words in the park (her red plate) and the heroine's answer (her pink
+    // plate and the name the player gave her).
+    const Scenes::HistoryDataParts& fennaRow = backlog->m_rows[2];
+    const Scenes::HistoryDataParts& heroineRow = backlog->m_rows[3];
+    EXPECT_EQ(fennaRow.m_speakerName, "フェンナ");
+    EXPECT_EQ(heroineRow.m_speakerName, "__heroine__");
+    EXPECT_EQ(heroineRow.m_nameText.m_text, "かなで");
+    EXPECT_TRUE(Near(Pixel(56, 300 + 48), 0xFFD0603A, 16)) << std::hex << Pixel(56, 348);
+    EXPECT_TRUE(Near(Pixel(56, 420 + 48), 0xFFE080B0, 16)) << std::hex << Pixel(56, 468);
+    // Each row offers its voice exactly when its page was voiced; a voiced row replays it.
+    int replayed = 0;
+    for (int row = 0; row < Scenes::HistoryScene::kRowCount; ++row) {
+        const std::string number = "0" + std::to_string(row);
+        Objects::LayoutObject& parts = backlog->m_rows[row].m_layout;
+        const std::string& voice = backlog->m_rows[row].m_voice;
+        EXPECT_EQ(parts.FindPart("history_voice" + number)->m_visible, voice.empty() ? 0 : 1) << row;
+        if (voice.empty()) continue;
+        ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(parts, "history_voice" + number));
+        EXPECT_TRUE(RunUntil([&] { return backlog->m_playingVoice == voice; }, 60)) << voice;
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "Fenna's voiced words are among the newest pages";
+
+    // The wheel turned up shows one page earlier.
+    m_input->PushWheel(1);
+    Frame();
+    Frame();
+    EXPECT_EQ(backlog->m_topIndex, pages - 5);
+    // The bar's knob dragged to the top shows the first pages.
+    Controls::Scrollbar* bar = backlog->m_pScrollbar;
+    ASSERT_NE(bar, nullptr);
+    const int knobX = static_cast<int>(bar->m_x) + bar->m_knobX + 8;
+    const int knobY = static_cast<int>(bar->m_y) + bar->m_knobY + 20;
+    m_input->PushMotion(knobX, knobY);
+    Frame();
+    m_input->PushButton(SDL_BUTTON_LEFT, true);
+    Frame();
+    for (int y = knobY - 40; y > static_cast<int>(bar->m_y) - 60; y -= 40) {
+        m_input->PushMotion(knobX, y);
+        Frame();
+    }
+    m_input->PushButton(SDL_BUTTON_LEFT, false);
+    Frame();
+    EXPECT_EQ(backlog->m_topIndex, 0);
+    EXPECT_EQ(bar->GetPosition(), 0.0);
+    // The story opens with a monologue: its row offers the button that reads it again in a box.
+    ASSERT_EQ(backlog->m_rows[0].m_speakerName, "__monologue__");
+    ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(backlog->m_rows[0].m_layout, "history_monologue00"));
+    ASSERT_TRUE(RunUntil([&] { return backlog->BoxState() == Objects::TextBox::kShown; }, 60));
+    EXPECT_NE(backlog->m_historyBox.m_messageText.m_text.find("春の風"), std::string::npos);
+    // The next click closes the box and reaches nothing under it.
+    ClickAt(512, 300);
+    ASSERT_TRUE(RunUntil([&] { return backlog->BoxState() == Objects::TextBox::kHidden; }, 60));
+    EXPECT_EQ(Backlog(), backlog);
+
+    // Back at the newest pages, Fenna's row returns the story to her page: the park again, her words,
+    // and the heroine's answer on the next page.
+    for (int i = 0; i < 8 && backlog->m_topIndex != pages - 4; ++i) {
+        ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(backlog->m_layout, "history_downdown"));
+        RunUntil([&] { return backlog->m_topIndex == std::min(4 * (i + 1), pages - 4); }, 60);
+    }
+    ASSERT_EQ(backlog->m_topIndex, pages - 4);
+    const std::string fennaText = fennaRow.m_text;
+    ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(backlog->m_rows[2].m_layout, "history_return02"));
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && PageComplete(); }, 400)) << LogText();
+    EXPECT_EQ(Speaker(), "フェンナ");
+    EXPECT_NE(fennaText.find(Story()->GetCurrentTextBox()->m_messageText.m_text.substr(0, 8)),
+              std::string::npos);
+    EXPECT_EQ(Story()->m_pParent, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Red(Pixel(600, 40)) > Blue(Pixel(600, 40)); }, 60))
+        << "the park at sunset";
+    // The backlog keeps the pages read, then the return point, then her page read again.
+    ASSERT_EQ(Scenario::HistoryManager::instance->GetCount(), pages + 2);
+    std::vector<Scenario::HistoryRecord*> records;
+    Scenario::HistoryManager::instance->GetRecords(pages - 2, records);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2]->speaker, "__sceneback__");
+    EXPECT_EQ(records[3]->speaker, "フェンナ");
+    EXPECT_EQ(records[3]->text, fennaText);
+    for (Scenario::HistoryRecord* record : records) delete record;
+    ASSERT_TRUE(TurnPagesUntil(
+        [&] {
+            return Speaker() == "フェンナ" && PageComplete() &&
+                   Story()->GetCurrentTextBox()->m_messageText.m_text.find(fennaText.substr(0, 8)) ==
+                       std::string::npos;
+        },
+        wheelDown, 4));
+
+    // Opened again, the backlog marks the return point with its banner; its back button returns to
+    // the page as it was.
+    ClickAt(683, 551);
+    ASSERT_TRUE(RunUntil([&] { return Backlog() != nullptr; }, 60));
+    Frame();
+    bool banner = false;
+    for (Scenes::HistoryDataParts& shown : Backlog()->m_rows)
+        if (shown.m_visible != 0 && shown.m_speakerName == "__sceneback__")
+            banner = shown.m_layout.FindPart("history_rts1")->m_visible == 1;
+    EXPECT_TRUE(banner);
+    ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(Backlog()->m_layout, "!_back"));
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 60));
+    EXPECT_EQ(Speaker(), "フェンナ");
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// The configuration screen from the title and from the text box: a volume changes the mixer at once,
+// the message speed the very next page, and both are in the save database for the next start.
+TEST_P(PlayThrough, TheConfigurationTakesEffectAtOnceAndIsKeptForTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 444);  // 設定
+    ASSERT_TRUE(RunUntil([&] { return Options() != nullptr; }, 120)) << LogText();
+    Frame();
+    Frame();
+    Scenes::ConfigScene* options = Options();
+    const int bgmBefore = Variable::Preference::instance->bgmvolume;
+    ASSERT_NE(bgmBefore, 4);
+    // The shown options, once the screen has faded in: the message speed's "普通" lit in gold.
+    const Objects::Object* normal = options->m_layout.FindPart("config_message_normal");
+    ASSERT_NE(normal, nullptr);
+    const auto lit = [&](const Objects::Object* part) {
+        return Near(Pixel(static_cast<int>(part->m_x) + 4, static_cast<int>(part->m_y) + 12), 0xFFE8C060, 24);
+    };
+    EXPECT_TRUE(RunUntil([&] { return lit(normal); }, 60));
+    // The BGM's fifth step: the mixer and the stored options change at once.
+    ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(options->m_layout, "config_BGM_5"));
+    ASSERT_TRUE(RunUntil([&] { return Variable::Preference::instance->bgmvolume == 4; }, 60));
+    EXPECT_DOUBLE_EQ(Audio::SoundManager::instance->GetCategoryVolume(Audio::SoundKindBgm),
+                     Variable::VolumeScale::StepFraction(4));
+    EXPECT_EQ(SavedOption("bgmvolume"), 4);
+    // The steps up to the fifth are lit, the sixth is not.
+    const Objects::Object* fifth = options->m_layout.FindPart("config_BGM_5");
+    const Objects::Object* sixth = options->m_layout.FindPart("config_BGM_6");
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return Near(Pixel(static_cast<int>(fifth->m_x) + 4, static_cast<int>(fifth->m_y) + 12),
+                        0xFFE8C060, 24) &&
+                   Brightness(Pixel(static_cast<int>(sixth->m_x) + 4, static_cast<int>(sixth->m_y) + 12)) <
+                       100;
+        },
+        60));
+    // Leaving with a change asks whether to keep it.
+    ASSERT_NO_FATAL_FAILURE(ClickLayoutPart(options->m_layout, "!_back"));
+    ASSERT_NO_FATAL_FAILURE(AnswerConfirmation("AskSaveDialog", true));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 60));
+
+    // The next start has the volume, in the mixer too; the story's text box opens the screen.
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TestScene"));
+    EXPECT_EQ(Variable::Preference::instance->bgmvolume, 4);
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && WaitingForText(); }, 600));
+    EXPECT_DOUBLE_EQ(Audio::SoundManager::instance->GetCategoryVolume(Audio::SoundKindBgm),
+                     Variable::VolumeScale::StepFraction(4));
+    // Frames from the first letter of the next page coming out until its first four have (each then
+    // fades in on its own), at the speed chosen.
+    const auto framesForNextPage = [&](const char* speed) {
+        ClickAt(603, 551);  // 設定
+        EXPECT_TRUE(RunUntil([&] { return Options() != nullptr; }, 120));
+        Frame();
+        ClickLayoutPart(Options()->m_layout, speed);
+        ClickLayoutPart(Options()->m_layout, "!_back");
+        AnswerConfirmation("AskSaveDialog", true);
+        EXPECT_TRUE(RunUntil([&] { return Story() != nullptr && PageComplete(); }, 60));
+        RunUntil([] { return false; }, 20);  // the change of screens' fade keeps input closed
+        const std::string page = Story()->GetCurrentTextBox()->m_messageText.m_text;
+        m_input->PushWheel(-1);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const std::string& shown = Story()->GetCurrentTextBox()->m_messageText.m_text;
+                return !shown.empty() && shown != page;
+            },
+            400));
+        const Objects::DecorativeText& message = Story()->GetCurrentTextBox()->m_messageText;
+        EXPECT_TRUE(RunUntil([&] { return message.m_revealedCount > 0; }, 400));
+        const int letters = std::min(static_cast<int>(message.m_letters.size()), 4);
+        int frames = 0;
+        while (message.m_revealedCount < letters && frames < 400) {
+            Frame();
+            ++frames;
+        }
+        m_input->PushWheel(-1);  // the rest of the page at once
+        Frame();
+        return frames;
+    };
+    ASSERT_TRUE(RunUntil([&] { return PageComplete(); }, 1000));
+    const int slow = framesForNextPage("config_message_slow");
+    EXPECT_EQ(Variable::Preference::instance->messagespeed, 3);
+    EXPECT_EQ(SavedOption("messagespeed"), 3);
+    const int whole = framesForNextPage("config_message_all");
+    EXPECT_EQ(Variable::Preference::instance->messagespeed, 0);
+    EXPECT_EQ(SavedOption("messagespeed"), 0);
+    EXPECT_GT(slow, 30);
+    EXPECT_EQ(whole, 0) << "the whole page at once";
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TitleScene"));
+    EXPECT_EQ(Variable::Preference::instance->messagespeed, 0);
+    EXPECT_EQ(Variable::Preference::instance->bgmvolume, 4);
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// A new game from the title to the room ending, back to the title, and the program ended through the
+// confirmation of the title's last entry.
+TEST_P(PlayThrough, FromTheTitleToTheRoomEndingAndOutThroughTheGameEndConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 344);  // はじめから
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::NameEntryScene>(); }, 120));
+    Frame();
+    ClickAt(400, 444);  // 決定, with the names last given
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 120)) << LogText();
+    const auto wheelDown = [&] {
+        m_input->PushWheel(-1);
+        Frame();
+    };
+    ASSERT_TRUE(PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, wheelDown, 90));
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    Key(SDL_SCANCODE_DOWN);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 300)) << StateId();
+    EXPECT_EQ(Variable("ルート"), 2);
+    ASSERT_TRUE(PlayOnUntil([&] { return InEnding(); }, wheelDown, 70));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 2000, 50)) << LogText();
+    // The title again, faded in; its last entry asks before the program ends.
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 120));
+    ClickAt(512, 544);  // ゲーム終了
+    ASSERT_NO_FATAL_FAILURE(AnswerConfirmation("GameEnd", true));
+    EXPECT_TRUE(RunUntil([&] { return !m_loop->IsRunning(); }, 60));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
 }
