@@ -7,12 +7,13 @@
 // clicks through the logo to the title, idles there, then plays the sample story page by page (a click
 // at each page's end once it is wholly shown; clicks through the scenes between), starting the story
 // again from the title each time it ends, as the test start scene does, until 200 pages have waited
-// for a click. The memory read when the first play-through is over and at the end tells whether pages
-// cost memory that stays. While playing, the game's clock runs 20 ms a frame without waiting; while
-// idling it is the wall clock and the loop sleeps as the program's own does. Without SDL_VIDEODRIVER
-// the child uses the offscreen driver; set it (x11, under Xvfb) to measure on a window system. To look
-// at one run with a profiler: play_bench --play-child PAGES FD (the report goes to descriptor FD; with
-// no pages the child ends at the title without freeing anything, for a heap profiler's leak report).
+// for a click. The memory read at the first page of the second and of the last play-through tells
+// whether pages cost memory that stays. While playing, the game's clock runs 20 ms a frame without
+// waiting; while idling it is the wall clock and the loop sleeps as the program's own does. Without
+// SDL_VIDEODRIVER the child uses the offscreen driver; set it (x11, under Xvfb) to measure on a window
+// system. To look at one run with a profiler: play_bench --play-child PAGES FD (the report goes to
+// descriptor FD; with no pages it ends at the title, with a negative count after that many pages,
+// without freeing anything, for a heap profiler's report of what is left).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -124,13 +125,24 @@ public:
         return false;
     }
 
+    // The memory at the first page of a play-through, and how many pages had waited before it.
+    struct PlayStart {
+        int pagesBefore = -1;
+        Bench::Memory memory;
+    };
+
     // Plays until `pages` more pages have waited for a click, starting the story again from the title
-    // whenever it gets there; false when the story stops moving.
-    bool PlayPages(int pages, int* restarts, Bench::Memory* afterFirstPlay) {
+    // whenever it gets there; false when the story stops moving. Reads the memory at the first page of
+    // the second play-through (every resource of the story has been loaded once by then) and of the
+    // last one: the same page, so what differs is what the pages between left behind.
+    bool PlayPages(int pages, int* restarts, PlayStart* second, PlayStart* last) {
         int stuck = 0;
-        while (pages > 0 && m_loop->IsRunning()) {
+        int played = 0;
+        bool fresh = false;
+        while (played < pages && m_loop->IsRunning()) {
             if (AtTitle()) {
-                if (++*restarts == 1) *afterFirstPlay = Bench::ReadMemory();
+                ++*restarts;
+                fresh = true;
                 Scenes::SceneManager* manager = Scenes::SceneManager::instance;
                 manager->ChangeScene(Current(), manager->CreateScene(Scenes::ScreenNames::kTestScene));
                 Frame();
@@ -138,7 +150,13 @@ public:
                 continue;
             }
             if (WaitingPage() != nullptr) {
-                --pages;
+                if (fresh && *restarts >= 2) {
+                    PlayStart* start = *restarts == 2 ? second : last;
+                    start->pagesBefore = played;
+                    start->memory = Bench::ReadMemory();
+                }
+                fresh = false;
+                ++played;
                 Click();
                 stuck = 0;
                 continue;
@@ -151,7 +169,7 @@ public:
                 Frame();
             if (stuck > 20000) return false;
         }
-        return pages == 0;
+        return played == pages;
     }
 
     // Plays on to the next page that waits for a click and lets it settle (a page-end mark moves on).
@@ -216,24 +234,32 @@ int RunChild(int pages, int reportFd) {
     const int threads = Bench::CountThreads(&names);
     std::fprintf(report, "threads %d %s\n", threads, names.c_str());
     std::fprintf(report, "title_idle %.3f %.2f\n", title.processorPercent, title.unchangedPercent);
+    // For a heap profiler, the child can end without freeing anything, so that what is still allocated
+    // at the exit is what the game holds: at the title (no pages), after the pages (a negative count).
+    const bool keep = pages <= 0;
+    pages = pages < 0 ? -pages : pages;
     if (pages == 0) {
-        // For a heap profiler: what is still allocated at the exit is what the title holds.
         std::fclose(report);
         std::exit(0);
     }
 
     int restarts = 0;
-    Bench::Memory afterFirstPlay;
-    if (!player.PlayPages(pages, &restarts, &afterFirstPlay) || !player.ReachWaitingPage()) {
+    Player::PlayStart second, last;
+    if (!player.PlayPages(pages, &restarts, &second, &last) || !player.ReachWaitingPage()) {
         std::fprintf(report, "failed pages\n");
         return 1;
     }
     WriteMemory(report, "pages", Bench::ReadMemory());
-    if (restarts > 0) WriteMemory(report, "first_play", afterFirstPlay);
+    if (last.pagesBefore > second.pagesBefore && second.pagesBefore >= 0) {
+        std::fprintf(report, "pages_between %d\n", last.pagesBefore - second.pagesBefore);
+        WriteMemory(report, "second_play", second.memory);
+        WriteMemory(report, "last_play", last.memory);
+    }
     std::fprintf(report, "restarts %d\n", restarts);
     const IdleFigures wait = player.Idle(kIdleMilliseconds);
     std::fprintf(report, "wait_idle %.3f %.2f\n", wait.processorPercent, wait.unchangedPercent);
     std::fclose(report);
+    if (keep) std::exit(0);
     player.Stop();
     return app.ExitInstance();
 }
@@ -274,7 +300,8 @@ void AddMemoryCounters(benchmark::State& state, const std::string& prefix, const
 
 void TitleAndPages(benchmark::State& state) {
     std::string threadNames;
-    double threads = 0, titleIdle = 0, titleUnchanged = 0, waitIdle = 0, waitUnchanged = 0, growth = 0;
+    double threads = 0, titleIdle = 0, titleUnchanged = 0, waitIdle = 0, waitUnchanged = 0;
+    double anonymousGrowth = 0, mallocGrowth = 0;
     for (auto _ : state) {
         const fs::path folder = Bench::MakeTemporaryFolder("play-bench");
         std::vector<std::string> variables = Bench::HeadlessDriverVariables();
@@ -286,8 +313,8 @@ void TitleAndPages(benchmark::State& state) {
         state.SetIterationTime(static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        Bench::Memory title, pages, firstPlay;
-        int count = 0, restarts = 0;
+        Bench::Memory title, pages, second, last;
+        int count = 0, restarts = 0, between = 0;
         char names[512] = {};
         double figures[4] = {};
         if (!ParseMemory(ReportLine(report, "title"), &title) ||
@@ -301,10 +328,14 @@ void TitleAndPages(benchmark::State& state) {
         }
         AddMemoryCounters(state, "title_", title);
         AddMemoryCounters(state, "pages_", pages);
-        // What the pages after the first play-through added, per page: resources are all loaded by
-        // then, so what grows here is what each page leaves behind.
-        if (ParseMemory(ReportLine(report, "first_play"), &firstPlay))
-            growth += static_cast<double>(pages.anonymousKb - firstPlay.anonymousKb);
+        // What each page left behind: the same page read at the start of the second and of the last
+        // play-through, the difference spread over the pages between.
+        if (std::sscanf(ReportLine(report, "pages_between").c_str(), "%d", &between) == 1 && between > 0 &&
+            ParseMemory(ReportLine(report, "second_play"), &second) &&
+            ParseMemory(ReportLine(report, "last_play"), &last)) {
+            anonymousGrowth += static_cast<double>(last.anonymousKb - second.anonymousKb) / between;
+            mallocGrowth += static_cast<double>(last.mallocInUseKb - second.mallocInUseKb) / between;
+        }
         threads += count;
         threadNames = names;
         titleIdle += figures[0];
@@ -314,7 +345,8 @@ void TitleAndPages(benchmark::State& state) {
         state.counters["story_restarts"] = restarts;
     }
     const auto average = benchmark::Counter::kAvgIterations;
-    state.counters["anon_growth_after_first_play_kB"] = benchmark::Counter(growth, average);
+    state.counters["anon_growth_per_page_kB"] = benchmark::Counter(anonymousGrowth, average);
+    state.counters["malloc_in_use_growth_per_page_kB"] = benchmark::Counter(mallocGrowth, average);
     state.counters["threads_idle"] = benchmark::Counter(threads, average);
     state.counters["cpu_percent_still_title"] = benchmark::Counter(titleIdle, average);
     state.counters["frames_unchanged_percent_title"] = benchmark::Counter(titleUnchanged, average);

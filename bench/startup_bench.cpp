@@ -35,6 +35,8 @@ constexpr const char* kIdleMilliseconds = "2000";
 
 // The child: the game's start-up and frame loop, as CQuelmarApp::Run has them, until a frame is shown.
 int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
+    // Up to here: starting the process, loading the program's libraries, their static constructors.
+    const uint64_t mainAt = Bench::MonotonicNanoseconds();
     FILE* report = fdopen(reportFd, "w");
     if (report == nullptr) return 2;
     CQuelmarApp app;
@@ -43,6 +45,8 @@ int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
         std::fprintf(report, "failed\n");
         return 1;
     }
+    // The window system, the window with the GL driver loaded for it, the GL context and the engine.
+    const uint64_t initializedAt = Bench::MonotonicNanoseconds();
     Platform::EventLoop loop(app.m_pMainWnd->GetWindow().Id());
     app.m_pMainWnd->SetEventLoop(&loop);
     const auto shown = [] {
@@ -73,7 +77,9 @@ int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
     const double unchangedPercent = frames > 0 ? 100.0 * static_cast<double>(unchanged) / frames : 0.0;
     std::string names;
     const int threads = Bench::CountThreads(&names);
-    std::fprintf(report, "%.3f %.3f %ld %ld %ld %d %.2f %.2f %s\n", firstFrameMs, startProcessorMs,
+    const auto milliseconds = [](uint64_t from, uint64_t to) { return static_cast<double>(to - from) / 1e6; };
+    std::fprintf(report, "%.3f %.3f %.3f %.3f %ld %ld %ld %d %.2f %.2f %s\n", firstFrameMs,
+                 milliseconds(startedAt, mainAt), milliseconds(mainAt, initializedAt), startProcessorMs,
                  memory.rssKb, memory.anonymousKb, memory.driverAnonymousKb, threads, idlePercent,
                  unchangedPercent, names.c_str());
     std::fclose(report);
@@ -87,6 +93,8 @@ int RunChild(uint64_t startedAt, int reportFd, uint64_t idleNanoseconds) {
 struct ChildReport {
     bool ok = false;
     double firstFrameMs = 0;
+    double toMainMs = 0;
+    double initInstanceMs = 0;
     double startProcessorMs = 0;
     long rssKb = 0, anonymousKb = 0, driverAnonymousKb = 0;
     int threads = 0;
@@ -106,14 +114,16 @@ ChildReport StartChild(const fs::path& folder) {
         Bench::RunChildForReport(Bench::SelfPath(), {kChildFlag, started, kIdleMilliseconds}, variables);
     char names[256] = {};
     result.ok =
-        std::sscanf(text.c_str(), "%lf %lf %ld %ld %ld %d %lf %lf %255s", &result.firstFrameMs,
-                    &result.startProcessorMs, &result.rssKb, &result.anonymousKb, &result.driverAnonymousKb,
-                    &result.threads, &result.idlePercent, &result.unchangedPercent, names) >= 8;
+        std::sscanf(text.c_str(), "%lf %lf %lf %lf %ld %ld %ld %d %lf %lf %255s", &result.firstFrameMs,
+                    &result.toMainMs, &result.initInstanceMs, &result.startProcessorMs, &result.rssKb,
+                    &result.anonymousKb, &result.driverAnonymousKb, &result.threads, &result.idlePercent,
+                    &result.unchangedPercent, names) >= 10;
     result.threadNames = names;
     return result;
 }
 
 void StartToFirstFrame(benchmark::State& state) {
+    double toMain = 0, initInstance = 0, firstFrames = 0;
     double processor = 0, rss = 0, anonymous = 0, driverAnonymous = 0, threads = 0, idle = 0, unchanged = 0;
     std::string threadNames;
     for (auto _ : state) {
@@ -127,6 +137,9 @@ void StartToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(report.firstFrameMs / 1000.0);
         processor += report.startProcessorMs;
+        toMain += report.toMainMs;
+        initInstance += report.initInstanceMs;
+        firstFrames += report.firstFrameMs - report.toMainMs - report.initInstanceMs;
         rss += static_cast<double>(report.rssKb);
         anonymous += static_cast<double>(report.anonymousKb);
         driverAnonymous += static_cast<double>(report.driverAnonymousKb);
@@ -137,6 +150,11 @@ void StartToFirstFrame(benchmark::State& state) {
     }
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["cpu_to_first_frame_ms"] = benchmark::Counter(processor, average);
+    // Where the time to the first frame went: to main (the libraries loaded), the application's
+    // start-up, and the frames until one was shown (the first scene's start and its drawing).
+    state.counters["to_main_ms"] = benchmark::Counter(toMain, average);
+    state.counters["init_instance_ms"] = benchmark::Counter(initInstance, average);
+    state.counters["first_frames_ms"] = benchmark::Counter(firstFrames, average);
     state.counters["rss_MB"] = benchmark::Counter(rss / 1024.0, average);
     state.counters["anon_MB"] = benchmark::Counter(anonymous / 1024.0, average);
     state.counters["anon_driver_libs_MB"] = benchmark::Counter(driverAnonymous / 1024.0, average);
