@@ -22,6 +22,7 @@ constexpr const char* kChildFlag = "--bare-child";
 
 // Times from the start of the process, in milliseconds, at each step of the child.
 struct Steps {
+    double mainEntered = 0;
     double videoStarted = 0;
     double windowMade = 0;
     double contextMade = 0;
@@ -35,6 +36,7 @@ int RunChild(uint64_t startedAt, int reportFd) {
         return static_cast<double>(Bench::MonotonicNanoseconds() - startedAt) / 1e6;
     };
     Steps steps;
+    steps.mainEntered = since();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     steps.videoStarted = since();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -58,9 +60,9 @@ int RunChild(uint64_t startedAt, int reportFd) {
     const Bench::Memory memory = Bench::ReadMemory();
     std::string names;
     const int threads = Bench::CountThreads(&names);
-    std::fprintf(report, "%.3f %.3f %.3f %.3f %.3f %ld %ld %ld %ld %ld %ld %d\n", steps.videoStarted,
-                 steps.windowMade, steps.contextMade, steps.frameShown, processorMs, memory.rssKb,
-                 memory.anonymousKb, memory.driverAnonymousKb, memory.heapKb, memory.unnamedKb,
+    std::fprintf(report, "%.3f %.3f %.3f %.3f %.3f %.3f %ld %ld %ld %ld %ld %ld %d\n", steps.mainEntered,
+                 steps.videoStarted, steps.windowMade, steps.contextMade, steps.frameShown, processorMs,
+                 memory.rssKb, memory.anonymousKb, memory.driverAnonymousKb, memory.heapKb, memory.unnamedKb,
                  memory.mallocInUseKb, threads);
     std::fclose(report);
     SDL_GL_DeleteContext(context);
@@ -70,39 +72,32 @@ int RunChild(uint64_t startedAt, int reportFd) {
 }
 
 void BareStartToFirstFrame(benchmark::State& state) {
-    double sums[11] = {};
+    double sums[12] = {};
     for (auto _ : state) {
         const std::string started = std::to_string(Bench::MonotonicNanoseconds());
         const std::string text = Bench::RunChildForReport(Bench::SelfPath(), {kChildFlag, started},
                                                           Bench::HeadlessDriverVariables());
-        double video = 0, window = 0, context = 0, frame = 0, processor = 0;
+        double toMain = 0, video = 0, window = 0, context = 0, frame = 0, processor = 0;
         long rss = 0, anonymous = 0, driver = 0, heap = 0, unnamed = 0, inUse = 0;
         int threads = 0;
-        if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %ld %ld %ld %ld %ld %ld %d", &video, &window,
-                        &context, &frame, &processor, &rss, &anonymous, &driver, &heap, &unnamed, &inUse,
-                        &threads) != 12) {
+        if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf %ld %ld %ld %ld %ld %ld %d", &toMain, &video,
+                        &window, &context, &frame, &processor, &rss, &anonymous, &driver, &heap, &unnamed,
+                        &inUse, &threads) != 13) {
             state.SkipWithError("the bare program did not show a frame");
             return;
         }
         state.SetIterationTime(frame / 1000.0);
-        const double values[11] = {video,
-                                   window - video,
-                                   context - window,
-                                   frame - context,
-                                   processor,
-                                   rss / 1024.0,
-                                   anonymous / 1024.0,
-                                   (anonymous - driver) / 1024.0,
-                                   heap / 1024.0,
-                                   unnamed / 1024.0,
-                                   static_cast<double>(threads)};
-        for (int i = 0; i < 11; ++i) sums[i] += values[i];
+        const double values[12] = {toMain,           video - toMain,     window - video,
+                                   context - window, frame - context,    processor,
+                                   rss / 1024.0,     anonymous / 1024.0, (anonymous - driver) / 1024.0,
+                                   heap / 1024.0,    unnamed / 1024.0,   static_cast<double>(threads)};
+        for (int i = 0; i < 12; ++i) sums[i] += values[i];
     }
-    const char* names[11] = {
-        "sdl_video_init_ms",     "window_ms",       "gl_context_ms", "first_frame_ms",
-        "cpu_to_first_frame_ms", "rss_MB",          "anon_MB",       "anon_outside_driver_libs_MB",
-        "anon_heap_MB",          "anon_unnamed_MB", "threads"};
-    for (int i = 0; i < 11; ++i)
+    const char* names[12] = {"to_main_ms",    "sdl_video_init_ms", "window_ms",
+                             "gl_context_ms", "first_frame_ms",    "cpu_to_first_frame_ms",
+                             "rss_MB",        "anon_MB",           "anon_outside_driver_libs_MB",
+                             "anon_heap_MB",  "anon_unnamed_MB",   "threads"};
+    for (int i = 0; i < 12; ++i)
         state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
 }
 
