@@ -355,7 +355,8 @@ void TitleAndPages(benchmark::State& state) {
     state.SetLabel("threads: " + threadNames);
 }
 
-BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+// Each run plays for a minute or two on llvmpipe: two are enough, the memory is the same each time.
+BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace
 
