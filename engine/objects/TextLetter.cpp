@@ -106,7 +106,7 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
     std::string face;
     int size = 0;
     SplitFontSpec(fontSpec, &face, &size);
-    if (Variable::Preference::instance != nullptr && Variable::Preference::instance->japaneseFont == 0)
+    if (Variable::Preference::instance != nullptr && Variable::Preference::instance->HasJapaneseFont() == 0)
         face = kFallbackFace;
     if (size <= 0) return;
     Platform::GlyphStyle style;

@@ -8,6 +8,7 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/platform/MessageBox.h"
 
 const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
@@ -44,6 +45,9 @@ CQuelmarApp::~CQuelmarApp() {
 }
 
 bool CQuelmarApp::InitInstance() {
+    // Before anything is loaded: the pictures, frames and sounds decoded on the way to the title must
+    // not leave the heap holding their pages for good.
+    Platform::ReturnLargeBlocksOnFree();
     // A second start asks the running copy to come to the front and ends without a window; when that
     // copy does not answer, the player hears why nothing opens.
     const Platform::SingleInstance::Result instance =

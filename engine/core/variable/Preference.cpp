@@ -28,8 +28,12 @@ constexpr int kLastQuickSlot = 200;
 
 Preference::Preference() {
     Reset();
+}
+
+int Preference::HasJapaneseFont() {
     // Text uses the "メイリオ" faces only where that font is installed.
-    japaneseFont = Utility::IsFontInstalled("メイリオ");
+    if (japaneseFont < 0) japaneseFont = Utility::IsFontInstalled("メイリオ");
+    return japaneseFont;
 }
 
 Preference::~Preference() {

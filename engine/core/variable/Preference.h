@@ -25,6 +25,8 @@ public:
 
     // The fourteen options back to their defaults; switches, slot numbers and flags stay.
     void Reset();
+    // Whether a "メイリオ" face is installed (1) or not (0), looked up the first time it is asked.
+    int HasJapaneseFont();
     void Load(SQLite::Connection& saveDataBase);
     bool Save(SQLite::Connection& saveDataBase);
     void LoadCharacterVoices(SQLite::Connection& saveDataBase);
@@ -51,7 +53,9 @@ public:
     int sevolume;
     int voicevolume;
     std::vector<CharacterVoice*> characterVoices;  // owned
-    int japaneseFont = 0;  // 1 when a "メイリオ" face is installed (the constructor's font check)
+    // 1 when a "メイリオ" face is installed, 0 when not, -1 until HasJapaneseFont first looks: the
+    // look-up starts the font catalogue, which nothing before the first letter needs.
+    int japaneseFont = -1;
     int voicebgmcontrol;
     int lastsaveid = 0;
     int lastquicksaveid = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "engine/core/utility/FontCheck.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "tests/support/LogCapture.h"
@@ -168,6 +169,16 @@ TEST_F(Preferences, MissingRowOrTableLeavesTheFields) {
     EXPECT_TRUE(log.Contains("preference serialize error"));
     preference.LoadCharacterVoices(empty);
     EXPECT_TRUE(log.Contains("deserialize charactervoice error"));
+}
+
+TEST_F(Preferences, TheJapaneseFontIsLookedUpWhenTextFirstAsksAndTheAnswerKept) {
+    Preference preference;
+    EXPECT_EQ(preference.japaneseFont, -1);  // nothing looked up while the game starts
+    const int installed = Utility::IsFontInstalled("メイリオ");
+    EXPECT_EQ(preference.HasJapaneseFont(), installed);
+    EXPECT_EQ(preference.japaneseFont, installed);
+    preference.japaneseFont = 1 - installed;
+    EXPECT_EQ(preference.HasJapaneseFont(), 1 - installed);
 }
 
 TEST_F(Preferences, ResetKeepsSlotsSwitchesAndFlags) {
