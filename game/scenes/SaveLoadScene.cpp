@@ -263,7 +263,8 @@ bool SaveLoadScene::LoadFromSlot(Scene* screen, int slot) {
             Variable::VariableManager::instance->Variables().GetValue(kAffectionVariable, affection);
         box->SetLife(affection, 0, 0);
     }
-    manager->ChangeScene(screen, story);
+    // A story made here replaces the title (or whatever called the screen) for good: it goes too.
+    manager->ChangeSceneClosingCallers(screen, story);
     return true;
 }
 
