@@ -10,7 +10,8 @@ set(QUELMAR_MOVIE_STAGE ${QUELMAR_RESOURCE_STAGE}/Movie)
 set(QUELMAR_FICTION_PICTURE ${QUELMAR_RESOURCE_STAGE}/Texture/UI/fiction.png)
 set(QUELMAR_FFMPEG_ARGS -hide_banner -loglevel error -y)
 add_custom_command(
-  OUTPUT ${QUELMAR_MOVIE_STAGE}/Torvane_logo.dat ${QUELMAR_MOVIE_STAGE}/opening.dat ${QUELMAR_FICTION_PICTURE}
+  OUTPUT ${QUELMAR_MOVIE_STAGE}/Torvane_logo.dat ${QUELMAR_MOVIE_STAGE}/opening.dat
+         ${QUELMAR_MOVIE_STAGE}/shootingstar.dat ${QUELMAR_FICTION_PICTURE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELMAR_MOVIE_STAGE} ${QUELMAR_RESOURCE_STAGE}/Texture/UI
   # The maker's logo: three silent seconds at half the game size.
   COMMAND ${QUELMAR_FFMPEG} ${QUELMAR_FFMPEG_ARGS}
@@ -21,6 +22,10 @@ add_custom_command(
     -f lavfi -i "testsrc2=size=1024x576:rate=30:duration=5"
     -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=5"
     -c:v mpeg4 -q:v 4 -c:a libvorbis -ac 2 -f matroska ${QUELMAR_MOVIE_STAGE}/opening.dat
+  # The story's shooting star: two silent seconds of a star crossing the night sky over the hill.
+  COMMAND ${QUELMAR_FFMPEG} ${QUELMAR_FFMPEG_ARGS}
+    -f lavfi -i "color=c=0x0A1030:size=1024x576:rate=30:duration=2[sky];color=c=0xFFF4C0:size=64x6:rate=30[star];[sky][star]overlay=x='120+t*380':y='60+t*110':shortest=1,drawbox=x=0:y=496:w=1024:h=80:color=0x101820:t=fill"
+    -c:v mpeg4 -q:v 4 -f avi ${QUELMAR_MOVIE_STAGE}/shootingstar.dat
   # The fiction note: a framed panel on a dark ground.
   COMMAND ${QUELMAR_FFMPEG} ${QUELMAR_FFMPEG_ARGS}
     -f lavfi -i "color=c=0x141822:size=1024x576,drawbox=x=112:y=168:w=800:h=240:color=0xD8D8E0:t=6,drawbox=x=160:y=216:w=704:h=144:color=0x2A3040:t=fill"
@@ -28,5 +33,5 @@ add_custom_command(
   COMMENT "Making the sample game's movies and fiction picture"
   VERBATIM)
 add_custom_target(sample_movies DEPENDS ${QUELMAR_MOVIE_STAGE}/Torvane_logo.dat ${QUELMAR_MOVIE_STAGE}/opening.dat
-                                        ${QUELMAR_FICTION_PICTURE})
+                                        ${QUELMAR_MOVIE_STAGE}/shootingstar.dat ${QUELMAR_FICTION_PICTURE})
 quelmar_add_sample_resources(sample_movies)

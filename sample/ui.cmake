@@ -1,7 +1,8 @@
 # The sample game's user interface: flat pictures made by qmpict from sample/ui/pictures.txt, object
 # files by qmobj and layouts by qmlay from the JSON descriptions in sample/ui/, into the resource stage:
 # the confirmation dialog's files named below, and every description in sample/ui/objects/ (user-interface
-# objects, into Object/UI/), sample/ui/characters/ (into Object/Character/) and sample/ui/layouts/.
+# objects, into Object/UI/), sample/ui/characters/ (into Object/Character/), sample/ui/accessories/ (into
+# Object/Accessory/) and sample/ui/layouts/.
 set(QUELMAR_UI_DIR ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 set(QUELMAR_UI_STAMP ${CMAKE_BINARY_DIR}/sample-stage/ui.stamp)
 set(QUELMAR_UI_OBJECTS dialog_yes dialog_no)
@@ -9,9 +10,10 @@ set(QUELMAR_UI_LAYOUTS dialog)
 set(quelmar_ui_commands
   COMMAND qmpict ${QUELMAR_UI_DIR}/pictures.txt ${QUELMAR_RESOURCE_STAGE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELMAR_RESOURCE_STAGE}/Object/UI ${QUELMAR_RESOURCE_STAGE}/Layout
-          ${QUELMAR_RESOURCE_STAGE}/Object/Character)
+          ${QUELMAR_RESOURCE_STAGE}/Object/Character ${QUELMAR_RESOURCE_STAGE}/Object/Accessory)
 set(quelmar_ui_sources ${QUELMAR_UI_DIR}/pictures.txt)
-foreach(kind objects:Object/UI:qmobj characters:Object/Character:qmobj layouts:Layout:qmlay)
+foreach(kind objects:Object/UI:qmobj characters:Object/Character:qmobj accessories:Object/Accessory:qmobj
+             layouts:Layout:qmlay)
   string(REPLACE ":" ";" kind ${kind})
   list(GET kind 0 folder)
   list(GET kind 1 target)

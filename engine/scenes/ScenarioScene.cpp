@@ -9,16 +9,21 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/AchievementManager.h"
 #include "engine/objects/BoardObject.h"
+#include "engine/objects/ColorBoard.h"
+#include "engine/objects/Layer.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/IScenarioState.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/EventGraphicScene.h"
 #include "engine/scenes/ILoadModeScreen.h"
 #include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/SceneManager.h"
@@ -43,6 +48,15 @@ bool Visible(const Objects::TextBox* box) {
     return box != nullptr && box->m_held == 0 && box->m_visible == 1;
 }
 
+// A mode button shows itself pressed while selected; let go, it is a normal button again.
+void SetSelected(Controls::Button* button, int selected) {
+    if (button == nullptr) return;
+    if (selected != 0)
+        button->m_selected = 1;
+    else
+        button->Unselect();
+}
+
 }  // namespace
 
 ScenarioScene::ScenarioScene() = default;
@@ -64,7 +78,39 @@ void ScenarioScene::ClearCaseItems() {
     m_caseItems.clear();
 }
 
+void ScenarioScene::EnterJumpMode() {
+    // The effects leave through their manager first: it lets go of a running screen exchange and of
+    // the text box the exchange held, which deleting the objects alone would leave dangling.
+    if (Effects::EffectManager::instance != nullptr) Effects::EffectManager::instance->RemoveAll(this);
+    m_objectManager.DeleteAll();
+    m_conductor.displayMode = Scenario::DisplayJump;
+    if (m_objectManager.FindInLayer(Objects::Layers::Mostfront, ScreenNames::kJumpBoard) == nullptr) {
+        Drawing::TextureBoardManager* boards = Drawing::TextureBoardManager::instance;
+        const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+        Drawing::TextureBoard* board =
+            boards != nullptr && graphics != nullptr
+                ? boards->CreateBoard(graphics->m_gameWidth, graphics->m_gameHeight, 0)
+                : nullptr;
+        if (board != nullptr) {
+            constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+            board->SetCornerColors(kOpaqueBlack, kOpaqueBlack, kOpaqueBlack, kOpaqueBlack, 1);
+            board->m_pVertex->m_alpha = 0;
+            auto* cover = new Objects::ColorBoard();
+            cover->m_name = ScreenNames::kJumpBoard;
+            cover->m_pBoard = board;
+            cover->m_state = Objects::ColorBoard::FadingIn;
+            m_objectManager.Add(cover, Objects::Layers::Mostfront);
+        }
+    }
+    if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
+    HideTextBox();
+    SetTextBoxHeld(1);
+}
+
 void ScenarioScene::LeaveJumpMode() {
+    if (auto* cover = dynamic_cast<Objects::ColorBoard*>(
+            m_objectManager.FindInLayer(Objects::Layers::Mostfront, ScreenNames::kJumpBoard)))
+        cover->m_state = Objects::ColorBoard::FadingOut;
     if (Audio::SoundManager::instance != nullptr)
         Audio::SoundManager::instance->ResumeCategory(Audio::SoundKindBgm, 0);
     m_currentTextBoxName = ScreenNames::kDialogueBox;
@@ -283,6 +329,31 @@ void ScenarioScene::CallNamedScene(const char* name) {
     if (Scene* scene = Manager()->CreateScene(name)) Manager()->CallScene(scene, this);
 }
 
+void ScenarioScene::CallSnapshotScene(const char* name) {
+    if (Manager() == nullptr) return;
+    if (Scene* scene = Manager()->CreateScene(name)) {
+        // The story is not drawn while the screen is open: the screen draws this still behind it.
+        if (auto* screen = dynamic_cast<ISnapshotScreen*>(scene)) screen->SetSnapshot(CaptureStill());
+        Manager()->CallScene(scene, this);
+    }
+}
+
+void ScenarioScene::OpenEventGraphicScene() {
+    const Variable::PlayData* play = Variable::PlayData::instance;
+    if (play == nullptr || play->eventGraphicName.empty() || Manager() == nullptr) return;
+    Scene* scene = Manager()->CreateScene(ScreenNames::kEventGraphicScene);
+    if (scene == nullptr) return;
+    auto* viewer = dynamic_cast<EventGraphicScene*>(scene);
+    if (viewer == nullptr) {
+        Manager()->QueueForDeletion(scene);
+        return;
+    }
+    viewer->Setup(play->eventGraphicName, m_cgDisplayIndex);
+    viewer->m_openedFromStory = 1;
+    viewer->SetMode(EventGraphicScene::ClickMode);
+    Manager()->CallScene(viewer, this);
+}
+
 void ScenarioScene::OnTextBoxButton(const std::string& name) {
     namespace N = ScreenNames;
     // The request waits until the glossary pop-up has closed.
@@ -300,27 +371,29 @@ void ScenarioScene::OnTextBoxButton(const std::string& name) {
     } else if (name == N::kWordsButton) {
         CallNamedScene(N::kWordScene);
     } else if (name == N::kHistoryButton) {
-        CallNamedScene(N::kHistoryScene);
+        CallSnapshotScene(N::kHistoryScene);
     } else if (name == N::kStatusButton) {
         CallNamedScene(N::kStatusScene);
     } else if (name == N::kConfigButton) {
         CallNamedScene(N::kConfigScene);
+    } else if (name == N::kJumpButton) {
+        if (preference != nullptr && preference->jumpmode != 0) EnterJumpMode();
     } else if (name == N::kAutoButton) {
         ToggleAutoMode();
     } else if (name == N::kSkipButton) {
         ToggleSkipMode();
     } else if (name == N::kQuickSaveButton) {
-        const int slot =
-            preference != nullptr && preference->lastquicksaveid > 0 ? preference->lastquicksaveid : 100;
-        if (IO::SaveManager::instance != nullptr) IO::SaveManager::instance->Save(slot, this);
+        // The save manager moves the ring on; the thumbnail is the one captured last.
+        if (IO::SaveManager::instance != nullptr)
+            IO::SaveManager::instance->Save(
+                IO::SaveManager::QuickSaveSlot(preference != nullptr ? preference->lastquicksaveid : 0),
+                this);
     } else if (name == N::kQuickLoadButton) {
-        if (Manager() != nullptr)
-            if (Scene* scene = Manager()->CreateScene(N::kQuickLoadScene)) {
-                if (auto* list = dynamic_cast<ISnapshotScreen*>(scene)) list->SetSnapshot(CaptureStill());
-                Manager()->CallScene(scene, this);
-            }
+        CallSnapshotScene(N::kQuickLoadScene);
     } else if (name == N::kHideButton) {
         HideTextBox();
+    } else if (name == N::kCgClickButton) {
+        OpenEventGraphicScene();
     } else if (name == N::kBackButton) {
         OnScenarioEnd();
     }
@@ -342,11 +415,35 @@ void ScenarioScene::ResetModeIndicators() {
     SetModePartsVisible("_auto", 0);
 }
 
+void ScenarioScene::SetModeButtons(int skipSelected, int autoSelected) {
+    for (auto& [name, box] : m_textBoxes) {
+        SetSelected(box->FindButton(ScreenNames::kAutoButton), autoSelected);
+        SetSelected(box->FindButton(ScreenNames::kSkipButton), skipSelected);
+    }
+}
+
+void ScenarioScene::ShowModeOnButtons() {
+    switch (m_conductor.displayMode) {
+        case Scenario::DisplayAuto:
+            SetModeButtons(0, 1);
+            break;
+        case Scenario::DisplaySkipRead:
+        case Scenario::DisplaySkipAll:
+        case Scenario::DisplayJump:
+            SetModeButtons(1, 0);
+            break;
+        default:
+            SetModeButtons(0, 0);
+            break;
+    }
+}
+
 void ScenarioScene::ToggleAutoMode() {
     const bool on = m_conductor.displayMode != Scenario::DisplayAuto;
     m_conductor.displayMode = on ? Scenario::DisplayAuto : Scenario::DisplayNormal;
     SetModePartsVisible(ScreenNames::kNormalPartSuffix, on ? 0 : 1);
     SetModePartsVisible("_auto", on ? 1 : 0);
+    ShowModeOnButtons();
 }
 
 void ScenarioScene::ToggleSkipMode() {
@@ -355,9 +452,10 @@ void ScenarioScene::ToggleSkipMode() {
         m_conductor.displayMode = Scenario::DisplayNormal;
         SetModePartsVisible(ScreenNames::kNormalPartSuffix, 1);
         SetModePartsVisible("_skip", 0);
-        return;
+    } else {
+        EnterSkipMode();
     }
-    EnterSkipMode();
+    ShowModeOnButtons();
 }
 
 void ScenarioScene::EnterSkipMode() {
@@ -481,7 +579,8 @@ void ScenarioScene::OnRightButtonDown(const Input::Point& point) {
 }
 
 void ScenarioScene::OnRightButtonUp(const Input::Point& point) {
-    if (TipsOpen()) return;
+    // Closed input (a change fade, a press already used) keeps the release from hiding the box too.
+    if (TipsOpen() || !InputOpen()) return;
     const Objects::TextBox* box = GetCurrentTextBox();
     if (m_bTextBoxBase == 1 && box != nullptr && box->m_name != ScreenNames::kMonologueBox &&
         box->m_name != ScreenNames::kHistoryBox) {

@@ -57,6 +57,9 @@ public:
     // The box named by m_currentTextBoxName, or null.
     Objects::TextBox* GetCurrentTextBox() const;
     void ClearCaseItems();
+    // Jump to the next choice: the story's objects, effects and sounds go, a black cover fades in and
+    // the text box hides and is held until the jump ends.
+    void EnterJumpMode();
     // Ends jump mode at a choice point: the dialogue box becomes current and shows, its jump button is
     // locked, the music resumes and the select-item flag clears. The display mode is the caller's.
     void LeaveJumpMode();
@@ -68,6 +71,8 @@ public:
     // A click or key during auto or skip mode (outside the choice and scene-wait states) stops it.
     void StopAutoOrSkip();
     void SetModePartsVisible(const std::string& suffix, int visible);
+    // On every text box: the auto and skip buttons shown pressed or not.
+    void SetModeButtons(int skipSelected, int autoSelected);
     void ResetModeIndicators();
 
     // The load road: before the slot's rows are read, and after.
@@ -78,6 +83,8 @@ public:
     static int ResumeLine(const std::string& scriptName, int line);
 
     void ShowEventGraphicClickButton(int displayIndex);
+    // The viewer of the event graphic on screen, opened in click mode at the click button's display.
+    void OpenEventGraphicScene();
     // A screen exchange keeps the current text box hidden while it runs.
     void SetTextBoxHeld(int held) override;
     // The glossary pop-up is open from the moment it starts opening until it has closed.
@@ -122,6 +129,10 @@ private:
     // A picture of the screen as it was last drawn, at (0, 0); null when it cannot be taken.
     Objects::BoardObject* CaptureStill() const;
     void CallNamedScene(const char* name);
+    // The same for a screen drawn over a still of the story (a screen that takes none goes without).
+    void CallSnapshotScene(const char* name);
+    // The mode buttons as the display mode says: auto pressed in auto mode, skip in skip and jump mode.
+    void ShowModeOnButtons();
 };
 
 }  // namespace Scenes

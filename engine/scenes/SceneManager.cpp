@@ -244,9 +244,22 @@ void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
     Scenario::InstallObjectRowHandlers(handlers);
 }
 
+void SceneManager::InstallStoryTextBoxName(Variable::PlayData& play) {
+    play.currentTextBoxName = [] {
+        const Scene* current =
+            SceneManager::instance != nullptr ? SceneManager::instance->m_pCurrentScene : nullptr;
+        const auto* story = dynamic_cast<const ScenarioScene*>(current);
+        if (story == nullptr && current != nullptr)
+            story = dynamic_cast<const ScenarioScene*>(current->m_pParent);
+        return story != nullptr ? story->m_currentTextBoxName : std::string();
+    };
+}
+
 void SceneManager::CreatePlayerState() {
     new Variable::Preference();
-    (new Variable::PlayData())->Reset();
+    auto* play = new Variable::PlayData();
+    play->Reset();
+    InstallStoryTextBoxName(*play);
     Step("preferences and play data");
 }
 
@@ -741,15 +754,22 @@ void SceneManager::StartFade() {
     snapshot->m_alpha = 255;
     snapshot->m_pBoard = board;
     m_fadeLayer.Add(snapshot, kSnapLayer);
+    // Closed at once: the input of the next frame comes before the fade's first update, and must not
+    // reach the screen under the snapshot either.
+    if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;
 }
 
 void SceneManager::UpdateFade() {
     if (!ScreenFadeOn()) return;
     Objects::BoardObject* snapshot = FindSnapshot();
     if (snapshot == nullptr) return;
-    if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;
     snapshot->m_alpha = snapshot->m_alpha > kFadeStep ? snapshot->m_alpha - kFadeStep : 0;
-    if (snapshot->m_alpha == 0) RemoveSnapshot(snapshot);
+    if (snapshot->m_alpha == 0) {
+        // The last fade frame's input came before this update: the next frame's is the player's again.
+        RemoveSnapshot(snapshot);
+        return;
+    }
+    if (Input::InputManager::instance != nullptr) Input::InputManager::instance->m_bAcceptInput = 0;
 }
 
 }  // namespace Scenes

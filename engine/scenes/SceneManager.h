@@ -17,6 +17,9 @@ class BoardObject;
 class Dialog;
 }  // namespace Objects
 
+namespace Variable {
+class PlayData;
+}
 namespace IO {
 struct SlotRowHandlers;
 }
@@ -81,6 +84,10 @@ public:
     // The game's rows and steps of the save road: sounds, the story's postponed commands, displayed
     // objects and effects, the backlog and the resume after loading. Set at start-up.
     static void InstallSlotRowHandlers(IO::SlotRowHandlers& handlers);
+    // The play record's way to the story's current text box, which every save stamps: the current
+    // scene's when it is the story, else that of the story the current screen was called over (the
+    // save screen's), else none. Set at start-up.
+    static void InstallStoryTextBoxName(Variable::PlayData& play);
     // A new scene of a registered name, with the BGM mapped to that name; null for an unknown name.
     Scene* CreateScene(const std::string& name);
     void SetCurrentScene(Scene* newScene, Scene* oldScene);

@@ -26,7 +26,8 @@ void CalledScreen::Prepare(Scenes::ScenarioScene& story, bool hideBox) {
     }
 }
 
-Scenes::Scene* CalledScreen::Call(Scenes::ScenarioScene& story, const char* name) {
+Scenes::Scene* CalledScreen::Call(Scenes::ScenarioScene& story, const char* name,
+                                  const std::function<void(Scenes::Scene&)>& prepare) {
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
     Scenes::Scene* screen = scenes != nullptr ? scenes->CreateScene(name) : nullptr;
     if (screen == nullptr) {
@@ -34,6 +35,7 @@ Scenes::Scene* CalledScreen::Call(Scenes::ScenarioScene& story, const char* name
         Debug::Log("no screen is registered as %s", name);
         return nullptr;
     }
+    if (prepare) prepare(*screen);
     scenes->CallScene(screen, &story);
     return screen;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Scenes {
 class ScenarioScene;
 class Scene;
@@ -16,7 +18,9 @@ public:
     // also hides at once and stays hidden while the screen runs.
     static void Prepare(Scenes::ScenarioScene& story, bool hideBox);
     // The screen of that name called with the story as parent; null (logged) when no screen has it.
-    static Scenes::Scene* Call(Scenes::ScenarioScene& story, const char* name);
+    // `prepare` gets the new screen before it is called, while it can still take what it shows.
+    static Scenes::Scene* Call(Scenes::ScenarioScene& story, const char* name,
+                               const std::function<void(Scenes::Scene&)>& prepare = {});
 };
 
 }  // namespace Scenario

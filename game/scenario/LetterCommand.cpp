@@ -25,6 +25,10 @@ int LetterCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (value.empty() || value == "\r" || box == nullptr) return StatePlaying;
     Objects::DecorativeText& message = box->m_messageText;
     if (value == "\n") {
+        // On a page with nothing on it yet this is the end of the line whose page break closed the page
+        // before: it is dropped, so that the page starts on its first line, as it does when a save
+        // brings it back from its own first line.
+        if (message.m_letters.empty() && message.m_text.empty()) return StatePlaying;
         message.NewLine();
         message.m_text += "<br>";  // the backlog shows the break
         return StatePlaying;

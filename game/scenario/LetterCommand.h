@@ -5,7 +5,8 @@
 namespace Scenario {
 
 // One letter of the page into the current box: in the colour on top of the box's colour stack (the
-// glossary colour inside "tips"), held for the reading inside "ruby", a line break for "\n".
+// glossary colour inside "tips"), held for the reading inside "ruby", a line break for "\n" (none on a
+// page that is still empty).
 class LetterCommand : public ScriptCommand {
 public:
     int Execute(Scenes::Scene* scene, Element* element) override;

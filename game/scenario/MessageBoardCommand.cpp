@@ -7,6 +7,7 @@
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"
+#include "game/scenes/MessageBoardScene.h"
 
 namespace Scenario {
 namespace {
@@ -24,8 +25,11 @@ int MessageBoardCommand::Execute(Scenes::Scene* scene, Element* element) {
         return StatePlaying;
     }
     CalledScreen::Prepare(*story, true);
-    // The screen takes its picture and sound once it exists (it is built with the other screens).
-    CalledScreen::Call(*story, Scenes::ScreenNames::kMessageBoardScene);
+    const std::string sound = element->GetAttribute("se");
+    CalledScreen::Call(*story, Scenes::ScreenNames::kMessageBoardScene, [&](Scenes::Scene& screen) {
+        // A stand-in registered under the name (tests) takes nothing.
+        if (auto* board = dynamic_cast<Scenes::MessageBoardScene*>(&screen)) board->Setup(sound, image);
+    });
     return StateSceneWait;
 }
 

@@ -302,6 +302,11 @@ void HistoryScene::OnWheel(int delta) {
         ScrollTo(m_topIndex + 1);
 }
 
+void HistoryScene::SetSnapshot(Objects::BoardObject* snapshot) {
+    delete m_pBackground;
+    m_pBackground = snapshot;
+}
+
 void HistoryScene::Update() {
     m_layout.Update();
     for (HistoryDataParts& row : m_rows) row.Update();

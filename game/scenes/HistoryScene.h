@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/objects/HistoryTextBox.h"
+#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/Scene.h"
 #include "game/scenes/HistoryDataParts.h"
 
@@ -22,7 +23,7 @@ namespace Scenes {
 // The backlog screen: the pages the player has read, four at a time and newest last, over a picture of
 // the story. Each row replays its page's voice, opens its monologue in a box of its own, or returns the
 // game to the moment of that page.
-class HistoryScene : public Scene {
+class HistoryScene : public Scene, public ISnapshotScreen {
 public:
     static constexpr int kRowCount = 4;
     static constexpr const char* kMonologueSpeaker = "__monologue__";
@@ -41,6 +42,8 @@ public:
     void OnRightButtonUp(const Input::Point& point) override;
     void OnWheel(int delta) override;
     void OnMouseMove(const Input::Point& point) override;
+    // The picture of the story drawn behind the rows.
+    void SetSnapshot(Objects::BoardObject* snapshot) override;
 
     // The knob at the fraction of the first shown record, without an event.
     void SyncScrollbar();

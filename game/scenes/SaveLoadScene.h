@@ -46,8 +46,8 @@ public:
     // Refused (false) when the screen was not opened over a story.
     bool SaveToSlot(int slot);
     // Loads the slot into the story under the screen, or into a new story when the screen was opened
-    // from the title, and hands over to it. A failed load keeps the screen and deletes a story made for
-    // it. Shared with the quick-load list.
+    // from the title, and hands over to it (the title then goes too). A failed load keeps the screen and
+    // deletes a story made for it. Shared with the quick-load list.
     static bool LoadFromSlot(Scene* screen, int slot);
 
     // The question about a slot is named by its id as three digits ("005"); the name back to the id,

@@ -14,6 +14,7 @@
 #include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenario/TextWaitState.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ScriptWorld.h"
 
@@ -78,6 +79,25 @@ TEST_F(GameTextCommands, LettersBreakLinesKeepTheirGlossaryRegionsAndWaitForThei
     Script("return", "六\r\n<test>\n");
     EXPECT_EQ(Play("return"), StateStopped);
     EXPECT_EQ(Dialogue()->m_messageText.m_letters.size(), 1u);
+}
+
+// A line that ends with a page break leaves its line feed to the next page, which is empty then: the
+// page starts on its first line, as it does when a save brings it back from its own first line.
+TEST_F(GameTextCommands, TheLineFeedAfterAPageBreakDoesNotMoveTheNextPageDown) {
+    Script("pages", "一<pb>\n二\n<test>\n");
+    ASSERT_EQ(Play("pages"), StateTextWait);
+    auto* wait = dynamic_cast<TextWaitState*>(Conductor().GetState(StateTextWait));
+    ASSERT_NE(wait, nullptr);
+    // Two clicks: the first shows the page whole, the second turns it.
+    for (int click = 0; click < 2 && Conductor().stateId == StateTextWait; ++click) {
+        wait->advance = true;
+        Frame();
+    }
+    EXPECT_EQ(FramesWhile(StatePlaying), StateStopped);
+    const Objects::DecorativeText& message = Dialogue()->m_messageText;
+    EXPECT_EQ(message.m_text, "二<br>");
+    ASSERT_EQ(message.m_letters.size(), 1u);
+    EXPECT_EQ(message.m_letters[0]->m_y, 0.0f);
 }
 
 TEST_F(GameTextCommands, AVoiceIsFollowedByTheBoxAndTheCharactersOfTheNamedLayers) {

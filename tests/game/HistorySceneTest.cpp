@@ -2,6 +2,7 @@
 // and the bar, a voice replayed, a monologue opened, and the jump back to an earlier page.
 #include <gtest/gtest.h>
 
+#include "engine/objects/ColorBoard.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/scenes/ScenarioScene.h"
@@ -205,6 +206,29 @@ TEST_F(Backlog, ReturningToAPageLoadsItsSnapshotAndMarksTheReturnPoint) {
     history = OpenOverStory();
     EXPECT_EQ(RowPart(history, 3, "history_rts1")->m_visible, 1);
     EXPECT_EQ(RowPart(history, 3, "history_return03")->m_visible, 0);
+}
+
+TEST_F(Backlog, TheTextBoxButtonOpensTheBacklogOverAStillOfTheStory) {
+    // A green picture over the whole story; the story is not drawn while the backlog is open.
+    Drawing::TextureBoard* board = m_manager->CreateBoard(m_gameWidth, m_gameHeight, 0);
+    board->SetCornerColors(TestSupport::kGreen, TestSupport::kGreen, TestSupport::kGreen, TestSupport::kGreen,
+                           0);
+    board->m_pVertex->m_alpha = 255;
+    auto* picture = new Objects::ColorBoard();
+    picture->m_pBoard = board;
+    m_story->m_objectManager.Add(picture, 0);
+    Frame();
+    AddPages(1);
+    m_story->OnTextBoxButton("tbD_HISTORY");
+    auto* history = dynamic_cast<Scenes::HistoryScene*>(Current());
+    ASSERT_NE(history, nullptr);
+    ASSERT_NE(history->m_pBackground, nullptr);
+    board->SetCornerColors(TestSupport::kRed, TestSupport::kRed, TestSupport::kRed, TestSupport::kRed, 0);
+    Frames(2);
+    Platform::Image image;
+    ASSERT_TRUE(m_graphics->CaptureScreenImage(&image));
+    EXPECT_TRUE(TestSupport::RgbNear(image.Pixel(300, 250), TestSupport::kGreen));
+    EXPECT_EQ(ShownTexts(history), std::vector<std::string>{"page 0"});
 }
 
 TEST(BacklogNames, TheShownName) {

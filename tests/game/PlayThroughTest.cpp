@@ -12,13 +12,16 @@
 
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
+#include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/PlayData.h"
+#include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/input/InputManager.h"
+#include "engine/objects/Dialog.h"
 #include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
@@ -29,6 +32,7 @@
 #include "engine/scenario/CommandRegistrar.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/CharacterSelectScene.h"
 #include "engine/scenes/EndingScene.h"
 #include "engine/scenes/FictionScene.h"
 #include "engine/scenes/LogoScene.h"
@@ -38,6 +42,9 @@
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
+#include "game/scenes/MessageBoardScene.h"
+#include "game/scenes/QuickLoadScene.h"
+#include "game/scenes/SaveLoadScene.h"
 #include "tests/support/InjectedInput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleGameCopy.h"
@@ -201,6 +208,75 @@ protected:
         return RunUntil(done, 400);
     }
 
+    // ---- saving and loading through the screens ----
+    // What a player reads of the page: who speaks, its text and the script line it stands on.
+    struct SaveLoadPage {
+        std::string speaker;
+        std::string text;
+        unsigned line = 0;
+    };
+    SaveLoadPage ReadSaveLoadPage() const {
+        SaveLoadPage page;
+        if (Story() == nullptr) return page;
+        if (const Objects::TextBox* box = Story()->GetCurrentTextBox()) {
+            page.speaker = box->GetSpeakerName();
+            page.text = box->m_messageText.m_text;
+        }
+        page.line = Story()->m_conductor.GetParser().GetLineNumber();
+        return page;
+    }
+    static ::testing::AssertionResult SameSaveLoadPage(const SaveLoadPage& actual,
+                                                       const SaveLoadPage& expected) {
+        if (actual.speaker == expected.speaker && actual.text == expected.text &&
+            actual.line == expected.line)
+            return ::testing::AssertionSuccess();
+        const auto shown = [](const SaveLoadPage& page) {
+            return "line " + std::to_string(page.line) + " \"" +
+                   Platform::TextCodec::Cp932ToUtf8(page.speaker) + "\" \"" +
+                   Platform::TextCodec::Cp932ToUtf8(page.text) + "\"";
+        };
+        return ::testing::AssertionFailure() << shown(actual) << ", saved at " << shown(expected);
+    }
+    // The page's letters are all shown, and the page-end mark with them.
+    bool SaveLoadPageComplete() const {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return WaitingForText() && box != nullptr && box->m_messageText.IsAllShown() != 0 &&
+               box->m_messageText.m_revealedCount > 0;
+    }
+    Platform::Image SaveLoadFrame() {
+        Platform::Image picture;
+        Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture);
+        return picture;
+    }
+    // The picture matches the one taken at the save on a grid of points, apart from what moves on a
+    // still page (the page-end mark).
+    static ::testing::AssertionResult SameSaveLoadFrame(const Platform::Image& actual,
+                                                        const Platform::Image& expected) {
+        if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+            return ::testing::AssertionFailure() << "sizes differ";
+        int points = 0;
+        int different = 0;
+        for (int y = 4; y < actual.Height(); y += 16)
+            for (int x = 4; x < actual.Width(); x += 16) {
+                if (x >= 940 && y >= 520) continue;
+                ++points;
+                if (!Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) ++different;
+            }
+        if (different == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << different << " of " << points << " points differ";
+    }
+    // The middle of the save screen's slot box at `index` on its page (five boxes a row).
+    static std::pair<int, int> SaveSlotBox(int index) {
+        return {28 + (index % 5) * 196 + 92, 88 + (index / 5) * 200 + 92};
+    }
+    // Clicks yes on the confirmation, once it is up.
+    bool AnswerSaveLoadYes() {
+        if (!RunUntil([] { return Scenes::SceneManager::instance->m_pDialog != nullptr; }, 60)) return false;
+        RunUntil([] { return false; }, 20);  // its fade
+        ClickAt(392, 340);
+        return RunUntil([] { return Scenes::SceneManager::instance->m_pDialog == nullptr; }, 60);
+    }
+
     Platform::ManualClock m_clock{1000};
     TestSupport::TempDir m_game;
     TestSupport::TempDir m_player;
@@ -303,7 +379,26 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     // The heroine's line carries the names the player gave her.
     ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "かなで"; }, [&] { ClickAt(512, 300); }, 4));
 
-    // Through the screen exchange after the first day to the choice; the wheel turns pages too.
+    // The seat beside Fenna, chosen on the character select screen, her line after it.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::CharacterSelectScene>(); },
+                               [&] { ClickAt(512, 300); }, 30))
+        << LogText();
+    ClickAt(262, 340);
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "フェンナ" && Variable("ルート") == 1; },
+                               [&] { ClickAt(512, 300); }, 6));
+
+    // Through the screen exchange after the first day to the notice on the message board, whose paper
+    // shows until a click; the wheel turns pages too.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::MessageBoardScene>(); },
+                               [&] {
+                                   m_input->PushWheel(-1);
+                                   Frame();
+                               },
+                               40));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120))
+        << std::hex << Pixel(330, 440);
+    ClickAt(512, 300);
+    // On to the choice.
     ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
                                [&] {
                                    m_input->PushWheel(-1);
@@ -320,7 +415,13 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     // The park at sunset.
     EXPECT_GT(Red(Pixel(600, 40)), Blue(Pixel(600, 40)));
 
-    // Fenna's route ends with her affection at 20, which chooses the star ending.
+    // Fenna's route ends with her affection at 20, which chooses the star ending: it opens with the
+    // shooting star's movie over the night sky, which a click lets go.
+    ASSERT_TRUE(
+        TurnPagesUntil([&] { return Showing<Scenes::MovieScene>(); }, [&] { ClickAt(512, 300); }, 30));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 300), 0xFF0A1030, 12); }, 600))
+        << std::hex << Pixel(512, 300);
+    ClickAt(512, 300);
     ASSERT_TRUE(TurnPagesUntil(
         [&] {
             return Speaker() == "フェンナ" && Variable("好感度") == 20 &&
@@ -341,7 +442,19 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
 TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {
     ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
     ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
-    // Return turns the pages, up to the choice.
+    // Return turns the pages; the arrows and Return choose the seat beside Mira.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::CharacterSelectScene>(); },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 40))
+        << LogText();
+    Key(SDL_SCANCODE_LEFT);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "ミラ" && Variable("ルート") == 2; },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 6));
+    // The notice shows until a key; then up to the choice.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Showing<Scenes::MessageBoardScene>(); },
+                               [&] { Key(SDL_SCANCODE_RETURN); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120));
+    Key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; },
                                [&] { Key(SDL_SCANCODE_RETURN); }, 60));
     ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
@@ -356,6 +469,128 @@ TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {
     ASSERT_TRUE(TurnPagesUntil([&] { return InEnding(); }, [&] { Key(SDL_SCANCODE_RETURN); }, 10));
     EXPECT_TRUE(RunUntil([&] { return !InEnding(); }, 2000, 50));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQuickSaveIsLoadedBack) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    // Fenna's first words, the school behind her; the place caption has gone again (no save keeps it)
+    // and the page is whole.
+    ASSERT_TRUE(TurnPagesUntil([&] { return Speaker() == "フェンナ"; }, [&] { ClickAt(512, 300); }, 6));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 60), 0xFFD0603A, 24); }, 60));
+    RunUntil([] { return false; }, 300);
+    ASSERT_TRUE(SaveLoadPageComplete());
+    const SaveLoadPage saved = ReadSaveLoadPage();
+    const int savedLine = Variable::PlayData::instance->scriptLine;
+    const std::string savedBox = Story()->m_currentTextBoxName;
+    const Platform::Image savedPicture = SaveLoadFrame();
+
+    // The text box's save button opens the save screen on its first page, every slot empty.
+    ClickAt(443, 551);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    auto* screen = dynamic_cast<Scenes::SaveLoadScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    EXPECT_EQ(screen->m_currentPage, 0);
+    EXPECT_EQ(screen->m_slots[2].m_saveTime, 0);
+    // A free slot (the third box, "003") is written at once, without a question.
+    const auto [slotX, slotY] = SaveSlotBox(2);
+    ClickAt(slotX, slotY);
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(Scenes::SceneManager::instance->m_pDialog, nullptr);
+    EXPECT_EQ(Variable::Preference::instance->lastsaveid, 2);
+    EXPECT_EQ(SaveQuery("SELECT scriptline FROM playdata WHERE id = 2"), savedLine);
+    EXPECT_EQ(
+        SaveQuery(
+            "SELECT count(*) FROM playdata WHERE id = 2 AND scriptfile = 'prologue' AND textboxname = '" +
+            savedBox + "' AND givenname = 'かなで' AND length(savedate) = 12"),
+        1);
+    EXPECT_EQ(SaveQuery("SELECT count(*) FROM objectdata WHERE playdata_id = 2 AND name = 'fenna'"), 1);
+    EXPECT_EQ(SaveQuery("SELECT value FROM playvariable WHERE playdata_id = 2 AND name = '好感度'"), 0);
+    // The slot's picture is the page shrunk to the thumbnail size: the sky and Fenna's hair.
+    Platform::Image thumbnail;
+    ASSERT_TRUE(Platform::Image::LoadFile(IO::SaveManager::instance->GetThumbnailPath(2), &thumbnail));
+    ASSERT_EQ(thumbnail.Width(), 160);
+    ASSERT_EQ(thumbnail.Height(), 90);
+    for (const auto& [x, y] : {std::pair{600, 40}, std::pair{512, 60}})
+        EXPECT_TRUE(Near(thumbnail.Pixel(x * 160 / 1024, y * 90 / 576), savedPicture.Pixel(x, y), 24)) << x;
+    // The box shows it, with the date and the new-save badge.
+    EXPECT_NE(screen->m_slots[2].m_saveTime, 0);
+    EXPECT_EQ(screen->m_slots[2].m_isNew, 1);
+    EXPECT_TRUE(Near(Pixel(28 + 2 * 196 + 12 + 94, 88 + 30 + 6), thumbnail.Pixel(94, 6), 8));
+    EXPECT_TRUE(Near(Pixel(28 + 3 * 196 + 12 + 94, 88 + 30 + 6), 0xFF050810, 8));  // the empty "004"
+    // The same slot again asks before it is overwritten.
+    ClickAt(slotX, slotY);
+    ASSERT_NE(Scenes::SceneManager::instance->m_pDialog, nullptr);
+    EXPECT_EQ(Scenes::SceneManager::instance->m_pDialog->m_dialogName, "002");
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    EXPECT_EQ(SaveQuery("SELECT count(*) FROM playdata WHERE id = 2"), 1);
+    EXPECT_EQ(SaveQuery("SELECT scriptline FROM playdata WHERE id = 2"), savedLine);
+
+    // Back to the story, on the same page.
+    ClickAt(940, 528);
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 60));
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
+
+    // On through the choice (Fenna's way) to the star ending, and from its end to the title.
+    ASSERT_TRUE(
+        TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; }, [&] { ClickAt(512, 300); }, 40));
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    ClickAt(700, 210);
+    ASSERT_TRUE(TurnPagesUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 60)) << LogText();
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 3000, 50)) << LogText();
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+
+    // The title's load opens the same screen in load mode; the slot asks before it loads.
+    ClickAt(512, 394);  // ロード
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 120)) << LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(Near(Pixel(218, 300), 0xFF1F5452, 12)) << std::hex << Pixel(218, 300);  // the load ground
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_TRUE(RunUntil([&] { return SaveLoadPageComplete(); }, 600)) << LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
+    EXPECT_TRUE(SameSaveLoadFrame(SaveLoadFrame(), savedPicture));
+    EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);  // no title left underneath
+    // The ending's affection and route are the saved page's again.
+    EXPECT_EQ(Variable("好感度"), 0);
+    EXPECT_EQ(Variable("ルート"), 0);
+
+    // A quick save here, a page further on, and the quick-load list brings it back.
+    ClickAt(550, 420);
+    // The button's decide effect plays first.
+    ASSERT_TRUE(RunUntil([] { return Variable::Preference::instance->lastquicksaveid == 101; }, 60));
+    EXPECT_EQ(SaveQuery("SELECT scriptline FROM playdata WHERE id = 100"), savedLine);
+    const SaveLoadPage quick = ReadSaveLoadPage();
+    ClickAt(512, 300);
+    ASSERT_TRUE(
+        RunUntil([&] { return SaveLoadPageComplete() && ReadSaveLoadPage().line != quick.line; }, 600));
+    ClickAt(640, 420);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::QuickLoadScene>(); }, 60)) << LogText();
+    auto* list = dynamic_cast<Scenes::QuickLoadScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    RunUntil([] { return false; }, 30);
+    // The story stands still behind the list.
+    EXPECT_TRUE(Near(Pixel(100, 40), savedPicture.Pixel(100, 40), 8));
+    EXPECT_EQ(list->m_topOffset, 0);
+    EXPECT_EQ(list->m_items[0]->m_isNew, 1);
+    EXPECT_EQ(list->m_items[1]->m_saveTime, 0);
+    ClickAt(446, 104);  // the first box: the quick save at 100
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_TRUE(RunUntil([&] { return SaveLoadPageComplete(); }, 600)) << LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), quick));
+    EXPECT_TRUE(SameSaveLoadFrame(SaveLoadFrame(), savedPicture));
+
+    // The text box's load button loads the slot into the running story.
+    ClickAt(523, 551);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_TRUE(RunUntil([&] { return SaveLoadPageComplete(); }, 600)) << LogText();
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
+    EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,

@@ -2,6 +2,7 @@
 // newest, the arrows, wheel and bar moving it, and a quick save loaded back into the story.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,36 @@ TEST_F(QuickLoadScreen, AQuickSaveIsLoadedBackIntoTheStoryAfterYes) {
     EXPECT_EQ(Current(), m_story);
     EXPECT_EQ(m_save->playData->scriptLine, 1);
     EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
+}
+
+TEST_F(QuickLoadScreen, TheQuickSaveButtonWritesTheRingsNextSlotsAndTheListShowsTheNewest) {
+    struct Case {
+        int next;                // the lastquicksaveid preference before
+        std::vector<int> slots;  // written by two presses
+        int nextAfter;
+    };
+    const Case cases[] = {{0, {100, 101}, 102}, {150, {150, 151}, 152}, {199, {199, 100}, 101}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        PutQuickSaves(1, 0);
+        m_save->preference->lastquicksaveid = c.next;
+        m_story->OnTextBoxButton("tbU_QSAVE");
+        m_story->OnTextBoxButton("tbU_QSAVE");
+        EXPECT_EQ(Current(), m_story);
+        std::vector<int> written;
+        SQLite::StatementPtr rows =
+            SQLite::Prepare("SELECT id FROM playdata ORDER BY id", m_save->databases->saveDataBase);
+        while (rows->Step()) written.push_back(rows->GetColumnInt(0));
+        std::vector<int> expected = c.slots;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(m_save->preference->lastquicksaveid, c.nextAfter);
+    }
+    // After the wrap the list opens on the newest save, slot 100.
+    Scenes::QuickLoadScene* screen = Open();
+    ASSERT_GE(NewestItem(screen), 0);
+    EXPECT_EQ(screen->m_items[NewestItem(screen)]->m_index, 0);
+    Close(screen);
 }
 
 TEST_F(QuickLoadScreen, TheTextBoxButtonsOpenTheListOverAStillOfTheStoryAndTheSlotsInTheirMode) {

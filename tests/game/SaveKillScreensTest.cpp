@@ -52,7 +52,6 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"
 #include "tests/support/InjectedInput.h"
-#include "tests/support/ResourceDescriptions.h"
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/TempDir.h"
@@ -452,33 +451,6 @@ private:
     fs::path m_output;
 };
 
-// Until the sample game has a save screen of its own, the test gives it one: ten slot boxes and the
-// back button, on the pictures of the text box.
-void GiveSaveScreenWhenMissing(const TestSupport::TempDir& game) {
-    const fs::path layouts = game.Path() / "Resource" / "Layout";
-    if (fs::exists(layouts / "Save.qmlay")) return;
-    const fs::path built = fs::read_symlink(layouts);
-    fs::remove(layouts);
-    fs::create_directories(layouts);
-    for (const fs::directory_entry& entry : fs::directory_iterator(built))
-        fs::create_symlink(entry.path(), layouts / entry.path().filename());
-    const auto board = [](const std::string& name, int x, int y, int width, int height) {
-        return R"({"type": "board", "name": ")" + name + R"(", "image": "adv_00.png", "cell": [0, 0, )" +
-               std::to_string(width) + ", " + std::to_string(height) + R"(], "x": )" + std::to_string(x) +
-               R"(, "y": )" + std::to_string(y) + "}";
-    };
-    std::string records = R"({"type": "button", "file": "tbu_x.qmobj#!_back", "x": 960, "y": 20})";
-    for (int i = 0; i < 10; ++i)
-        records += ", " + board("save_box" + std::to_string(i + 1) + "_pos", 40 + 190 * (i % 5),
-                                80 + 220 * (i / 5), 4, 4);
-    game.Write("Resource/Layout/Save.qmlay",
-               TestSupport::LayoutFileBytes(R"({"records": [)" + records + "]}"));
-    game.Write("Resource/Layout/Save_Box.qmlay",
-               TestSupport::LayoutFileBytes(R"({"records": [)" + board("save_box01", 0, 0, 180, 160) + ", " +
-                                            board("save_box01_new", 120, 0, 40, 20) + ", " +
-                                            board("save_box01_thumb02", 10, 40, 160, 90) + "]}"));
-}
-
 fs::path FindSaveDataBase(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.path().filename() == "savedata.qmed") return entry.path();
@@ -495,7 +467,6 @@ TEST(SaveKillThroughScreens, EverySlotIsItsOldOrItsNewSaveAfterEachKill) {
     TestSupport::TempDir game;
     TestSupport::TempDir player;
     TestSupport::CopySampleGame(game, {{"StartSceneName", "TestScene"}, {"Pack", "0"}});
-    GiveSaveScreenWhenMissing(game);
 
     // What each slot held when the round began; empty for a slot never saved.
     std::string held[kSlots];

@@ -261,30 +261,12 @@ TEST_F(SaveLoadScreen, LoadingFromTheTitleMakesTheStoryAndAFailedLoadLeavesNoSto
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->m_pParent, nullptr);
     EXPECT_EQ(m_save->playData->scriptLine, 57);
-}
-
-TEST_F(SaveLoadScreen, AStoryLoadedFromTheTitleReplacesTheTitleForGoodAndStillEndsAtANewTitle) {
-    Register<Scenes::Scene>("TitleScene");
-    Scenes::ScenarioScene* saved = StartStory();
-    Saves().CaptureThumbnail();
-    ASSERT_EQ(Saves().Save(8, saved), 1);
-    m_scenes->QueueForDeletion(saved);
-    Scenes::Scene* title = m_scenes->CreateScene("TitleScene");
-    m_scenes->m_pCurrentScene = title;
-    Frame();
-
-    Scenes::SaveLoadScene* screen = Open(title, true);
-    ClickSlot(screen, 8);
-    Answer(Objects::Dialog::AnsweredYes);
-    Frame();
-    auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
-    ASSERT_NE(story, nullptr);
-    // Nothing returns to the title under the screen: it went with the screen.
-    ASSERT_EQ(m_scenes->m_scenes.size(), 1u);
-    EXPECT_EQ(m_scenes->m_scenes.front(), story);
+    // Neither the screen nor the title it was called over is left behind the story.
+    EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
 
     // The end of the story, which has no parent, still leads to a title: a new one.
-    m_scenes->ReturnOrGoToTitle(story);
+    Register<Scenes::Scene>("TitleScene");
+    m_scenes->ReturnOrGoToTitle(loaded);
     Frame();
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(dynamic_cast<Scenes::ScenarioScene*>(Current()), nullptr);

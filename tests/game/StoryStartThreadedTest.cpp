@@ -63,6 +63,7 @@ protected:
 
         Platform::SetMessageBoxHandler(
             [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+        TestSupport::RegisterAgainWhenTaken();  // another program of this process may have taken them
         m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
         ASSERT_TRUE(m_app.InitInstance());
         m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());

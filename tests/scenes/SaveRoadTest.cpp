@@ -13,6 +13,7 @@
 #include "engine/media/audio/Sound.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectManager.h"
+#include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
@@ -20,6 +21,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/SaveWorld.h"
+#include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StoryWorld.h"
 #include "tests/support/TempDir.h"
@@ -142,6 +144,37 @@ TEST_F(SavedGame, QuickSavesFillTheRingAndTheNewestComesBack) {
     ASSERT_EQ(m_saves->Load(199, &Story()), 1);
     Frames(30);
     EXPECT_TRUE(TestSupport::SamePicture(before, Picture()));
+}
+
+TEST_F(SavedGame, TheStorysTextBoxComesBackAlsoWhenTheSaveScreenOverTheStorySaved) {
+    auto* monologue = new Objects::TextBox();  // owned by the story
+    monologue->m_name = "monologue";
+    monologue->m_transitionState = Objects::TextBox::kShown;
+    Story().m_textBoxes["monologue"] = monologue;
+    Scenes::SceneManager::InstallStoryTextBoxName(m_play);
+    Run("<set position=\"背景下\" object=\"sky.png\">\n");
+    Frames(5);
+    Story().m_currentTextBoxName = "monologue";
+    ASSERT_EQ(m_saves->Save(3, &Story()), 1);
+    // The save screen is the current scene while it saves the story under it.
+    auto* screen = new Scenes::Scene();
+    m_scenes->CallScene(screen, &Story());
+    Frames(2);
+    ASSERT_EQ(m_scenes->m_pCurrentScene, screen);
+    ASSERT_EQ(m_saves->Save(4, &Story()), 1);
+    for (int slot : {3, 4})
+        EXPECT_EQ(
+            TestSupport::QueryText(m_databases->saveDataBase,
+                                   "SELECT textboxname FROM playdata WHERE id = " + std::to_string(slot)),
+            "monologue")
+            << slot;
+    m_scenes->ReturnToParent(screen);
+    Frames(2);
+
+    Story().m_currentTextBoxName = "dialogue";
+    ASSERT_EQ(m_saves->Load(4, &Story()), 1);
+    Frames(2);
+    EXPECT_EQ(Story().m_currentTextBoxName, "monologue");
 }
 
 }  // namespace

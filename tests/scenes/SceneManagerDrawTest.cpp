@@ -215,7 +215,9 @@ protected:
 
 TEST_F(SceneManagerFade, ChangeFadesTheLastPictureOutOverSixteenFramesWithInputClosed) {
     auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
+    input->m_bAcceptInput = 1;
     manager->ChangeScene(red, blue);
+    EXPECT_EQ(input->m_bAcceptInput, 0);
     const auto snapshots = Snapshots();
     ASSERT_EQ(snapshots.size(), 1u);
     EXPECT_EQ(snapshots[0]->m_name, "__SnapScene__");
@@ -239,7 +241,9 @@ TEST_F(SceneManagerFade, ChangeFadesTheLastPictureOutOverSixteenFramesWithInputC
     const std::vector<int> expectedAlphas = {239, 223, 207, 191, 175, 159, 143, 127, 111,
                                              95,  79,  63,  47,  31,  15,  -1,  -1,  -1};
     EXPECT_EQ(alphas, expectedAlphas);
-    const std::vector<int> expectedAccepts = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    // The change itself closed the input of the frame after it; with the 15 updates after that, the 16
+    // fade frames hear nothing, and the frame after the last hears the player again.
+    const std::vector<int> expectedAccepts = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
     EXPECT_EQ(accepts, expectedAccepts);
     manager->Draw();
     EXPECT_TRUE(TestSupport::RgbNear(Middle(), kBlue));
@@ -261,10 +265,12 @@ TEST_F(SceneManagerFade, CallAndReturnFadeToo) {
 TEST_F(SceneManagerFade, SwitchesInOneFrameKeepOneSnapshot) {
     auto* blue = new PaintScene("Blue", journal, Plain(kBlue));
     auto* other = new PaintScene("Other", journal, Plain(kBlue));
+    input->m_bAcceptInput = 1;
     manager->CallScene(blue, red);
     manager->ChangeScene(blue, other);
     EXPECT_EQ(Snapshots().size(), 1u);
-    int closedFrames = 0;
+    EXPECT_EQ(input->m_bAcceptInput, 0);  // the first fade frame's input
+    int closedFrames = 1;
     for (int frame = 0; frame < 40; ++frame) {
         input->m_bAcceptInput = 1;
         manager->Update();

@@ -35,6 +35,10 @@ void DrawingFixture::BeginFrame(uint32_t background) {
 
 Platform::Image DrawingFixture::EndFrame() {
     m_graphics->m_pScreen->EndRender(Device());
+    return Picture();
+}
+
+Platform::Image DrawingFixture::Picture() {
     Platform::Image image;
     EXPECT_TRUE(m_graphics->CaptureScreenImage(&image));
     return image;

@@ -40,6 +40,9 @@ protected:
     Platform::Image Render(std::initializer_list<Drawing::TextureBoard*> boards,
                            uint32_t background = 0xFF000000u);
 
+    // The last drawn picture, read back.
+    Platform::Image Picture();
+
     // Writes a PNG of the picture below the temporary folder and returns its engine path.
     std::string WriteImage(const std::string& name, const Platform::Image& image);
 

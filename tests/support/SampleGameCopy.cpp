@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/effects/EffectRegistrar.h"
+#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenes/SceneRegistrar.h"
+
 namespace TestSupport {
 
 namespace fs = std::filesystem;
@@ -13,6 +17,22 @@ std::string ReplaceSetting(std::string text, const std::string& name, const std:
     const size_t to = text.find("</" + name + ">", from);
     if (to == std::string::npos) return text;
     return text.replace(from + open.size(), to - from - open.size(), value);
+}
+
+namespace {
+
+template <typename Registry>
+void AgainWhenTaken(Registry& registry) {
+    // A kind's file is gone once a manager has taken it; one still waiting holds everything already.
+    if (registry.FilePath().empty() && !registry.Names().empty()) registry.RegisterAgain();
+}
+
+}  // namespace
+
+void RegisterAgainWhenTaken() {
+    AgainWhenTaken(Scenes::SceneRegistry());
+    AgainWhenTaken(Scenario::CommandRegistry());
+    AgainWhenTaken(Effects::EffectRegistry());
 }
 
 void CopySampleGame(const TempDir& game, const std::vector<std::pair<std::string, std::string>>& settings) {

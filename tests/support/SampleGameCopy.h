@@ -14,6 +14,10 @@ namespace TestSupport {
 // Scenario, which is copied so that the test may add scripts of its own.
 void CopySampleGame(const TempDir& game, const std::vector<std::pair<std::string, std::string>>& settings);
 
+// Before a program is started in this process: the scenes, commands and effects registered before
+// main are written again for each kind whose registrations an earlier program of this process took.
+void RegisterAgainWhenTaken();
+
 // `text` with the value of the first element `name` replaced by `value` (unchanged without one).
 std::string ReplaceSetting(std::string text, const std::string& name, const std::string& value);
 

@@ -84,14 +84,18 @@ void StoryWorld::SetUp() {
     m_effects->Initialize(RegisteredEffects());
     m_commands = MakeRegisteredCommands();
 
+    PrepareStory();
     m_story = new Scenes::ScenarioScene();  // joins the scene manager, initialised at its first update
     m_scenes->m_pCurrentScene = m_story;
     m_scenes->Update();
-    m_box = new Objects::TextBox();
-    m_box->m_name = "dialogue";
-    m_box->m_transitionState = Objects::TextBox::kShown;
-    m_story->m_textBoxes["dialogue"] = m_box;
-    m_story->m_currentTextBoxName = "dialogue";
+    m_box = m_story->GetCurrentTextBox();
+    if (m_box == nullptr) {
+        m_box = new Objects::TextBox();
+        m_box->m_name = "dialogue";
+        m_box->m_transitionState = Objects::TextBox::kShown;
+        m_story->m_textBoxes["dialogue"] = m_box;
+        m_story->m_currentTextBoxName = "dialogue";
+    }
 }
 
 void StoryWorld::TearDown() {
@@ -118,12 +122,6 @@ void StoryWorld::Frame() {
 
 void StoryWorld::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
-}
-
-Platform::Image StoryWorld::Picture() {
-    Platform::Image image;
-    EXPECT_TRUE(m_graphics->CaptureScreenImage(&image));
-    return image;
 }
 
 Objects::ObjectManager& StoryWorld::Objects() const {

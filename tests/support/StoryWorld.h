@@ -44,6 +44,9 @@ public:
 
     void SetUp() override;
     void TearDown() override;
+    // Runs in SetUp just before the story is made, for the resources and settings it reads as it
+    // starts (its text boxes' layouts, the click button's layout).
+    virtual void PrepareStory() {}
 
     // Writes the script "Scenario\<name>.qm" and starts it from its first line, then runs one frame.
     // Returns the conductor's state after that frame, or 1 when the whole script ran (the story then
@@ -52,8 +55,6 @@ public:
     // One frame: the scene manager's update and draw.
     void Frame();
     void Frames(int count);
-    // The last drawn picture, read back.
-    Platform::Image Picture();
 
     Scenes::ScenarioScene& Story() const { return *m_story; }
     Objects::ObjectManager& Objects() const;
@@ -88,7 +89,8 @@ public:
     std::unique_ptr<Effects::EffectManager> m_effects;
     std::unique_ptr<Scenario::CommandManager> m_commands;
     Scenes::ScenarioScene* m_story = nullptr;  // owned by the scene manager
-    Objects::TextBox* m_box = nullptr;         // owned by the scene
+    // The story's dialogue box: the one its settings made, else a bare one; owned by the scene.
+    Objects::TextBox* m_box = nullptr;
     LogCapture m_log;
 };
 

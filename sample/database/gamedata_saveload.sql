@@ -1,0 +1,49 @@
+-- The cells of the save slots' digits and route plates in UI\save_box.png: the slot number (type 0),
+-- the date and time (1), the blank date digit (2) and the route plates (3: Fenna's, Mira's, then the
+-- plain plate of an empty slot or of no route), for the save box (is_quick_load 0) and the
+-- quick-load item (1).
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 0, 200, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 1, 216, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 2, 232, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 3, 248, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 4, 264, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 5, 280, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 6, 296, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 7, 312, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 8, 328, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 0, 9, 344, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 0, 200, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 1, 212, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 2, 224, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 3, 236, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 4, 248, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 5, 260, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 6, 272, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 7, 284, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 8, 296, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 1, 9, 308, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 2, 0, 320, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 0, 200, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 1, 216, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 2, 232, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 3, 248, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 4, 264, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 5, 280, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 6, 296, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 7, 312, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 8, 328, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 0, 9, 344, 0);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 0, 200, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 1, 212, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 2, 224, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 3, 236, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 4, 248, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 5, 260, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 6, 272, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 7, 284, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 8, 296, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 1, 9, 308, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (1, 2, 0, 320, 24);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 3, 0, 200, 72);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 3, 1, 200, 96);
+INSERT INTO saveload_uv (is_quick_load, type, "order", u, v) VALUES (0, 3, 2, 200, 120);

@@ -1,0 +1,119 @@
+// The built sample game's star event graphic: the story shows it with its click button, the button
+// opens the viewer on the sample's pictures and regions, a region speaks the sample's voice, and the
+// viewer's close button returns to the story.
+#include <gtest/gtest.h>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/core/app/QuelmarApp.h"
+#include "engine/media/audio/Sound.h"
+#include "engine/media/audio/SoundManager.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/EventLoop.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scenario/StateId.h"
+#include "engine/scenes/EventGraphicScene.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/scenes/FennaFennaScenarioScene.h"
+#include "tests/support/FakeInputDevices.h"
+#include "tests/support/SampleGameCopy.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const char* const kScript =
+    "<eventgraphic name=\"ev_starlight\" display=\"1\">\n"
+    "＠フェンナ\n"
+    "「見て、流れ星！」<pb>\n"
+    "<eventgraphicend>\n"
+    "おわり<pb>\n";
+
+class EventGraphicStory : public testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::CopySampleGame(m_game,
+                                    {{"StartSceneName", "TestScene"}, {"StartScriptFile", "test_story"}});
+        m_game.Write("Resource/Scenario/test_story.qm", kScript);
+        Platform::SetMessageBoxHandler(
+            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+        TestSupport::RegisterAgainWhenTaken();  // another program of this process may have taken them
+        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
+        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
+        auto devices = std::make_unique<TestSupport::FakeInputDevices>();
+        m_input = devices.get();
+        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+    }
+    void TearDown() override {
+        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
+        m_app.ExitInstance();
+        Platform::SetMessageBoxHandler({});
+    }
+
+    void Frame() {
+        m_clock.Advance(20);
+        m_loop->RunOnce(m_app);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // A click at a point of the game picture, then frames for the button's decide effect and the fade.
+    void Click(int x, int y) {
+        m_input->pointerX = x;
+        m_input->pointerY = y;
+        Frame();
+        m_input->buttons[0] = 0x80;
+        Frame();
+        m_input->buttons[0] = 0;
+        Frames(40);
+    }
+    void ClickPart(const Objects::LayoutObject& layout, const std::string& part) {
+        const Objects::Object* object = layout.FindPart(part);
+        ASSERT_NE(object, nullptr) << part;
+        Click(static_cast<int>(object->m_x) + 20, static_cast<int>(object->m_y) + 20);
+    }
+    Scenes::Scene* Current() const { return Scenes::SceneManager::instance->m_pCurrentScene; }
+    bool IsPlaying(const std::string& voice) const {
+        const Audio::Sound* sound = Audio::SoundManager::instance->FindSound(voice);
+        return sound != nullptr && sound->GetState() == Audio::Sound::Playing;
+    }
+
+    Platform::ManualClock m_clock{1000};
+    TestSupport::TempDir m_game;
+    TestSupport::TempDir m_player;
+    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
+    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
+    CQuelmarApp m_app;
+    std::unique_ptr<Platform::EventLoop> m_loop;
+    TestSupport::FakeInputDevices* m_input = nullptr;
+};
+
+TEST_F(EventGraphicStory, TheClickButtonOpensTheViewerWhoseRegionsSpeakAndItsCloseButtonReturns) {
+    Frames(40);  // the story has started and its first change of screens has faded
+    auto* story = dynamic_cast<Scenes::FennaFennaScenarioScene*>(Current());
+    ASSERT_NE(story, nullptr);
+    ASSERT_EQ(story->m_cgClickLayout.m_visible, 1) << "the event has regions: its click button shows";
+    ASSERT_FALSE(story->m_cgClickLayout.m_children.empty());
+
+    ClickPart(story->m_cgClickLayout, story->m_cgClickLayout.m_children.front()->m_name);
+    auto* viewer = dynamic_cast<Scenes::EventGraphicScene*>(Current());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->m_mode, Scenes::EventGraphicScene::ClickMode);
+    EXPECT_EQ(viewer->m_images.size(), 2u) << "the sky and the shooting star";
+    EXPECT_EQ(viewer->m_clickRects.size(), 2u);
+
+    Click(840, 90);  // the shooting star
+    EXPECT_TRUE(IsPlaying("Fenna_004"));
+    Click(300, 150);  // the sky
+    EXPECT_TRUE(IsPlaying("Fenna_005"));
+    EXPECT_EQ(Audio::SoundManager::instance->FindSound("Fenna_004"), nullptr);
+
+    ClickPart(viewer->m_layout, "sp_graphic_click_x");
+    EXPECT_EQ(Current(), story);
+    EXPECT_EQ(story->m_cgClickLayout.m_visible, 1);
+    EXPECT_EQ(Audio::SoundManager::instance->FindSound("Fenna_005"), nullptr);
+}
+
+}  // namespace
