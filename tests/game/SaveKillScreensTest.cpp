@@ -539,10 +539,14 @@ TEST(SaveKillThroughScreens, EverySlotIsItsOldOrItsNewSaveAfterEachKill) {
             const std::string old = landedText.count(slot) != 0 ? landedText[slot] : held[slot];
             const bool isOld = hash == old || (old.empty() && text.empty());
             const bool isNew = pending.count(slot) != 0 && hash == pending[slot];
-            EXPECT_TRUE(isOld || isNew) << "slot " << slot << " holds\n"
-                                        << text << "expected " << (old.empty() ? "nothing" : old)
-                                        << (pending.count(slot) != 0 ? " or " + pending[slot] : "") << "\n"
-                                        << ReadBytes(player.Path() / ("about-to-land-" + old + ".txt"));
+            EXPECT_TRUE(isOld || isNew)
+                << "slot " << slot << " holds\n"
+                << text << "expected " << (old.empty() ? "nothing" : old)
+                << (pending.count(slot) != 0 ? " or " + pending[slot] : "") << "\n"
+                << ReadBytes(game.Path() / ("about-to-land-" + old + ".txt"))
+                << (pending.count(slot) != 0
+                        ? "or\n" + ReadBytes(game.Path() / ("about-to-land-" + pending[slot] + ".txt"))
+                        : std::string());
             held[slot] = text.empty() ? std::string() : hash;
         }
     }
