@@ -79,6 +79,11 @@ int Brightness(uint32_t argb) {
     return ::testing::AssertionSuccess();
 }
 
+template <typename SceneClass>
+bool Showing() {
+    return dynamic_cast<SceneClass*>(Scenes::SceneManager::instance->m_pCurrentScene) != nullptr;
+}
+
 struct Storage {
     const char* name;
     int pack;  // 0 the loose tree; 2 the archives, scripts included
@@ -207,6 +212,35 @@ protected:
         }
         return RunUntil(done, 400);
     }
+    // Turns pages with clicks like TurnPagesUntil, and passes the story's own screens on the way with
+    // a click each: the seat beside Fenna on the character select, the notice on the message board
+    // once its paper shows, and the star ending's movie.
+    bool ClickOnUntil(const std::function<bool()>& done, int pages) {
+        for (int step = 0; step < pages; ++step) {
+            if (!RunUntil(
+                    [&] {
+                        return done() || WaitingForText() || Showing<Scenes::CharacterSelectScene>() ||
+                               Showing<Scenes::MessageBoardScene>() || Showing<Scenes::MovieScene>();
+                    },
+                    600))
+                return false;
+            if (done()) return true;
+            if (Showing<Scenes::CharacterSelectScene>()) {
+                ClickAt(262, 340);
+                RunUntil([] { return !Showing<Scenes::CharacterSelectScene>(); }, 200);
+            } else if (Showing<Scenes::MessageBoardScene>()) {
+                RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120);
+                ClickAt(512, 300);
+                RunUntil([] { return !Showing<Scenes::MessageBoardScene>(); }, 200);
+            } else if (Showing<Scenes::MovieScene>()) {
+                ClickAt(512, 300);
+                RunUntil([] { return !Showing<Scenes::MovieScene>(); }, 200);
+            } else {
+                ClickAt(512, 300);
+            }
+        }
+        return RunUntil(done, 400);
+    }
 
     // ---- saving and loading through the screens ----
     // What a player reads of the page: who speaks, its text and the script line it stands on.
@@ -248,22 +282,30 @@ protected:
         Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture);
         return picture;
     }
+    // A point of the sakura petals that drift across the school gate.
+    static bool Petal(uint32_t argb) {
+        return Red(argb) > 220 && Green(argb) > 140 && Green(argb) < 225 && Blue(argb) > 170 &&
+               Blue(argb) > Green(argb);
+    }
     // The picture matches the one taken at the save on a grid of points, apart from what moves on a
-    // still page (the page-end mark).
+    // still page (the page-end mark and the drifting petals).
     static ::testing::AssertionResult SameSaveLoadFrame(const Platform::Image& actual,
                                                         const Platform::Image& expected) {
         if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
             return ::testing::AssertionFailure() << "sizes differ";
         int points = 0;
         int different = 0;
+        std::string where;
         for (int y = 4; y < actual.Height(); y += 16)
             for (int x = 4; x < actual.Width(); x += 16) {
                 if (x >= 940 && y >= 520) continue;
                 ++points;
-                if (!Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) ++different;
+                if (Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) continue;
+                if (Petal(actual.Pixel(x, y)) || Petal(expected.Pixel(x, y))) continue;
+                if (++different <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         if (different == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << different << " of " << points << " points differ";
+        return ::testing::AssertionFailure() << different << " of " << points << " points differ:" << where;
     }
     // The middle of the save screen's slot box at `index` on its page (five boxes a row).
     static std::pair<int, int> SaveSlotBox(int index) {
@@ -289,11 +331,6 @@ protected:
     std::vector<std::string> m_messages;
     std::set<int> m_states;
 };
-
-template <typename SceneClass>
-bool Showing() {
-    return dynamic_cast<SceneClass*>(Scenes::SceneManager::instance->m_pCurrentScene) != nullptr;
-}
 
 TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     ASSERT_NO_FATAL_FAILURE(StartGame("LogoScene"));
@@ -505,6 +542,7 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
             savedBox + "' AND givenname = 'かなで' AND length(savedate) = 12"),
         1);
     EXPECT_EQ(SaveQuery("SELECT count(*) FROM objectdata WHERE playdata_id = 2 AND name = 'fenna'"), 1);
+    EXPECT_EQ(SaveQuery("SELECT count(*) FROM accessorydata WHERE playdata_id = 2"), 1);
     EXPECT_EQ(SaveQuery("SELECT value FROM playvariable WHERE playdata_id = 2 AND name = '好感度'"), 0);
     // The slot's picture is the page shrunk to the thumbnail size: the sky and Fenna's hair.
     Platform::Image thumbnail;
@@ -532,11 +570,10 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
 
     // On through the choice (Fenna's way) to the star ending, and from its end to the title.
-    ASSERT_TRUE(
-        TurnPagesUntil([&] { return StateId() == Scenario::StateChoice; }, [&] { ClickAt(512, 300); }, 40));
+    ASSERT_TRUE(ClickOnUntil([&] { return StateId() == Scenario::StateChoice; }, 50)) << LogText();
     ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
     ClickAt(700, 210);
-    ASSERT_TRUE(TurnPagesUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 60)) << LogText();
+    ASSERT_TRUE(ClickOnUntil([&] { return InEnding(); }, 70)) << LogText();
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 3000, 50)) << LogText();
     EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
 
