@@ -1,7 +1,7 @@
 // A slot saved and loaded with the game's own row handlers while a real story shows a background, two
 // characters with expressions, a moving accessory, a playing music and a postponed command: the
 // story is built by its script in a hidden window, on the sample game's database files copied to a
-// fresh game folder.
+// fresh game folder. The save screen is opened over that story on a page of ten saved slots.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -37,6 +37,8 @@
 #include "engine/scenario/HistoryManager.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
+#include "game/scenes/SaveLoadScene.h"
+#include "tools/common/LayoutFileWriter.h"
 #include "tools/common/ObjectFileWriter.h"
 #include "tools/common/OggToneEncoder.h"
 
@@ -76,6 +78,56 @@ std::string CharacterFile(const std::string& name) {
     })"));
 }
 
+std::string Layout(const std::string& records) {
+    return ToolSupport::WriteLayoutFile(nlohmann::json::parse(R"({"records": [)" + records + "]}"));
+}
+
+std::string Board(const std::string& name, const std::string& image, int x, int y, int width, int height) {
+    return R"({"type": "board", "name": ")" + name + R"(", "image": ")" + image + R"(", "cell": [0, 0, )" +
+           std::to_string(width) + ", " + std::to_string(height) + R"(], "x": )" + std::to_string(x) +
+           R"(, "y": )" + std::to_string(y) + "}";
+}
+
+// The save screen's layouts as a game has them: the background, ten page buttons, the arrows, the back
+// button and the ten box places; a box with its number, its date, its badge and its thumbnail.
+void PutSaveScreen(const fs::path& resource) {
+    Put(resource / "Texture/UI/save_bg.png", Png(kWidth, kHeight, 0xFF203040u));
+    Put(resource / "Texture/UI/save_parts.png", Png(256, 256, 0xFFC0C0C0u));
+    Put(resource / "Object/UI/save_button.qmobj", ToolSupport::WriteObjectFile(nlohmann::json::parse(R"({
+      "type": "button", "name": "save_button", "image": "save_parts.png",
+      "cells": {"normal": [0, 0, 40, 30], "hover": [40, 0, 40, 30], "decided": [80, 0, 40, 30],
+                "disabled": [120, 0, 40, 30]}
+    })")));
+    std::string screen = Board("save_bg", "save_bg.png", 0, 0, kWidth, kHeight);
+    const auto button = [](const std::string& name, int x, int y) {
+        return R"(, {"type": "button", "file": "save_button.qmobj#)" + name + R"(", "x": )" +
+               std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}";
+    };
+    for (int n = 1; n <= 10; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "save_load_%02d", n);
+        screen += button(name, 200 + 50 * (n - 1), 520);
+        screen += ", " + Board("save_box" + std::to_string(n) + "_pos", "save_parts.png",
+                               40 + 190 * ((n - 1) % 5), 60 + 220 * ((n - 1) / 5), 4, 4);
+    }
+    screen +=
+        button("save_load_left", 140, 520) + button("save_load_right", 710, 520) + button("!_back", 960, 20);
+    Put(resource / "Layout/Save.qmlay", Layout(screen));
+    std::string box = Board("save_box01", "save_parts.png", 0, 0, 180, 200) + ", " +
+                      Board("save_box01_new", "save_parts.png", 130, 0, 50, 20) + ", " +
+                      Board("save_box01_thumb02", "save_parts.png", 10, 60, 160, 90) + ", " +
+                      Board("save_box01_root", "save_parts.png", 10, 160, 80, 20);
+    const char* const digits[] = {"save_box01_no100", "save_box01_no10",    "save_box01_no1",
+                                  "save_box01_y1000", "save_box01_year100", "save_box01_year10",
+                                  "save_box01_year1", "save_box01_month10", "save_box01_month1",
+                                  "save_box01_day10", "save_box01_day1",    "save_box01_hour10",
+                                  "save_box01_hour1", "save_box01_min10",   "save_box01_min1"};
+    for (int k = 0; k < 15; ++k)
+        box += ", " + Board(digits[k], "save_parts.png", k < 3 ? 10 + 12 * k : 10 + 11 * (k - 3),
+                            k < 3 ? 10 : 35, 10, 16);
+    Put(resource / "Layout/Save_Box.qmlay", Layout(box));
+}
+
 class SceneSetUp {
 public:
     SceneSetUp() {
@@ -109,6 +161,7 @@ public:
             "<set position=\"立ち絵右\" object=\"rival\" type=\"表情１\">\n"
             "<accessory object=\"bird\" position=\"立ち絵中\" movex=\"2\" movey=\"1\">\n"
             "<se name=\"door\" time=\"600000\">\n");
+        PutSaveScreen(resource);
 
         settings.System.CompanyName = "Torvane";
         settings.System.ProductName = "FennaFenna";
@@ -195,6 +248,32 @@ void LoadFullSceneIntoTheRunningGame(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadFullSceneIntoTheRunningGame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The save screen called over the story and shown: its layout, the first page's ten slot boxes with
+// their dates and thumbnails (160 x 90 pictures of the scene) from the save database and the save
+// folder, and the first frame that draws them; the screen then returns to the story, untimed.
+void OpenSaveScreenFirstPage(benchmark::State& state) {
+    SceneSetUp& world = World();
+    world.saves.serializer.handlers.captureThumbnail = [&world] {
+        return world.graphics.CaptureThumbnailPng(160, 90);
+    };
+    world.saves.CaptureThumbnail();
+    for (int slot = 0; slot < Scenes::SaveLoadScene::kSlotsPerPage; ++slot)
+        if (world.saves.Save(slot, world.story) != 1) state.SkipWithError("the save failed");
+    world.preference.lastsaveid = 0;
+    for (auto _ : state) {
+        auto* screen = new Scenes::SaveLoadScene();  // owned by the scene manager
+        world.scenes.CallScene(screen, world.story);
+        world.Frame();
+        if (world.scenes.m_pCurrentScene != screen || screen->m_slots[9].m_thumbnailPath.empty())
+            state.SkipWithError("the save screen did not show the saved slots");
+        state.PauseTiming();
+        world.scenes.ReturnToParent(screen);
+        world.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSaveScreenFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

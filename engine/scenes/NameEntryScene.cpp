@@ -170,11 +170,9 @@ void NameEntryScene::OnOkDecided(Controls::Control*) {
     if (manager == nullptr) return;
     auto* story = dynamic_cast<ScenarioScene*>(manager->CreateScene(ScreenNames::kFennaFennaScenarioScene));
     if (story == nullptr) return;
-    Scene* title = m_pParent;
-    manager->ChangeScene(this, story);
     // The story never returns to the title it was started from: the title goes with this screen
     // instead of staying alive, frozen, for the rest of the program.
-    if (title != nullptr && title != story) manager->QueueForDeletion(title);
+    manager->ChangeSceneClosingCallers(this, story);
     // Initialised now, so that its conductor starts in this update.
     manager->ClearPendingScenes();
     story->Initialize();

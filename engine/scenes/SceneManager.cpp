@@ -664,6 +664,18 @@ void SceneManager::ChangeScene(Scene* oldScene, Scene* newScene) {
     if (oldScene != newScene) QueueForDeletion(oldScene);
 }
 
+void SceneManager::ChangeSceneClosingCallers(Scene* oldScene, Scene* newScene) {
+    if (newScene == nullptr) return;
+    std::vector<Scene*> callers;
+    // Bounded by the live scenes, so that a parent chain that loops cannot hold the walk.
+    for (Scene* caller = oldScene != nullptr ? oldScene->m_pParent : nullptr;
+         caller != nullptr && caller != newScene && callers.size() < m_scenes.size();
+         caller = caller->m_pParent)
+        callers.push_back(caller);
+    ChangeScene(oldScene, newScene);
+    for (Scene* caller : callers) QueueForDeletion(caller);
+}
+
 void SceneManager::CallScene(Scene* child, Scene* parent) {
     if (child == nullptr) return;
     StartFade();

@@ -94,6 +94,10 @@ public:
     // The fade starts, `newScene` becomes current without a parent, `oldScene` goes at the end of the
     // update.
     void ChangeScene(Scene* oldScene, Scene* newScene);
+    // As ChangeScene, for a called screen that hands over to a scene of its own: the scenes that called
+    // `oldScene`, up to `newScene` should it be one of them, go as well, since nothing can return to
+    // them any more (a title that a loaded or new story replaced would otherwise live on, frozen).
+    void ChangeSceneClosingCallers(Scene* oldScene, Scene* newScene);
     // The fade starts and `child` becomes current; `parent` stays alive, frozen, until the child returns.
     void CallScene(Scene* child, Scene* parent);
     // The scene's parent becomes current again and the scene goes at the end of the update.

@@ -263,10 +263,8 @@ bool SaveLoadScene::LoadFromSlot(Scene* screen, int slot) {
             Variable::VariableManager::instance->Variables().GetValue(kAffectionVariable, affection);
         box->SetLife(affection, 0, 0);
     }
-    // The title the screen was called over gives way to the story for good, as it does to a new game.
-    Scene* title = made != nullptr ? screen->m_pParent : nullptr;
-    manager->ChangeScene(screen, story);
-    if (title != nullptr) manager->QueueForDeletion(title);
+    // A story made here replaces the title (or whatever called the screen) for good: it goes too.
+    manager->ChangeSceneClosingCallers(screen, story);
     return true;
 }
 

@@ -263,6 +263,14 @@ TEST_F(SaveLoadScreen, LoadingFromTheTitleMakesTheStoryAndAFailedLoadLeavesNoSto
     EXPECT_EQ(m_save->playData->scriptLine, 57);
     // Neither the screen nor the title it was called over is left behind the story.
     EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
+
+    // The end of the story, which has no parent, still leads to a title: a new one.
+    Register<Scenes::Scene>("TitleScene");
+    m_scenes->ReturnOrGoToTitle(loaded);
+    Frame();
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(dynamic_cast<Scenes::ScenarioScene*>(Current()), nullptr);
+    EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
 }
 
 }  // namespace

@@ -270,6 +270,20 @@ TEST_F(SavedScene, RowsWhoseNamesLeaveTheirFolderAreDroppedAndBadLayersIgnored) 
     EXPECT_EQ(sky->m_colorLeftTop, 0xFFFFFFFFu);
 }
 
+TEST_F(SavedScene, AnAccessoryWhoseSavedJumpLeavesTheScriptFolderComesBackWithoutTheJump) {
+    Script("<accessory object=\"bird\" position=\"立ち絵左\" jumpfile=\"second\" jumpblock=\"nest\">\n");
+    Save();
+    for (const char* jump : {"../../outside", "/etc/outside", "second"}) {
+        SCOPED_TRACE(jump);
+        TestSupport::ExecuteScript(m_saveDataBase,
+                                   std::string("update accessorydata set jumpfile = '") + jump + "';");
+        Reload();
+        auto* bird = In<Controls::Accessory>(CharacterLeft);
+        ASSERT_NE(bird, nullptr);  // the accessory itself still comes back
+        EXPECT_EQ(bird->m_jumpFile, std::string(jump) == "second" ? "second" : "");
+    }
+}
+
 TEST_F(SavedScene, AnObjectWhoseRowFailsLeavesNoDependentRowsAndFailsTheSlot) {
     Script(
         "<set position=\"立ち絵左\" object=\"hero\">\n"

@@ -135,10 +135,18 @@ void DataBaseManager::OpenSaveDataBase() {
         TellCannotSave();
         return;
     }
-    // A write-ahead log keeps each commit atomic and durable with one sync instead of several, which
-    // makes a whole slot save a few milliseconds; where the file system cannot share memory for it the
-    // database simply stays in its journal mode.
-    saveDataBase.Execute("PRAGMA journal_mode=WAL;");
+    // A write-ahead log keeps each slot save atomic; where the file system cannot share memory for it
+    // the database simply stays in its journal mode. With the log, a commit is not synced to the disk:
+    // the log is synced only when it is copied back into the database. A game that crashes or is
+    // killed loses nothing (the operating system still writes what the game wrote), and after a power
+    // loss the database is still whole, every slot its old or its new save; only the last saves before
+    // the power went may be the old ones. That keeps a slot save well below a frame instead of a wait
+    // for the disk on each one. Without the log every commit stays synced.
+    SQLite::StatementPtr journal = SQLite::Prepare("PRAGMA journal_mode=WAL;", saveDataBase);
+    std::string mode;
+    if (journal && journal->Step()) journal->GetColumnText(0, mode);
+    journal.reset();
+    if (mode == "wal") saveDataBase.Execute("PRAGMA synchronous=NORMAL;");
     // From here every failure to read or write the file tells the player, once, that saving is off;
     // a damaged file shows at once, at its first read.
     saveDataBase.SetFileFailureHandler([this] { TellCannotSave(); });

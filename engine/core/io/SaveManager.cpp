@@ -167,6 +167,7 @@ bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::Sc
         if (!step()) connection.MarkFailed();
         if (connection.TransactionFailed()) break;
     }
+    if (beforeCommit && !connection.TransactionFailed()) beforeCommit(connection, slot);
     if (connection.Commit() != 1) {
         if (withThumbnail) FS::RemoveFile(StagedThumbnailPath(slot, token));
         return false;

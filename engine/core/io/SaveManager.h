@@ -44,6 +44,9 @@ public:
 
     // Names each save's staged picture; empty gives 16 random hex digits (tests fix it).
     std::function<std::string()> stageToken;
+    // Called inside a slot's transaction once all of its rows and its picture are staged, just before
+    // the commit, with the connection that holds them (tests read there what is about to land).
+    std::function<void(SQLite::Connection& connection, int slot)> beforeCommit;
 
     int nextHistoryId = PlayDataSerializer::kFirstHistorySlot;
     PlayDataSerializer serializer;
