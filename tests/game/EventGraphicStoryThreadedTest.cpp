@@ -3,20 +3,15 @@
 // viewer's close button returns to the story.
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
 #include "engine/media/audio/Sound.h"
 #include "engine/media/audio/SoundManager.h"
-#include "engine/media/input/InputManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/EventLoop.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/EventGraphicScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
-#include "tests/support/FakeInputDevices.h"
 #include "tests/support/SampleGameCopy.h"
+#include "tests/support/SampleGameProgram.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -35,38 +30,25 @@ protected:
         TestSupport::CopySampleGame(m_game,
                                     {{"StartSceneName", "TestScene"}, {"StartScriptFile", "test_story"}});
         m_game.Write("Resource/Scenario/test_story.qm", kScript);
-        Platform::SetMessageBoxHandler(
-            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
-        TestSupport::RegisterAgainWhenTaken();  // another program of this process may have taken them
-        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
-        ASSERT_TRUE(m_app.InitInstance());
-        m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
-        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
-        auto devices = std::make_unique<TestSupport::FakeInputDevices>();
-        m_input = devices.get();
-        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_game));
     }
-    void TearDown() override {
-        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
-        m_app.ExitInstance();
-        Platform::SetMessageBoxHandler({});
-    }
+    void TearDown() override { m_program.Stop(); }
 
     void Frame() {
         m_clock.Advance(20);
-        m_loop->RunOnce(m_app);
+        m_program.RunOnce();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
     // A click at a point of the game picture, then frames for the button's decide effect and the fade.
     void Click(int x, int y) {
-        m_input->pointerX = x;
-        m_input->pointerY = y;
+        m_program.input->pointerX = x;
+        m_program.input->pointerY = y;
         Frame();
-        m_input->buttons[0] = 0x80;
+        m_program.input->buttons[0] = 0x80;
         Frame();
-        m_input->buttons[0] = 0;
+        m_program.input->buttons[0] = 0;
         Frames(40);
     }
     void ClickPart(const Objects::LayoutObject& layout, const std::string& part) {
@@ -85,9 +67,7 @@ protected:
     TestSupport::TempDir m_player;
     TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
     TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
-    CQuelmarApp m_app;
-    std::unique_ptr<Platform::EventLoop> m_loop;
-    TestSupport::FakeInputDevices* m_input = nullptr;
+    TestSupport::SampleGameProgram m_program;
 };
 
 TEST_F(EventGraphicStory, TheClickButtonOpensTheViewerWhoseRegionsSpeakAndItsCloseButtonReturns) {

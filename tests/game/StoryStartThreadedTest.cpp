@@ -4,14 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
 #include "engine/core/variable/PlayData.h"
-#include "engine/media/input/InputManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/EventLoop.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scenario/CommandRegistrar.h"
 #include "engine/scenario/Element.h"
 #include "engine/scenario/ElementCollector.h"
@@ -21,8 +16,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
-#include "tests/support/FakeInputDevices.h"
 #include "tests/support/SampleGameCopy.h"
+#include "tests/support/SampleGameProgram.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -61,33 +56,18 @@ protected:
         // The script is engine text on disk: code page 932, as the literal already is.
         m_game.Write("Resource/Scenario/test_story.qm", kScript);
 
-        Platform::SetMessageBoxHandler(
-            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
-        TestSupport::RegisterAgainWhenTaken();  // another program of this process may have taken them
-        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
-        ASSERT_TRUE(m_app.InitInstance());
-        m_loop = std::make_unique<Platform::EventLoop>(m_app.m_pMainWnd->GetWindow().Id());
-        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
-        auto devices = std::make_unique<TestSupport::FakeInputDevices>();
-        m_input = devices.get();
-        m_input->pointerX = 500;
-        m_input->pointerY = 300;
-        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_game, 500, 300));
     }
-    void TearDown() override {
-        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
-        m_app.ExitInstance();
-        Platform::SetMessageBoxHandler({});
-    }
+    void TearDown() override { m_program.Stop(); }
 
     void Frame() {
         m_clock.Advance(20);
-        m_loop->RunOnce(m_app);
+        m_program.RunOnce();
     }
     void Click() {
-        m_input->buttons[0] = 0x80;
+        m_program.input->buttons[0] = 0x80;
         Frame();
-        m_input->buttons[0] = 0;
+        m_program.input->buttons[0] = 0;
         Frame();
     }
     // Frames until the current text box shows its whole page (the sample's box reveals it letter by
@@ -109,9 +89,7 @@ protected:
     TestSupport::TempDir m_player;
     TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
     TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
-    CQuelmarApp m_app;
-    std::unique_ptr<Platform::EventLoop> m_loop;
-    TestSupport::FakeInputDevices* m_input = nullptr;
+    TestSupport::SampleGameProgram m_program;
 };
 
 TEST_F(StoryStart, TheFirstUpdatePlaysTheStartScriptAndClicksTurnItsPagesToTheEnd) {

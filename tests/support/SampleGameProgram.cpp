@@ -1,0 +1,33 @@
+#include "tests/support/SampleGameProgram.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/app/MainFrame.h"
+#include "engine/media/input/InputManager.h"
+#include "engine/platform/MessageBox.h"
+#include "tests/support/SampleGameCopy.h"
+
+namespace TestSupport {
+
+void SampleGameProgram::Start(const TempDir& game, int pointerX, int pointerY) {
+    Platform::SetMessageBoxHandler([](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
+    RegisterAgainWhenTaken();  // another program of this process may have taken them
+    app.m_executablePath = (game.Path() / "Module" / "FennaFenna").string();
+    ASSERT_TRUE(app.InitInstance());
+    loop = std::make_unique<Platform::EventLoop>(app.m_pMainWnd->GetWindow().Id());
+    app.m_pMainWnd->SetEventLoop(loop.get());
+    auto devices = std::make_unique<FakeInputDevices>();
+    input = devices.get();
+    input->pointerX = pointerX;
+    input->pointerY = pointerY;
+    ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
+}
+
+void SampleGameProgram::Stop() {
+    if (app.m_pMainWnd != nullptr) app.m_pMainWnd->SetEventLoop(nullptr);
+    app.ExitInstance();
+    input = nullptr;
+    Platform::SetMessageBoxHandler({});
+}
+
+}  // namespace TestSupport
