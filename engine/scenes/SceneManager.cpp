@@ -86,39 +86,39 @@ SceneManager::~SceneManager() {
 
 // ---- input ----
 
-template <typename Call>
-void SceneManager::RouteMouse(Call call) {
+template <typename Listener, typename Call>
+void SceneManager::RouteInput(Call call) {
     if (m_pDialog != nullptr)
-        call(static_cast<Input::IMouseListener*>(m_pDialog));
+        call(static_cast<Listener*>(m_pDialog));
     else if (m_pCurrentScene != nullptr)
-        call(static_cast<Input::IMouseListener*>(m_pCurrentScene));
+        call(static_cast<Listener*>(m_pCurrentScene));
 }
 
 void SceneManager::OnLeftButtonDown(const Input::Point& point) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonDown(point); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnLeftButtonDown(point); });
 }
 void SceneManager::OnLeftButtonUp(const Input::Point& point) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonUp(point); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnLeftButtonUp(point); });
 }
 void SceneManager::OnRightButtonDown(const Input::Point& point) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonDown(point); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnRightButtonDown(point); });
 }
 void SceneManager::OnRightButtonUp(const Input::Point& point) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonUp(point); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnRightButtonUp(point); });
 }
 void SceneManager::OnWheel(int delta) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnWheel(delta); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnWheel(delta); });
 }
 void SceneManager::OnMouseMove(const Input::Point& point) {
-    RouteMouse([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
+    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
 }
 
+// While a question is open the frozen scene under it hears no keys either: they answer the question.
 void SceneManager::OnKeyDown(int keyCode) {
-    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyDown(keyCode);
+    RouteInput<Input::IKeyboardListener>([&](Input::IKeyboardListener* to) { to->OnKeyDown(keyCode); });
 }
-
 void SceneManager::OnKeyUp(int keyCode) {
-    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyUp(keyCode);
+    RouteInput<Input::IKeyboardListener>([&](Input::IKeyboardListener* to) { to->OnKeyUp(keyCode); });
 }
 
 // ---- start-up and shut-down ----
