@@ -86,39 +86,42 @@ SceneManager::~SceneManager() {
 
 // ---- input ----
 
-template <typename Listener, typename Call>
-void SceneManager::RouteInput(Call call) {
+template <typename Call>
+void SceneManager::RouteMouse(Call call) {
     if (m_pDialog != nullptr)
-        call(static_cast<Listener*>(m_pDialog));
+        call(static_cast<Input::IMouseListener*>(m_pDialog));
     else if (m_pCurrentScene != nullptr)
-        call(static_cast<Listener*>(m_pCurrentScene));
+        call(static_cast<Input::IMouseListener*>(m_pCurrentScene));
 }
 
 void SceneManager::OnLeftButtonDown(const Input::Point& point) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnLeftButtonDown(point); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonDown(point); });
 }
 void SceneManager::OnLeftButtonUp(const Input::Point& point) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnLeftButtonUp(point); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnLeftButtonUp(point); });
 }
 void SceneManager::OnRightButtonDown(const Input::Point& point) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnRightButtonDown(point); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonDown(point); });
 }
 void SceneManager::OnRightButtonUp(const Input::Point& point) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnRightButtonUp(point); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnRightButtonUp(point); });
 }
 void SceneManager::OnWheel(int delta) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnWheel(delta); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnWheel(delta); });
 }
 void SceneManager::OnMouseMove(const Input::Point& point) {
-    RouteInput<Input::IMouseListener>([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
+    RouteMouse([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
 }
 
-// While a question is open the frozen scene under it hears no keys either: they answer the question.
+// Keys go to the current scene even while a question is open; the question hears the presses first,
+// so that it can be answered by keys as well.
 void SceneManager::OnKeyDown(int keyCode) {
-    RouteInput<Input::IKeyboardListener>([&](Input::IKeyboardListener* to) { to->OnKeyDown(keyCode); });
+    if (m_pDialog != nullptr) m_pDialog->OnKeyDown(keyCode);
+    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyDown(keyCode);
 }
+
 void SceneManager::OnKeyUp(int keyCode) {
-    RouteInput<Input::IKeyboardListener>([&](Input::IKeyboardListener* to) { to->OnKeyUp(keyCode); });
+    if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyUp(keyCode);
 }
 
 // ---- start-up and shut-down ----

@@ -141,9 +141,9 @@ private:
     Objects::BoardObject* FindSnapshot() const;
     void RemoveSnapshot(Objects::BoardObject* snapshot);
     void Step(const char* name);
-    // Mouse and key input goes to the open dialog, else to the current scene, else nowhere.
-    template <typename Listener, typename Call>
-    void RouteInput(Call call);
+    // Mouse input goes to the open dialog, else to the current scene, else nowhere.
+    template <typename Call>
+    void RouteMouse(Call call);
 
     // Start-up steps, in order.
     void BuildSceneRegistry();
