@@ -21,7 +21,8 @@ namespace Objects {
 // The modal yes/no question: a half-dark veil over the game, the layout of the `Dialog` settings with
 // its "adv_yes" and "adv_no" buttons (and optional "info_circle_yes" / "info_circle_no" accessories
 // whose animation plays before the answer counts), and the question text. The scene manager owns it,
-// gives it the mouse and the keys, and polls the result (0 open, 1 no, 2 yes).
+// gives it the mouse and the key presses (the scene under it hears the keys too), and polls the result
+// (0 open, 1 no, 2 yes).
 class Dialog : public Object, public Input::IMouseListener, public Input::IKeyboardListener {
 public:
     enum Result : int { Unanswered = 0, AnsweredNo = 1, AnsweredYes = 2 };
