@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/media/input/IKeyboardListener.h"
 #include "engine/media/input/IMouseListener.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/Object.h"
@@ -20,8 +21,9 @@ namespace Objects {
 // The modal yes/no question: a half-dark veil over the game, the layout of the `Dialog` settings with
 // its "adv_yes" and "adv_no" buttons (and optional "info_circle_yes" / "info_circle_no" accessories
 // whose animation plays before the answer counts), and the question text. The scene manager owns it,
-// gives it the mouse, and polls the result (0 open, 1 no, 2 yes).
-class Dialog : public Object, public Input::IMouseListener {
+// gives it the mouse and the key presses (the scene under it hears the keys too), and polls the result
+// (0 open, 1 no, 2 yes).
+class Dialog : public Object, public Input::IMouseListener, public Input::IKeyboardListener {
 public:
     enum Result : int { Unanswered = 0, AnsweredNo = 1, AnsweredYes = 2 };
 
@@ -44,6 +46,8 @@ public:
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;
     void OnMouseMove(const Input::Point& point) override;
+    // The arrows move between the answers and Enter gives the one moved to; releases do nothing.
+    void OnKeyDown(int keyCode) override { m_layout.HandleFocusKey(keyCode); }
 
     // The yes or no button's Decided.
     void OnButtonDecided(Controls::Control* sender);

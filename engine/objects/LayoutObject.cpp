@@ -9,7 +9,9 @@
 #include "engine/objects/Animation.h"
 #include "engine/objects/LayoutLoader.h"
 #include "engine/objects/controls/Accessory.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/platform/Cp932.h"
+#include "engine/platform/DirectInputKeys.h"
 
 namespace Objects {
 namespace {
@@ -93,6 +95,7 @@ void LayoutObject::ResetAccessories() {
 }
 
 void LayoutObject::Finalize() {
+    m_pFocused = nullptr;
     // Emptied before the children go, so a child that reaches back into its layout finds nothing.
     std::vector<Object*> children;
     children.swap(m_children);
@@ -133,6 +136,8 @@ void LayoutObject::OnWheel(int delta) {
     ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnWheel(delta); });
 }
 void LayoutObject::OnMouseMove(const Input::Point& point) {
+    // The pointer takes over from the keys: each button shows again whether it is under it.
+    m_pFocused = nullptr;
     ForEachListener<Input::IMouseListener>(m_children, true, [&](auto* l) { l->OnMouseMove(point); });
 }
 void LayoutObject::OnKeyDown(int keyCode) {
@@ -140,6 +145,50 @@ void LayoutObject::OnKeyDown(int keyCode) {
 }
 void LayoutObject::OnKeyUp(int keyCode) {
     ForEachListener<Input::IKeyboardListener>(m_children, true, [&](auto* l) { l->OnKeyUp(keyCode); });
+}
+
+Controls::Button* LayoutObject::FocusedButton() const {
+    if (m_pFocused == nullptr) return nullptr;
+    const bool present = std::find(m_children.begin(), m_children.end(), m_pFocused) != m_children.end();
+    return present ? m_pFocused : nullptr;
+}
+
+bool LayoutObject::HandleFocusKey(int keyCode) {
+    Controls::Button* focused = FocusedButton();
+    if (keyCode == Platform::Dik::Return || keyCode == Platform::Dik::NumpadEnter) {
+        if (focused == nullptr || !focused->TakesMouse(true)) return false;
+        focused->Decide();
+        return true;
+    }
+    int step = 0;
+    if (keyCode == Platform::Dik::Down || keyCode == Platform::Dik::Right)
+        step = 1;
+    else if (keyCode == Platform::Dik::Up || keyCode == Platform::Dik::Left)
+        step = -1;
+    else
+        return false;
+
+    std::vector<Controls::Button*> buttons;
+    for (Object* child : m_children)
+        if (auto* button = dynamic_cast<Controls::Button*>(child);
+            button != nullptr && button->TakesMouse(true))
+            buttons.push_back(button);
+    if (buttons.empty()) return true;
+    const auto at = std::find(buttons.begin(), buttons.end(), focused);
+    const int count = static_cast<int>(buttons.size());
+    int next = step > 0 ? 0 : count - 1;
+    if (at != buttons.end()) next = (static_cast<int>(at - buttons.begin()) + step + count) % count;
+    Controls::Button* target = buttons[static_cast<size_t>(next)];
+    if (focused != nullptr && focused != target && focused->m_state == Controls::Button::Hover) {
+        focused->m_state = Controls::Button::Normal;
+        focused->RaiseEvent(Controls::MouseLeave, focused);
+    }
+    if (target->m_state != Controls::Button::Hover) {
+        target->m_state = Controls::Button::Hover;
+        target->RaiseEvent(Controls::MouseEnter, target);
+    }
+    m_pFocused = target;
+    return true;
 }
 
 }  // namespace Objects

@@ -7,6 +7,10 @@
 #include "engine/media/input/IMouseListener.h"
 #include "engine/objects/Object.h"
 
+namespace Controls {
+class Button;
+}
+
 namespace Objects {
 
 // A screen layout: the pictures and controls of a ".qmlay" file (and parts added later) as one object.
@@ -55,8 +59,19 @@ public:
     void OnKeyDown(int keyCode) override;
     void OnKeyUp(int keyCode) override;
 
+    // Play by keys alone, for screens without keys of their own: an arrow moves a focus round the
+    // buttons that would take a click now, in layout order (up and left back, down and right on),
+    // showing the focused one hovered; Enter decides it. A mouse move drops the focus. Whether the
+    // key was one of these.
+    bool HandleFocusKey(int keyCode);
+    // The button the arrows last moved to, while it is still a part of the layout; else null.
+    Controls::Button* FocusedButton() const;
+
     // Owned, in drawing order: file order, then parts added by AddPart where it put them.
     std::vector<Object*> m_children;
+
+private:
+    Controls::Button* m_pFocused = nullptr;
 };
 
 }  // namespace Objects

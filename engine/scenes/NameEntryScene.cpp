@@ -115,6 +115,11 @@ void NameEntryScene::OnLeftButtonDown(const Input::Point& point) {
 
 void NameEntryScene::OnKeyUp(int keyCode) {
     m_layout.OnKeyUp(keyCode);
+    if (keyCode == Platform::Dik::Tab) {
+        if (m_givenPlaced && m_familyPlaced)
+            OnEditPressed(givenNameEdit.m_active != 0 ? &familyNameEdit : &givenNameEdit);
+        return;
+    }
     if (keyCode != Platform::Dik::Return && keyCode != Platform::Dik::NumpadEnter) return;
     for (Controls::TextEdit* edit : {&givenNameEdit, &familyNameEdit})
         if (edit->m_active != 0 && !edit->GetText().empty()) edit->m_active = 0;

@@ -31,6 +31,8 @@ public:
     void ReturnToParent() override;
 
     void OnLeftButtonDown(const Input::Point& point) override;
+    // Enter ends the typing in an edit that holds text; Tab moves the typing to the other edit, as a
+    // press inside it does.
     void OnKeyUp(int keyCode) override;
 
     void OnOkDecided(Controls::Control* sender);

@@ -103,6 +103,12 @@ void Scene::PlayGameEndVoice() {
     GameEndVoice::Play();
 }
 
+void Scene::OnKeyDown(int keyCode) {
+    m_layout.OnKeyDown(keyCode);
+    if (SceneManager::instance == nullptr || SceneManager::instance->m_pDialog == nullptr)
+        m_layout.HandleFocusKey(keyCode);
+}
+
 void Scene::OnRightButtonUp(const Input::Point& point) {
     m_layout.OnRightButtonUp(point);
     if (dynamic_cast<Controls::Button*>(m_layout.FindPart("!_back")) != nullptr) ReturnToParent();

@@ -58,7 +58,10 @@ public:
     // One random game-end system voice, played to its end (never longer than the voice and a margin).
     void PlayGameEndVoice();
 
-    void OnKeyDown(int keyCode) override { m_layout.OnKeyDown(keyCode); }
+    // To the layout's controls; then, unless a question is open over the screen, the arrows and Enter
+    // walk and decide the layout's buttons, so that a screen without keys of its own is played by keys
+    // alone as well.
+    void OnKeyDown(int keyCode) override;
     void OnKeyUp(int keyCode) override { m_layout.OnKeyUp(keyCode); }
     void OnLeftButtonDown(const Input::Point& point) override { m_layout.OnLeftButtonDown(point); }
     void OnLeftButtonUp(const Input::Point& point) override { m_layout.OnLeftButtonUp(point); }

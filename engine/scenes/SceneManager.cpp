@@ -113,7 +113,10 @@ void SceneManager::OnMouseMove(const Input::Point& point) {
     RouteMouse([&](Input::IMouseListener* to) { to->OnMouseMove(point); });
 }
 
+// Keys go to the current scene even while a question is open; the question hears the presses first,
+// so that it can be answered by keys as well.
 void SceneManager::OnKeyDown(int keyCode) {
+    if (m_pDialog != nullptr) m_pDialog->OnKeyDown(keyCode);
     if (m_pCurrentScene != nullptr) m_pCurrentScene->OnKeyDown(keyCode);
 }
 

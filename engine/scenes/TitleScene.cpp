@@ -157,7 +157,8 @@ void TitleScene::UpdateHoverHighlights() {
     const Input::Point pointer = Input::InputManager::instance->GetCursorPosition();
     for (const Entry& entry : kHoverOrder) {
         auto* button = dynamic_cast<Controls::Button*>(m_layout.FindPart(entry.button));
-        if (button == nullptr || button->HitTest(pointer) == 0 || button->m_enabled == 0) continue;
+        if (button == nullptr || button->m_enabled == 0) continue;
+        if (button->HitTest(pointer) == 0 && button != m_layout.FocusedButton()) continue;
         if (auto* highlight = dynamic_cast<Objects::BoardObject*>(m_layout.FindPart(entry.highlight)))
             highlight->m_visible = 1;
         return;

@@ -25,6 +25,7 @@
 #include "engine/objects/Dialog.h"
 #include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
@@ -228,16 +229,41 @@ protected:
         ClickAt(static_cast<int>(part->m_x) + part->GetWidth() / 2,
                 static_cast<int>(part->m_y) + part->GetHeight() / 2);
     }
-    // Answers the confirmation named `name`, once it is open, with its yes or no button.
-    void AnswerConfirmation(const std::string& name, bool yes) {
+    // The confirmation named `name` once it is open, or null when it does not open.
+    Objects::Dialog* WaitForConfirmation(const std::string& name) {
         Objects::Dialog* dialog = nullptr;
-        ASSERT_TRUE(RunUntil(
+        RunUntil(
             [&] {
                 dialog = Scenes::SceneManager::instance->m_pDialog;
                 return dialog != nullptr && dialog->m_dialogName == name;
             },
-            60));
+            60);
+        return dialog != nullptr && dialog->m_dialogName == name ? dialog : nullptr;
+    }
+    // Answers the confirmation named `name`, once it is open, with its yes or no button.
+    void AnswerConfirmation(const std::string& name, bool yes) {
+        Objects::Dialog* dialog = WaitForConfirmation(name);
+        ASSERT_NE(dialog, nullptr) << name;
         ClickLayoutPart(dialog->m_layout, yes ? "adv_yes" : "adv_no");
+    }
+    // The name of the button the arrows moved to in `layout`, "none" when none.
+    static std::string KeyFocus(const Objects::LayoutObject& layout) {
+        const Controls::Button* button = layout.FocusedButton();
+        return button != nullptr ? button->m_name : "none";
+    }
+    // Replaces the `length` letters of the active name edit with a kana name, by keys and the input
+    // method: backspaces, then the name composed and committed.
+    void Retype(TestSupport::TextEvents& text, const std::string& name, int length) {
+        for (int i = 0; i < length; ++i) {
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, true);
+            Frame();
+            m_input->PushKey(SDL_SCANCODE_BACKSPACE, false);
+            Frame();
+        }
+        text.Compose(name, 0, 0);
+        Frame();
+        text.Type(name);
+        Frame();
     }
     // The way a player ends the program and starts it again: the same game, the same player's files.
     void StartAgainAfterShutDown(const std::string& startScene) {
@@ -266,9 +292,16 @@ protected:
         return RunUntil(done, 400);
     }
     // Turns pages with `advance` like TurnPagesUntil, and passes the story's own screens on the way
-    // with a click each: the seat beside Fenna on the character select, the notice on the message board
-    // once its paper shows, and the star ending's movie.
-    bool PlayOnUntil(const std::function<bool()>& done, const std::function<void()>& advance, int pages) {
+    // with a click each (with `byKeys`, with keys): the seat beside Fenna on the character select, the
+    // notice on the message board once its paper shows, and the star ending's movie.
+    bool PlayOnUntil(const std::function<bool()>& done, const std::function<void()>& advance, int pages,
+                     bool byKeys = false) {
+        const auto pass = [&](int x, int y) {
+            if (byKeys)
+                Key(SDL_SCANCODE_RETURN);
+            else
+                ClickAt(x, y);
+        };
         for (int step = 0; step < pages; ++step) {
             if (!RunUntil(
                     [&] {
@@ -279,14 +312,15 @@ protected:
                 return false;
             if (done()) return true;
             if (Showing<Scenes::CharacterSelectScene>()) {
-                ClickAt(262, 340);
+                if (byKeys) Key(SDL_SCANCODE_RIGHT);  // the first seat, beside Fenna
+                pass(262, 340);
                 RunUntil([] { return !Showing<Scenes::CharacterSelectScene>(); }, 200);
             } else if (Showing<Scenes::MessageBoardScene>()) {
                 RunUntil([&] { return Near(Pixel(330, 440), 0xFFFFFCF0, 8); }, 120);
-                ClickAt(512, 300);
+                pass(512, 300);
                 RunUntil([] { return !Showing<Scenes::MessageBoardScene>(); }, 200);
             } else if (Showing<Scenes::MovieScene>()) {
-                ClickAt(512, 300);
+                pass(512, 300);
                 RunUntil([] { return !Showing<Scenes::MovieScene>(); }, 200);
             } else {
                 advance();
@@ -413,23 +447,11 @@ TEST_P(PlayThrough, TheTitleStartsANewGameThroughNameEntryWithAKanaName) {
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::NameEntryScene>(); }, 120));
     Frame();
     // The family name's edit is the active one: its default goes, a kana name comes in.
+    // Kana come from the input method: shown as a composition, then committed.
     TestSupport::TextEvents text(m_app.m_pMainWnd->GetWindow().Id(), *m_app.m_pMainWnd);
-    const auto retype = [&](const std::string& name, int length) {
-        for (int i = 0; i < length; ++i) {
-            m_input->PushKey(SDL_SCANCODE_BACKSPACE, true);
-            Frame();
-            m_input->PushKey(SDL_SCANCODE_BACKSPACE, false);
-            Frame();
-        }
-        // Kana come from the input method: shown as a composition, then committed.
-        text.Compose(name, 0, 0);
-        Frame();
-        text.Type(name);
-        Frame();
-    };
-    retype("ほしの", 3);
+    Retype(text, "ほしの", 3);
     ClickAt(500, 320);  // the given name's edit
-    retype("かなで", 4);
+    Retype(text, "かなで", 4);
     auto* entry = dynamic_cast<Scenes::NameEntryScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->familyNameEdit.GetText(), "ほしの");
@@ -949,6 +971,85 @@ TEST_P(PlayThrough, FromTheTitleToTheRoomEndingAndOutThroughTheGameEndConfirmati
     ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 120));
     ClickAt(512, 544);  // ゲーム終了
     ASSERT_NO_FATAL_FAILURE(AnswerConfirmation("GameEnd", true));
+    EXPECT_TRUE(RunUntil([&] { return !m_loop->IsRunning(); }, 60));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// The same road by keys alone: the menus' entries and the confirmation's answers walked to with the
+// arrows and taken with Enter, the names typed, the pages turned with Enter.
+TEST_P(PlayThrough, ByKeysAloneFromTheTitleToTheRoomEndingAndOutThroughTheGameEndConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    auto* title = dynamic_cast<Scenes::TitleScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    // The first entry, with its highlight beside it as under the pointer.
+    Key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(KeyFocus(title->m_layout), "title_Start");
+    EXPECT_EQ(title->m_layout.FindPart("apple_Start")->m_visible, 1);
+    EXPECT_EQ(title->m_layout.FindPart("apple_Load")->m_visible, 0);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::NameEntryScene>(); }, 120));
+    Frame();
+    auto* entry = dynamic_cast<Scenes::NameEntryScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    // The family name first, Tab to the given name; then down to 決定.
+    TestSupport::TextEvents text(m_app.m_pMainWnd->GetWindow().Id(), *m_app.m_pMainWnd);
+    Retype(text, "ほしの", 3);
+    Key(SDL_SCANCODE_TAB);
+    EXPECT_EQ(entry->givenNameEdit.m_active, 1);
+    EXPECT_EQ(entry->familyNameEdit.m_active, 0);
+    Retype(text, "すず", 4);
+    EXPECT_EQ(entry->familyNameEdit.GetText(), "ほしの");
+    EXPECT_EQ(entry->givenNameEdit.GetText(), "すず");
+    Key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(KeyFocus(entry->m_layout), "nameentry_ok");
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 120)) << LogText();
+    EXPECT_EQ(Variable::PlayData::instance->givenName, "すず");
+    EXPECT_EQ(Variable::PlayData::instance->familyName, "ほしの");
+
+    const auto enter = [&] { Key(SDL_SCANCODE_RETURN); };
+    ASSERT_TRUE(PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, enter, 90, true))
+        << LogText();
+    EXPECT_EQ(Variable("ルート"), 1) << "the seat beside Fenna";
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    Key(SDL_SCANCODE_DOWN);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 300)) << StateId();
+    EXPECT_EQ(Variable("ルート"), 2);
+    ASSERT_TRUE(PlayOnUntil([&] { return InEnding(); }, enter, 70, true)) << LogText();
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 2000, 50)) << LogText();
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 120));
+
+    // Up goes round to the last entry. The confirmation takes the keys while it is open: the title
+    // under it keeps its focus, and "no" leaves the title as it was.
+    title = dynamic_cast<Scenes::TitleScene*>(Scenes::SceneManager::instance->m_pCurrentScene);
+    const auto askGameEnd = [&] {
+        Key(SDL_SCANCODE_RETURN);
+        Objects::Dialog* dialog = WaitForConfirmation("GameEnd");
+        RunUntil([] { return false; }, 4);
+        return dialog;
+    };
+    Key(SDL_SCANCODE_UP);
+    EXPECT_EQ(KeyFocus(title->m_layout), "title_GameEnd");
+    Objects::Dialog* dialog = askGameEnd();
+    ASSERT_NE(dialog, nullptr);
+    Key(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(KeyFocus(dialog->m_layout), "adv_yes");
+    Key(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(KeyFocus(dialog->m_layout), "adv_no");
+    EXPECT_EQ(KeyFocus(title->m_layout), "title_GameEnd");
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([] { return Scenes::SceneManager::instance->m_pDialog == nullptr; }, 60));
+    EXPECT_TRUE(Showing<Scenes::TitleScene>());
+    EXPECT_TRUE(m_loop->IsRunning());
+    dialog = askGameEnd();
+    ASSERT_NE(dialog, nullptr);
+    Key(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(KeyFocus(dialog->m_layout), "adv_no");
+    Key(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(KeyFocus(dialog->m_layout), "adv_yes");
+    Key(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(RunUntil([&] { return !m_loop->IsRunning(); }, 60));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());

@@ -17,6 +17,7 @@
 #include "engine/objects/controls/Accessory.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
+#include "engine/platform/DirectInputKeys.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourceDescriptions.h"
@@ -418,6 +419,50 @@ TEST_F(LayoutFrames, OverlappingButtonsAreDecidedLastLoadedFirstAndADisabledOneH
     EXPECT_EQ(journal.order, (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(disabled->m_state, Controls::Button::Normal);
     EXPECT_EQ(disabled->m_hover, 0);
+}
+
+TEST_F(LayoutFrames, TheArrowsWalkTheButtonsThatTakeAClickRoundAndEnterDecidesTheOneWalkedTo) {
+    PutLayout("three", R"({"records": [{"x": 10, "y": 10, "type": "button", "file": "a.qmobj"},
+                                       {"x": 10, "y": 40, "type": "button", "file": "b.qmobj"},
+                                       {"x": 10, "y": 70, "type": "button", "file": "c.qmobj"}]})");
+    Objects::LayoutObject layout;
+    layout.Load("three");
+    ASSERT_EQ(layout.m_children.size(), 3u);
+    DecideJournal journal;
+    for (Objects::Object* child : layout.m_children) {
+        auto* button = static_cast<Controls::Button*>(child);
+        button->m_alpha = 255;
+        button->AddHandler(Controls::Decided, new Utility::Delegate<DecideJournal, Controls::Control>(
+                                                  &journal, &DecideJournal::Decided));
+    }
+    const auto focused = [&] {
+        const Controls::Button* button = layout.FocusedButton();
+        return button != nullptr ? button->m_name : std::string("none");
+    };
+    auto* a = static_cast<Controls::Button*>(layout.FindPart("a"));
+    auto* b = static_cast<Controls::Button*>(layout.FindPart("b"));
+    // Nothing is focused until an arrow: Enter decides nothing, other keys are not taken.
+    EXPECT_FALSE(layout.HandleFocusKey(Platform::Dik::Return));
+    EXPECT_FALSE(layout.HandleFocusKey(Platform::Dik::Space));
+    EXPECT_TRUE(layout.HandleFocusKey(Platform::Dik::Up));
+    EXPECT_EQ(focused(), "c");
+    EXPECT_TRUE(layout.HandleFocusKey(Platform::Dik::Right));
+    EXPECT_EQ(focused(), "a");
+    EXPECT_EQ(a->m_state, Controls::Button::Hover);
+    // A disabled button is passed over, and the one left shows its normal cell again.
+    b->m_enabled = 0;
+    layout.HandleFocusKey(Platform::Dik::Down);
+    EXPECT_EQ(focused(), "c");
+    EXPECT_EQ(a->m_state, Controls::Button::Normal);
+    EXPECT_TRUE(layout.HandleFocusKey(Platform::Dik::NumpadEnter));
+    layout.HandleFocusKey(Platform::Dik::Left);
+    EXPECT_TRUE(layout.HandleFocusKey(Platform::Dik::Return));
+    EXPECT_EQ(journal.order, (std::vector<std::string>{"c", "a"}));
+    // The pointer takes over: Enter decides nothing until an arrow again.
+    layout.OnMouseMove(Input::Point{500, 500});
+    EXPECT_EQ(focused(), "none");
+    EXPECT_FALSE(layout.HandleFocusKey(Platform::Dik::Return));
+    EXPECT_EQ(journal.order.size(), 2u);
 }
 
 TEST_F(LayoutFrames, PartsAreDrawnInOrderAtTheLayoutsPlaceWithItsAlpha) {

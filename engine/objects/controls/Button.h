@@ -82,7 +82,6 @@ public:
     int m_cellOverrideU = -1;
     int m_cellOverrideV = -1;
 
-protected:
     // Presses and releases are taken only outside the effect and the disabled state, while visible,
     // enabled, not click-locked and fully opaque; moves under the same conditions but the lock.
     bool TakesMouse(bool click) const;
