@@ -13,9 +13,10 @@ add_custom_command(
   OUTPUT ${QUELMAR_MOVIE_STAGE}/Torvane_logo.dat ${QUELMAR_MOVIE_STAGE}/opening.dat
          ${QUELMAR_MOVIE_STAGE}/shootingstar.dat ${QUELMAR_FICTION_PICTURE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELMAR_MOVIE_STAGE} ${QUELMAR_RESOURCE_STAGE}/Texture/UI
-  # The maker's logo: three silent seconds at half the game size.
+  # The maker's logo: three silent seconds over the whole game screen (the logo screen shows the movie at
+  # its own size from the top-left corner).
   COMMAND ${QUELMAR_FFMPEG} ${QUELMAR_FFMPEG_ARGS}
-    -f lavfi -i "testsrc2=size=512x288:rate=30:duration=3,drawbox=x=156:y=94:w=200:h=100:color=white@0.8:t=fill"
+    -f lavfi -i "testsrc2=size=1024x576:rate=30:duration=3,drawbox=x=312:y=188:w=400:h=200:color=white@0.8:t=fill"
     -c:v mpeg4 -q:v 3 -f avi ${QUELMAR_MOVIE_STAGE}/Torvane_logo.dat
   # The opening: five seconds over the whole game screen with a tone.
   COMMAND ${QUELMAR_FFMPEG} ${QUELMAR_FFMPEG_ARGS}
