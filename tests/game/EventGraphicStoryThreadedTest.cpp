@@ -51,6 +51,18 @@ protected:
         m_program.input->buttons[0] = 0;
         Frames(40);
     }
+    // A click on a region of the viewer: its voice starts with the release. The voice is checked on
+    // that frame, for the sound thread releases it once it has played out, at the pace of the real
+    // audio device, however many of the test's frames that took.
+    void ClickRegion(int x, int y) {
+        m_input->pointerX = x;
+        m_input->pointerY = y;
+        Frame();
+        m_input->buttons[0] = 0x80;
+        Frame();
+        m_input->buttons[0] = 0;
+        Frame();
+    }
     void ClickPart(const Objects::LayoutObject& layout, const std::string& part) {
         const Objects::Object* object = layout.FindPart(part);
         ASSERT_NE(object, nullptr) << part;
@@ -84,9 +96,11 @@ TEST_F(EventGraphicStory, TheClickButtonOpensTheViewerWhoseRegionsSpeakAndItsClo
     EXPECT_EQ(viewer->m_images.size(), 2u) << "the sky and the shooting star";
     EXPECT_EQ(viewer->m_clickRects.size(), 2u);
 
-    Click(840, 90);  // the shooting star
+    ClickRegion(840, 90);  // the shooting star
+    EXPECT_EQ(viewer->m_playingVoice, "Fenna_004");
     EXPECT_TRUE(IsPlaying("Fenna_004"));
-    Click(300, 150);  // the sky
+    ClickRegion(300, 150);  // the sky
+    EXPECT_EQ(viewer->m_playingVoice, "Fenna_005");
     EXPECT_TRUE(IsPlaying("Fenna_005"));
     EXPECT_EQ(Audio::SoundManager::instance->FindSound("Fenna_004"), nullptr);
 

@@ -18,7 +18,6 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/core/variable/VolumeScale.h"
-#include "engine/effects/EffectRegistrar.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/input/InputManager.h"
@@ -32,7 +31,6 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
-#include "engine/scenario/CommandRegistrar.h"
 #include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/ScenarioParser.h"
 #include "engine/scenario/StateId.h"
@@ -44,7 +42,6 @@
 #include "engine/scenes/MovieScene.h"
 #include "engine/scenes/NameEntryScene.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/HistoryScene.h"
@@ -108,14 +105,9 @@ protected:
     void LaunchGame() {
         Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
                                               const std::string& text) { m_messages.push_back(text); });
-        // The scenes, commands and effects registered before main were taken by the first game of
-        // this process; every later one gets them written again.
-        static int gamesStarted = 0;
-        if (gamesStarted++ > 0) {
-            Scenes::SceneRegistry().RegisterAgain();
-            Scenario::CommandRegistry().RegisterAgain();
-            Effects::EffectRegistry().RegisterAgain();
-        }
+        // The scenes, commands and effects registered before main are written again once anything of
+        // this process has taken them: an earlier game, or a test of another suite that ran first.
+        TestSupport::RegisterAgainWhenTaken();
         m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
         ASSERT_TRUE(m_app.InitInstance());
         const uint32_t window = m_app.m_pMainWnd->GetWindow().Id();
@@ -478,7 +470,7 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     EXPECT_NE(SavedSystemVariable("辞書03"), 1);  // the glossary word is not seen yet
 
     // The first page: the school under a blue sky, the monologue window over its lower part.
-    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600)) << StateId();
+    ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600)) << LogText() << " state " << StateId();
     EXPECT_EQ(Story()->m_currentTextBoxName, "monologue");
     EXPECT_TRUE(Near(Pixel(600, 40), 0xFF77BBF1, 16));
     EXPECT_LT(Brightness(Pixel(60, 520)), Brightness(Pixel(60, 380)));
@@ -724,10 +716,11 @@ TEST_P(PlayThrough, TheBacklogScrollsReplaysAndJumpsBackToAnEarlierPage) {
     };
     ASSERT_TRUE(PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, wheelDown, 70))
         << LogText() << " state " << StateId();
-    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60)) << std::hex << Pixel(700, 210);
     ClickAt(700, 210);
     ASSERT_TRUE(
-        TurnPagesUntil([&] { return Speaker() == "かなで" && Variable("ルート") == 1; }, wheelDown, 10));
+        TurnPagesUntil([&] { return Speaker() == "かなで" && Variable("ルート") == 1; }, wheelDown, 10))
+        << LogText() << " state " << StateId();
     ASSERT_TRUE(RunUntil([&] { return PageComplete(); }, 400));
     const int pages = Scenario::HistoryManager::instance->GetCount();
     ASSERT_GT(pages, 8);

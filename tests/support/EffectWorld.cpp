@@ -11,8 +11,11 @@
 namespace TestSupport {
 
 const std::map<std::string, Effects::EffectManager::Factory>& RegisteredEffects() {
-    static const std::map<std::string, Effects::EffectManager::Factory> factories =
-        Effects::EffectRegistry().TakeFactories();
+    // Written again first: a game started earlier in this process may have taken the file.
+    static const std::map<std::string, Effects::EffectManager::Factory> factories = [] {
+        Effects::EffectRegistry().RegisterAgain();
+        return Effects::EffectRegistry().TakeFactories();
+    }();
     return factories;
 }
 

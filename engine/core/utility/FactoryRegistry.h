@@ -42,12 +42,9 @@ public:
     }
 
     // Writes every registration of this process to a new file again, in the order made, for a second
-    // manager in the same process (tests make one per case; the first one took the file).
-    void RegisterAgain() {
-        const std::vector<std::string> names = m_kind.Names();
-        const std::vector<Factory> factories = m_factories;
-        for (size_t i = 0; i < names.size() && i < factories.size(); ++i) Register(names[i], factories[i]);
-    }
+    // manager in the same process (tests make one per case; the first one took the file). The table
+    // stays as it is, however often this is called.
+    void RegisterAgain() { m_kind.WriteAgain(); }
 
     // Every name registered in this process, in registration order.
     const std::vector<std::string>& Names() const { return m_kind.Names(); }

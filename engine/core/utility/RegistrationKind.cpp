@@ -16,12 +16,21 @@ RegistrationKind::~RegistrationKind() {
 int32_t RegistrationKind::Add(const std::string& name) {
     const auto index = static_cast<int32_t>(m_names.size());
     m_names.push_back(name);
+    Write(name, index);
+    return index;
+}
+
+void RegistrationKind::WriteAgain() {
+    RemoveFile();
+    for (size_t i = 0; i < m_names.size(); ++i) Write(m_names[i], static_cast<int32_t>(i));
+}
+
+void RegistrationKind::Write(const std::string& name, int32_t index) {
     if (m_path.empty()) {
         const std::string folder = m_folder.empty() ? Platform::FileSystem::TemporaryFolder() : m_folder;
         m_path = Platform::FileSystem::CreateTemporaryFile(folder, ".tmp");
     }
     if (m_path.empty() || !AppendRegistration(m_path, name, index)) ++m_failedWrites;
-    return index;
 }
 
 std::map<std::string, int32_t> RegistrationKind::TakeIndexes() {

@@ -30,10 +30,16 @@ public:
     // a new file.
     std::map<std::string, int32_t> TakeIndexes();
 
+    // Replaces the file with one holding every name of the table under its index, as if each had just
+    // been added; the table itself is unchanged.
+    void WriteAgain();
+
     const std::vector<std::string>& Names() const { return m_names; }
     const std::string& FilePath() const { return m_path; }
 
 private:
+    // Appends the record to the file, making the file on the first call.
+    void Write(const std::string& name, int32_t index);
     void RemoveFile();
 
     std::string m_label;

@@ -236,6 +236,29 @@ TEST(FactoryRegistry, RegistrationAfterReadingStartsAFreshFile) {
     EXPECT_EQ(MadeBy(factories.at("B")), 2);
 }
 
+// Tests give every case a manager of its own: registering again, however often, hands the next one
+// the same factories and leaves the table as it was (it neither grows nor changes who wins).
+TEST(FactoryRegistry, RegisteringAgainWritesTheSameTableForTheNextManager) {
+    TestSupport::TempDir dir;
+    WidgetRegistry registry("widget", dir.Folder());
+    registry.Register("Same", MakeFirst);
+    registry.Register("B", MakeSecond);
+    registry.Register("Same", MakeThird);
+    const std::vector<std::string> names = registry.Names();
+    for (int manager = 0; manager < 20; ++manager) {
+        SCOPED_TRACE(manager);
+        if (manager % 2 == 0) registry.RegisterAgain();  // also over a file nobody has taken yet
+        registry.RegisterAgain();
+        const auto factories = registry.TakeFactories();
+        ASSERT_EQ(factories.size(), 2u);
+        EXPECT_EQ(MadeBy(factories.at("Same")), 1);
+        EXPECT_EQ(MadeBy(factories.at("B")), 2);
+        EXPECT_EQ(registry.Names(), names);
+        EXPECT_EQ(registry.FilePath(), "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "every file was taken";
+}
+
 TEST(FactoryRegistry, UnwritableFolderIsReportedWhenRead) {
     TestSupport::TempDir dir;
     WidgetRegistry registry("widget", (dir.Path() / "missing").string() + "/");
