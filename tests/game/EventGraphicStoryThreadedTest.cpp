@@ -55,12 +55,12 @@ protected:
     // that frame, for the sound thread releases it once it has played out, at the pace of the real
     // audio device, however many of the test's frames that took.
     void ClickRegion(int x, int y) {
-        m_input->pointerX = x;
-        m_input->pointerY = y;
+        m_program.input->pointerX = x;
+        m_program.input->pointerY = y;
         Frame();
-        m_input->buttons[0] = 0x80;
+        m_program.input->buttons[0] = 0x80;
         Frame();
-        m_input->buttons[0] = 0;
+        m_program.input->buttons[0] = 0;
         Frame();
     }
     void ClickPart(const Objects::LayoutObject& layout, const std::string& part) {
