@@ -43,13 +43,8 @@ protected:
     }
     // A click at a point of the game picture, then frames for the button's decide effect and the fade.
     void Click(int x, int y) {
-        m_program.input->pointerX = x;
-        m_program.input->pointerY = y;
-        Frame();
-        m_program.input->buttons[0] = 0x80;
-        Frame();
-        m_program.input->buttons[0] = 0;
-        Frames(40);
+        ClickRegion(x, y);
+        Frames(39);
     }
     // A click on a region of the viewer: its voice starts with the release. The voice is checked on
     // that frame, for the sound thread releases it once it has played out, at the pace of the real
