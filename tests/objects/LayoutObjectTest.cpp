@@ -390,6 +390,16 @@ struct DecideJournal {
     std::vector<std::string> order;
 };
 
+// Every button of `layout` shown, each decision noted in `journal`.
+void ShowAndJournal(Objects::LayoutObject& layout, DecideJournal& journal) {
+    for (Objects::Object* child : layout.m_children) {
+        auto* button = static_cast<Controls::Button*>(child);
+        button->m_alpha = 255;
+        button->AddHandler(Controls::Decided, new Utility::Delegate<DecideJournal, Controls::Control>(
+                                                  &journal, &DecideJournal::Decided));
+    }
+}
+
 TEST_F(LayoutFrames, OverlappingButtonsAreDecidedLastLoadedFirstAndADisabledOneHearsNothing) {
     PutLayout("three", R"({"records": [{"x": 10, "y": 10, "type": "button", "file": "a.qmobj"},
                                        {"x": 20, "y": 15, "type": "button", "file": "b.qmobj"},
@@ -398,12 +408,7 @@ TEST_F(LayoutFrames, OverlappingButtonsAreDecidedLastLoadedFirstAndADisabledOneH
     layout.Load("three");
     ASSERT_EQ(layout.m_children.size(), 3u);
     DecideJournal journal;
-    for (Objects::Object* child : layout.m_children) {
-        auto* button = static_cast<Controls::Button*>(child);
-        button->m_alpha = 255;
-        button->AddHandler(Controls::Decided, new Utility::Delegate<DecideJournal, Controls::Control>(
-                                                  &journal, &DecideJournal::Decided));
-    }
+    ShowAndJournal(layout, journal);
     const Input::Point overlap{35, 25};
     layout.OnLeftButtonDown(overlap);
     layout.OnLeftButtonUp(overlap);
@@ -429,12 +434,7 @@ TEST_F(LayoutFrames, TheArrowsWalkTheButtonsThatTakeAClickRoundAndEnterDecidesTh
     layout.Load("three");
     ASSERT_EQ(layout.m_children.size(), 3u);
     DecideJournal journal;
-    for (Objects::Object* child : layout.m_children) {
-        auto* button = static_cast<Controls::Button*>(child);
-        button->m_alpha = 255;
-        button->AddHandler(Controls::Decided, new Utility::Delegate<DecideJournal, Controls::Control>(
-                                                  &journal, &DecideJournal::Decided));
-    }
+    ShowAndJournal(layout, journal);
     const auto focused = [&] {
         const Controls::Button* button = layout.FocusedButton();
         return button != nullptr ? button->m_name : std::string("none");
