@@ -17,6 +17,7 @@
 #include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
+#include "tests/support/MarkCommands.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/StoryWorld.h"
 
@@ -26,14 +27,7 @@ using namespace Objects::Layers;
 using Scenario::StatePlaying;
 using Scenario::StateSceneWait;
 
-std::vector<std::string> g_reached;
-struct Reached : Scenario::ScriptCommand {
-    int Execute(Scenes::Scene*, Scenario::Element* element) override {
-        g_reached.push_back(element->GetAttribute("value"));
-        return StatePlaying;
-    }
-};
-const Scenario::CommandRegistration<Reached> kReached("testscreenreached");
+std::vector<std::string>& g_reached = TestSupport::MarkJournal();
 
 struct EnterBlock : Scenario::ScriptCommand {
     int Execute(Scenes::Scene* scene, Scenario::Element*) override {
@@ -74,7 +68,7 @@ TEST_F(ScreenCommands, CharacterSelectEndingAndMessageBoardCallTheirScreenAndThe
         SCOPED_TRACE(c.line);
         AddChoiceItem();
         m_play.selectItem = 1;
-        EXPECT_EQ(Run(std::string(c.line) + "\n<testscreenreached value=\"after\">\n"), StateSceneWait);
+        EXPECT_EQ(Run(std::string(c.line) + "\n<testmark value=\"after\">\n"), StateSceneWait);
         Scenes::Scene* screen = Current();
         ASSERT_NE(dynamic_cast<StandInScreen*>(screen), nullptr);
         EXPECT_EQ(screen->m_pParent, &Story());
@@ -98,7 +92,7 @@ TEST_F(ScreenCommands, AScreenThatIsNotRegisteredIsLoggedAndTheWaitEndsAtTheNext
     for (const char* line : {"<characterselect>", "<ending>", "<messageboard image=\"letter\">"}) {
         SCOPED_TRACE(line);
         m_log.Clear();
-        EXPECT_EQ(Run(std::string(line) + "\n<testscreenreached value=\"after\">\n"), StateSceneWait);
+        EXPECT_EQ(Run(std::string(line) + "\n<testmark value=\"after\">\n"), StateSceneWait);
         EXPECT_EQ(Current(), &Story());
         EXPECT_TRUE(m_log.Contains("no screen is registered as"));
         Frames(2);

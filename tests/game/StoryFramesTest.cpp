@@ -6,12 +6,10 @@
 #include <filesystem>
 
 #include "engine/platform/MoviePlayer.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/MovieScene.h"
 #include "engine/scenes/ScenarioScene.h"
+#include "tests/support/MarkCommands.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/StoryWorld.h"
 
@@ -20,14 +18,7 @@ namespace {
 using TestSupport::RgbNear;
 
 // The story stops here until the test lets it go on.
-std::vector<std::string> g_checkpoints;
-struct Checkpoint : Scenario::ScriptCommand {
-    int Execute(Scenes::Scene*, Scenario::Element* element) override {
-        g_checkpoints.push_back(element->GetAttribute("value"));
-        return Scenario::StateKeyWait;
-    }
-};
-const Scenario::CommandRegistration<Checkpoint> kCheckpoint("testcheckpoint");
+std::vector<std::string>& g_checkpoints = TestSupport::MarkJournal();
 
 constexpr uint32_t kSky = 0xFF3060C0u;
 constexpr uint32_t kGround = 0xFF40A040u;

@@ -24,6 +24,7 @@
 #include "engine/scenario/SetCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
+#include "tests/support/MarkCommands.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ResourceDescriptions.h"
@@ -44,14 +45,7 @@ struct EnterBlock : Scenario::ScriptCommand {
 const Scenario::CommandRegistration<EnterBlock> kEnterBlock("testblock");
 
 // The story's marker after the line under test: it ran, so the story went on.
-std::vector<std::string> g_reached;
-struct Reached : Scenario::ScriptCommand {
-    int Execute(Scenes::Scene*, Scenario::Element* element) override {
-        g_reached.push_back(element->GetAttribute("value"));
-        return StatePlaying;
-    }
-};
-const Scenario::CommandRegistration<Reached> kReached("testreached");
+std::vector<std::string>& g_reached = TestSupport::MarkJournal();
 
 constexpr uint32_t kSky = 0xFF3060C0u;
 constexpr uint32_t kGround = 0xFF40A040u;
@@ -82,7 +76,7 @@ public:
     // Runs the line, then a marker: the story must reach it whatever the line did.
     void Line(const std::string& line) {
         g_reached.clear();
-        EXPECT_EQ(Run(line + "\n<testreached value=\"on\">\n"), StatePlaying) << line;
+        EXPECT_EQ(Run(line + "\n<testmark value=\"on\">\n"), StatePlaying) << line;
         EXPECT_EQ(g_reached, std::vector<std::string>{"on"}) << line << ": the story stopped";
     }
 

@@ -11,13 +11,11 @@
 #include "engine/objects/ColorBoard.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/Element.h"
 #include "engine/scenario/KeyWaitState.h"
-#include "engine/scenario/ScriptCommand.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/FakeInputDevices.h"
+#include "tests/support/MarkCommands.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/StoryWorld.h"
 
@@ -26,14 +24,7 @@ namespace {
 using TestSupport::RgbNear;
 
 // The story waits here for a click, as after a page.
-std::vector<std::string> g_reached;
-struct WaitMark : Scenario::ScriptCommand {
-    int Execute(Scenes::Scene*, Scenario::Element* element) override {
-        g_reached.push_back(element->GetAttribute("value"));
-        return Scenario::StateKeyWait;
-    }
-};
-const Scenario::CommandRegistration<WaitMark> kWaitMark("testcontrolwait");
+std::vector<std::string>& g_reached = TestSupport::MarkJournal();
 
 constexpr uint32_t kSky = 0xFF3060C0u;
 constexpr uint32_t kWindow = 0xFF203040u;
@@ -97,9 +88,9 @@ protected:
     }
 
     // The story with its sky, its music and the click button shown, waiting for a click.
-    void StartStory(const std::string& then = "<testcontrolwait value=\"two\">") {
+    void StartStory(const std::string& then = "<testcheckpoint value=\"two\">") {
         ASSERT_EQ(Run("<bgm name=\"theme\">\n<set position=\"背景下\" object=\"sky.png\">\n"
-                      "<testcontrolwait value=\"one\">\n" +
+                      "<testcheckpoint value=\"one\">\n" +
                       then),
                   Scenario::StateKeyWait);
         m_box->ShowNow();
