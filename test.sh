@@ -27,7 +27,7 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   exit 1
 fi
 
-jobs=$(nproc)
+jobs=${QUELMAR_JOBS:-$(nproc)}  # QUELMAR_JOBS caps the build and the test runs on a shared machine
 # Temporary files on a memory-backed folder when there is one: the suite writes many small files.
 # The name is short: the instance tests put a UNIX socket (at most 107 bytes of path) two folders down.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
