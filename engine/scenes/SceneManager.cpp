@@ -36,9 +36,9 @@
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/saving/SaveRows.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/MovieScene.h"
 
 namespace Scenario {
 namespace {
