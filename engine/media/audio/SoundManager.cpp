@@ -36,7 +36,14 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-SoundManager::SoundManager() = default;
+SoundManager::SoundManager() {
+    // The preferences' volumes reach whichever sound manager is current.
+    Variable::Preference::applyCategoryVolumes = [](const Variable::Preference& preference) {
+        if (SoundManager* sound = SoundManager::instance)
+            for (int kind : {SoundKindBgm, SoundKindSe, SoundKindVoice})
+                sound->SetCategoryVolume(kind, preference.GetCategoryFraction(kind));
+    };
+}
 
 SoundManager::~SoundManager() {
     StopTimer();
