@@ -1106,8 +1106,10 @@ TEST_P(PlayThrough, ASaveAtTheChoiceReachedByJumpingLoadsAtTheChoice) {
             ClickAt(512, 300);
         }
     };
-    ClickAt(523, 551);  // ロード
+    RunUntil([] { return false; }, 60);  // the return's fade
+    ClickAt(523, 551);                   // ロード
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    RunUntil([] { return false; }, 30);
     ClickAt(slotX, slotY);
     ASSERT_TRUE(AnswerSaveLoadYes());
     ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the story"));
