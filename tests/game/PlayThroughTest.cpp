@@ -1125,6 +1125,31 @@ TEST_P(PlayThrough, ASaveAtTheChoiceReachedByJumpingLoadsAtTheChoice) {
     ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the title"));
 }
 
+// ジャンプ on the evening's first page stops at the notice board, which ends the jump: the two girls then
+// stand in front of the school, as without the jump, not on the black the jump left behind.
+TEST_P(PlayThrough, AJumpEndedByTheNoticeBoardLeavesTheSchoolBehindTheGirls) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    const auto onPage = [&](const char* words) {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
+    };
+    ASSERT_TRUE(PlayOnUntil([&] { return onPage("あっという間に"); }, [&] { ClickAt(512, 300); }, 40))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    const Platform::Image school = SaveLoadFrame();
+    ClickAt(850, 422);  // ジャンプ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::MessageBoardScene>(); }, 600)) << LogText();
+    ASSERT_TRUE(PlayOnUntil([&] { return onPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 5))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    // Points of the school that neither girl nor the place caption covers.
+    for (const auto& [x, y] :
+         {std::pair{1000, 20}, std::pair{1000, 300}, std::pair{512, 10}, std::pair{20, 300}})
+        EXPECT_TRUE(Near(Pixel(x, y), school.Pixel(x, y), 8)) << "(" << x << ", " << y << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,
                          testing::Values(Storage{"LooseTree", 0}, Storage{"Archives", 2}),
                          [](const testing::TestParamInfo<Storage>& info) {
