@@ -270,6 +270,11 @@ protected:
     bool PageComplete() const {
         return WaitingForText() && Story()->GetCurrentTextBox()->m_messageText.IsAllShown() != 0;
     }
+    // The page is shown whole and holds `words`.
+    bool OnPage(const char* words) const {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
+    }
     long long SavedOption(const std::string& column) const {
         return SaveQuery("SELECT " + column + " FROM systemdata WHERE id = 0");
     }
@@ -1059,11 +1064,7 @@ TEST_P(PlayThrough, ASaveAtTheChoiceReachedByJumpingLoadsAtTheChoice) {
     ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
     Variable::PlayData::instance->givenName = "かなで";
     ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
-    const auto onPage = [&](const char* words) {
-        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
-        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
-    };
-    ASSERT_TRUE(PlayOnUntil([&] { return onPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 40))
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 40))
         << LogText();
     ClickAt(850, 422);  // ジャンプ
     ASSERT_TRUE(RunUntil([&] { return StateId() == Scenario::StateChoice && ChoiceShown(); }, 600))
@@ -1131,17 +1132,13 @@ TEST_P(PlayThrough, AJumpEndedByTheNoticeBoardLeavesTheSchoolBehindTheGirls) {
     ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
     Variable::PlayData::instance->givenName = "かなで";
     ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
-    const auto onPage = [&](const char* words) {
-        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
-        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
-    };
-    ASSERT_TRUE(PlayOnUntil([&] { return onPage("あっという間に"); }, [&] { ClickAt(512, 300); }, 40))
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("あっという間に"); }, [&] { ClickAt(512, 300); }, 40))
         << LogText();
     RunUntil([] { return false; }, 30);
     const Platform::Image school = SaveLoadFrame();
     ClickAt(850, 422);  // ジャンプ
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::MessageBoardScene>(); }, 600)) << LogText();
-    ASSERT_TRUE(PlayOnUntil([&] { return onPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 5))
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 5))
         << LogText();
     RunUntil([] { return false; }, 30);
     // Points of the school that neither girl nor the place caption covers.
