@@ -1,7 +1,7 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 
 #include "engine/core/variable/VariableManager.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/objects/FennaFennaTextBox.h"
