@@ -3,6 +3,7 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/scenario/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 
@@ -11,8 +12,13 @@ namespace Scenario {
 void SceneWaitState::Enter(Scenes::ScenarioScene*) {}
 
 void SceneWaitState::Exit(Scenes::ScenarioScene* scene) {
-    (void)scene;
-    // The jump button follows the lock and the jumpmode preference in the text box.
+    // Back from the called screen the jump button follows the player's jumpmode preference alone: the
+    // lock that the end of a jump or a choice left is lifted here.
+    if (Objects::TextBox* box = scene->GetCurrentTextBox())
+        if (Controls::Button* jump = box->FindButton("tbU_JUMP")) {
+            const Variable::Preference* preference = Variable::Preference::instance;
+            jump->m_enabled = preference != nullptr && preference->jumpmode != 0 ? 1 : 0;
+        }
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 0;
 }
 
