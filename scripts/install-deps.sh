@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libepoxy-dev libglm-dev libgl-dev libegl-dev
+  libsdl2-dev libx11-dev libepoxy-dev libglm-dev libgl-dev libegl-dev
   libgl1-mesa-dri libegl-mesa0 mesa-utils
   libpng-dev libjpeg-dev zlib1g-dev
   libogg-dev libvorbis-dev

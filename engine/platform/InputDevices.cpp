@@ -73,6 +73,13 @@ public:
     }
 
     void GetPointer(int* x, int* y) override {
+        SDL_Window* own = m_window.Handle();
+        if (own != nullptr && SDL_GetMouseFocus() == own) {
+            // Over the window SDL follows every motion event. Its global state is a cache that only the
+            // input extension's raw motion refreshes, so a warped or synthetic pointer leaves it behind.
+            SDL_GetMouseState(x, y);
+            return;
+        }
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         if (SDL_Window* window = m_window.Handle()) SDL_GetWindowPosition(window, &wx, &wy);

@@ -132,3 +132,10 @@ void CMainFrame::OnActivate() {
     m_window.GetClientSize(&width, &height);
     if (width != graphics->m_gameWidth || height != graphics->m_gameHeight) graphics->SetWindowedParameters();
 }
+
+void CMainFrame::OnWindowDestroyed() {
+    m_windowLost = true;
+    AllowCloseAndClose();
+}
+
+void CMainFrame::OnWindowResized() {}

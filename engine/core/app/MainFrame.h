@@ -59,6 +59,12 @@ public:
     void OnActivateApp(bool active);
     // The main window got the focus and is not minimised.
     void OnActivate();
+    // Another program destroyed the window: the game ends through its shut-down, which saves, with
+    // no question and no more frames.
+    void OnWindowDestroyed();
+    bool IsWindowLost() const { return m_windowLost; }
+    // The window's size changed under the game (the window manager's own full screen, or a forced size).
+    void OnWindowResized();
 
     CChildView m_wndView;
     // Listeners by message number; a number is present only while its list is not empty.
@@ -68,4 +74,5 @@ public:
 private:
     Platform::Window m_window;
     Platform::EventLoop* m_pLoop = nullptr;
+    bool m_windowLost = false;
 };

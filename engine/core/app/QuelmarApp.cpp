@@ -13,7 +13,7 @@
 
 const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
 const char* const CQuelmarApp::kInstanceId = "{8C3F1B2E-5A47-4D19-B6E0-7F2A9C4D13E5}";
-const char* const CQuelmarApp::kApplicationId = "Quelmar.AppID.NoVersion";
+const char* const CQuelmarApp::kApplicationId = "FennaFenna";
 const char* const CQuelmarApp::kIconFileName = "FennaFenna.png";
 
 namespace {
@@ -98,7 +98,7 @@ int CQuelmarApp::ExitInstance() {
 }
 
 bool CQuelmarApp::OnIdle(long) {
-    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return true;
+    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen() || m_pMainWnd->IsWindowLost()) return true;
     if (m_singleInstance.TakeRaiseRequest()) m_pMainWnd->GetWindow().Raise();
     m_pMainWnd->GetView().Tick();
     // The debug window is drawn and refreshed between frames, as a modeless dialog would be.
@@ -138,7 +138,16 @@ void CQuelmarApp::OnActivate() {
 }
 
 void CQuelmarApp::OnExposed() {
-    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) m_pMainWnd->GetView().OnPaint();
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen() && !m_pMainWnd->IsWindowLost())
+        m_pMainWnd->GetView().OnPaint();
+}
+
+void CQuelmarApp::OnWindowDestroyed() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowDestroyed();
+}
+
+void CQuelmarApp::OnWindowResized() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowResized();
 }
 
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {
