@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/X11Window.h"
 
@@ -27,7 +28,11 @@ bool Window::Create(const Options& options, std::string* error) {
     Destroy();
     // Each open window holds one reference on SDL's video (and events); Destroy gives it back, so the
     // window system ends with the last user instead of staying up, queue and all, for the process.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) X11Window::CatchErrors();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // As StartVideo does, for a window made without it.
+        X11Window::CatchErrors();
+        UseUtf8CharacterSet();
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = SDL_GetError();
         return false;
