@@ -42,6 +42,9 @@ public:
     // Shows the picture at `path` (engine text) as the window's icon. A missing or unreadable file is
     // logged and the window keeps the desktop's default icon; false then.
     bool SetIconFromFile(const std::string& path);
+    // The pictures at `paths` that can be read, as the icon in every size they give; how many were
+    // set (0 when none could be read or the window took none, which is not logged).
+    int SetIconsFromFiles(const std::vector<std::string>& paths);
     Platform::Window& GetWindow() { return m_window; }
     CChildView& GetView() { return m_wndView; }
     void SetEventLoop(Platform::EventLoop* loop) { m_pLoop = loop; }

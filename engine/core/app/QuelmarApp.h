@@ -21,6 +21,8 @@ public:
     static const char* const kApplicationId;
     // The window icon, beside the program.
     static const char* const kIconFileName;
+    // The sizes of the icon in the folder "icons" beside the program (icons/FennaFenna-<size>.png).
+    static const int kIconSizes[7];
 
     CQuelmarApp();
     ~CQuelmarApp() override;
