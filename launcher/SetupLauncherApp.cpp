@@ -10,6 +10,9 @@
 #include "launcher/SetupLauncherDlg.h"
 
 int CWDXSetupLauncherApp::InitInstance() {
+    // A click on a button of the window that is not yet active presses the button, as in any dialog
+    // (SDL would drop a click that comes with the window's activation).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Setup: no display to show the launcher on: %s\n", SDL_GetError());
         return 1;

@@ -63,7 +63,9 @@ bool CWDXSetupLauncherDlg::OnInitDialog(std::string* error) {
         SDL_SetWindowIcon(m_window, icon);
         SDL_FreeSurface(icon);
     }
-    // The 2D renderer that draws into the window's own surface: no GL for five pictures.
+    // The 2D renderer that draws into the window's own surface: no GL for five pictures (without the
+    // hint SDL would load the GL driver to see whether the window's surface is better kept as a texture).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_renderer == nullptr) {
         *error = std::string("the window cannot be drawn: ") + SDL_GetError();

@@ -24,6 +24,7 @@ packages=(
   xfonts-base  # the fonts of SDL's message boxes under X11
   librsvg2-bin  # renders the sample game's SVG pictures
   espeak-ng  # speaks the sample game's voices
+  xvfb xdotool libx11-dev  # the launcher's window tests run Setup on an X server of their own
 )
 
 for arg in "$@"; do
