@@ -24,7 +24,7 @@ packages=(
   xfonts-base  # the fonts of SDL's message boxes under X11
   librsvg2-bin  # renders the sample game's SVG pictures
   espeak-ng  # speaks the sample game's voices
-  xvfb xdotool x11-utils openbox  # the tests that run the game on a real X server, with a window manager
+  xvfb xdotool x11-utils openbox libx11-dev  # the tests that run the game and Setup on an X server of their own
 )
 
 for arg in "$@"; do
