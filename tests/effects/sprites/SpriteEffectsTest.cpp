@@ -380,16 +380,23 @@ struct SwordCase {
     int removedOn;
 };
 
+// The pictures by their lower-case names: the data writes "Zan_03.png" for the file "zan_03.png" (the
+// file layer finds a name whatever its case, as the archives do).
+std::string Lower(const char* file) {
+    std::string name(file);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return name;
+}
 int SwordWidth(const char* file) {
-    const std::string name(file);
+    const std::string name = Lower(file);
     if (name.rfind("tuki", 0) == 0) return 256;
     if (name.rfind("zan3", 0) == 0) return 1024;
     return 512;
 }
 int SwordHeight(const char* file) {
-    const std::string name(file);
+    const std::string name = Lower(file);
     if (name.rfind("tuki", 0) == 0) return 256;
-    if (name.rfind("zan_", 0) == 0) return 512;
+    if (name == "zan_03.png" || name == "zan_04.png") return 512;
     return 576;
 }
 
@@ -461,9 +468,11 @@ TEST_P(Swords, ShowEachRowForDurationPlusOneFramesAndEndAfterTheLast) {
     // One colour per file: rows of the same file look alike, as they do in the game.
     std::vector<std::string> files;
     for (const SwordRow& row : sword.rows)
-        if (std::find(files.begin(), files.end(), row.file) == files.end()) files.push_back(row.file);
+        if (std::find(files.begin(), files.end(), Lower(row.file)) == files.end())
+            files.push_back(Lower(row.file));
     auto colorOf = [&](const char* file) {
-        return RowColor(static_cast<size_t>(std::find(files.begin(), files.end(), file) - files.begin()));
+        return RowColor(
+            static_cast<size_t>(std::find(files.begin(), files.end(), Lower(file)) - files.begin()));
     };
     for (const std::string& file : files)
         PutPicture("Effect/剣戟/" + file, SwordWidth(file.c_str()), SwordHeight(file.c_str()),
