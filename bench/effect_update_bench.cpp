@@ -26,8 +26,8 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/TextCodec.h"
 #include "engine/platform/Window.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace {
 

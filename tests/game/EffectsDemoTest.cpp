@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/MainFrame.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/effects/Effect.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/input/InputManager.h"
@@ -20,7 +20,7 @@
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/InjectedInput.h"
@@ -86,8 +86,12 @@ protected:
         return dynamic_cast<Scenes::FennaFennaScenarioScene*>(
             Scenes::SceneManager::instance->m_pCurrentScene);
     }
+    // At the end of a page with all of its letters shown: the next turn goes on to the next page.
     bool WaitingForText() const {
-        return Story() != nullptr && Story()->m_conductor.stateId == Scenario::StateTextWait;
+        if (Story() == nullptr || Story()->m_conductor.stateId != Scenario::StateTextWait) return false;
+        const Objects::TextBox* box = Story()->GetCurrentTextBox();
+        return box != nullptr && box->m_messageText.IsAllShown() != 0 &&
+               box->m_messageText.m_revealedCount > 0;
     }
     // Whether an effect of that name is in one of the story's layers.
     bool Running(const std::string& name) const {
@@ -141,19 +145,18 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-// Disabled: in this play the effects the script starts are placed (the effect command reports them
-// started) but are no longer in the story's layers a frame later, while the same effects started on
-// the story directly run; the cause is not found yet.
-TEST_F(EffectsDemo, DISABLED_EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
+TEST_F(EffectsDemo, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
     ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600));
     std::string staying;
     for (const Page& page : kPages) {
         SCOPED_TRACE(page.effect);
         const Platform::Image before = Picture();
         TurnPage();
-        // Only the clear command at the top of the next page takes a staying effect away.
+        // Only the clear command at the top of the next page takes a staying effect away (once the
+        // text box of the page before has closed).
         if (!staying.empty()) {
-            EXPECT_FALSE(Running(staying)) << staying;
+            const std::string gone = staying;
+            EXPECT_TRUE(RunUntil([&] { return !Running(gone); }, 120)) << gone;
         }
         staying = page.stays ? page.effect : "";
         bool started = false;
