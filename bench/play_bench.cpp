@@ -25,6 +25,7 @@
 
 #include "bench/HiddenGame.h"
 #include "bench/ProcessProbe.h"
+#include "bench/ShortMode.h"
 #include "engine/core/app/MainFrame.h"
 #include "engine/core/app/QuelmarApp.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -33,7 +34,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/StateId.h"
+#include "engine/scenes/CharacterSelectScene.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
@@ -45,9 +48,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "--play-child";
-constexpr int kPages = 200;
+constexpr const char* kWaitChildFlag = "--wait-child";
+// In the short mode a little more than one play-through, so that the story starts again once.
+const int kPages = Bench::ShortMode() ? 50 : 200;
 // How long the child idles at the title and at a click wait, each.
-constexpr uint64_t kIdleMilliseconds = 5000;
+const uint64_t kIdleMilliseconds = Bench::ShortMode() ? 500 : 5000;
 // Frames the child gives the title or a page to settle before it reads anything.
 constexpr int kSettleFrames = 120;
 
@@ -93,6 +98,14 @@ public:
         Frame();
         m_input->buttons[0] = 0;
         Frame();
+    }
+
+    // A click where the screen takes one: on the first seat of the character select, else mid-screen.
+    void ClickFor(const Scenes::Scene* scene) {
+        const bool seats = dynamic_cast<const Scenes::CharacterSelectScene*>(scene) != nullptr;
+        m_input->pointerX = seats ? 262 : 500;
+        m_input->pointerY = seats ? 340 : 300;
+        Click();
     }
 
     Scenes::Scene* Current() const {
@@ -162,9 +175,9 @@ public:
                 continue;
             }
             // A page being written, a fade, an effect, a screen between pages: frames, and now and then
-            // a click for what waits for one (the ending, a question).
+            // a click for what waits for one (the ending, a question, the seat beside Fenna).
             if (++stuck % 30 == 0)
-                Click();
+                ClickFor(Current());
             else
                 Frame();
             if (stuck > 20000) return false;
@@ -183,6 +196,35 @@ public:
             Frame();
         }
         return false;
+    }
+
+    // Plays the story from the title once through (every page then counts as read) and on to the first
+    // page of the next play-through; false when the story stops moving.
+    bool ReadStoryOnce() {
+        int restarts = 0;
+        Player::PlayStart second, last;
+        while (restarts < 2) {
+            if (!PlayPages(1, &restarts, &second, &last)) return false;
+        }
+        return ReachWaitingPage();
+    }
+
+    // Skips the read pages at the program's own pace from the page that waits, until the story leaves
+    // its scene (the character select after the first day's pages); pages per second of wall time.
+    double SkipReadPages(int* pages) {
+        auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
+        if (story == nullptr || Scenario::HistoryManager::instance == nullptr) return 0;
+        const int before = Scenario::HistoryManager::instance->GetCount();
+        story->ToggleSkipMode();
+        const uint64_t from = Bench::MonotonicNanoseconds();
+        while (m_loop->IsRunning() && Current() == story &&
+               Bench::MonotonicNanoseconds() - from < 30000000000u) {
+            m_loop->RunOnce(m_app);
+            usleep(static_cast<useconds_t>(m_app.IdleWaitMilliseconds()) * 1000u);
+        }
+        const double seconds = static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9;
+        *pages = Scenario::HistoryManager::instance->GetCount() - before;
+        return seconds > 0 ? *pages / seconds : 0;
     }
 
     // The program's own pace for `milliseconds` of wall time: a pass of the loop, then sleep until the
@@ -216,6 +258,44 @@ void WriteMemory(FILE* report, const char* name, const Bench::Memory& memory) {
     std::fprintf(report, "%s %ld %ld %ld %ld %ld %ld %ld\n", name, memory.rssKb, memory.anonymousKb,
                  memory.driverAnonymousKb, memory.libraryAnonymousKb, memory.heapKb, memory.unnamedKb,
                  memory.mallocInUseKb);
+}
+
+// The click wait at the `page`-th page of the story (from 1), and the skip over the read pages.
+int RunWaitChild(int page, int reportFd) {
+    FILE* report = fdopen(reportFd, "w");
+    if (report == nullptr) return 2;
+    Platform::Clock::SetSource([] { return WallMilliseconds() + g_clockAhead.load(); });
+    CQuelmarApp app;
+    Player player(app);
+    if (!player.Start() || !player.ReachTitle()) {
+        std::fprintf(report, "failed title\n");
+        return 1;
+    }
+    int restarts = 0;
+    Player::PlayStart second, last;
+    if (page > 1 && !player.PlayPages(page - 1, &restarts, &second, &last)) {
+        std::fprintf(report, "failed pages\n");
+        return 1;
+    }
+    if (page > 0) {
+        if (!player.ReachWaitingPage()) {
+            std::fprintf(report, "failed page\n");
+            return 1;
+        }
+        const IdleFigures wait = player.Idle(kIdleMilliseconds);
+        std::fprintf(report, "wait_idle %.3f %.2f\n", wait.processorPercent, wait.unchangedPercent);
+    } else {
+        int skipped = 0;
+        if (!player.ReadStoryOnce()) {
+            std::fprintf(report, "failed reading\n");
+            return 1;
+        }
+        const double rate = player.SkipReadPages(&skipped);
+        std::fprintf(report, "skip %d %.3f\n", skipped, rate);
+    }
+    std::fclose(report);
+    player.Stop();
+    return app.ExitInstance();
 }
 
 int RunChild(int pages, int reportFd) {
@@ -298,21 +378,28 @@ void AddMemoryCounters(benchmark::State& state, const std::string& prefix, const
     add("malloc_in_use_MB", megabytes(memory.mallocInUseKb));
 }
 
+// This program run again as a child with `flag` and `count`, in a player's folder of its own; the
+// child's report. The iteration's time is the child's.
+std::string RunPlayChild(benchmark::State& state, const char* flag, int count) {
+    const fs::path folder = Bench::MakeTemporaryFolder("play-bench");
+    std::vector<std::string> variables = Bench::HeadlessDriverVariables();
+    variables.push_back("XDG_DATA_HOME=" + folder.string());
+    variables.push_back("XDG_RUNTIME_DIR=" + folder.string());
+    const uint64_t from = Bench::MonotonicNanoseconds();
+    const std::string report =
+        Bench::RunChildForReport(Bench::SelfPath(), {flag, std::to_string(count)}, variables);
+    state.SetIterationTime(static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return report;
+}
+
 void TitleAndPages(benchmark::State& state) {
     std::string threadNames;
     double threads = 0, titleIdle = 0, titleUnchanged = 0, waitIdle = 0, waitUnchanged = 0;
     double anonymousGrowth = 0, mallocGrowth = 0;
     for (auto _ : state) {
-        const fs::path folder = Bench::MakeTemporaryFolder("play-bench");
-        std::vector<std::string> variables = Bench::HeadlessDriverVariables();
-        variables.push_back("XDG_DATA_HOME=" + folder.string());
-        variables.push_back("XDG_RUNTIME_DIR=" + folder.string());
-        const uint64_t from = Bench::MonotonicNanoseconds();
-        const std::string report =
-            Bench::RunChildForReport(Bench::SelfPath(), {kChildFlag, std::to_string(kPages)}, variables);
-        state.SetIterationTime(static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        const std::string report = RunPlayChild(state, kChildFlag, kPages);
         Bench::Memory title, pages, second, last;
         int count = 0, restarts = 0, between = 0;
         char names[512] = {};
@@ -355,14 +442,66 @@ void TitleAndPages(benchmark::State& state) {
     state.SetLabel("threads: " + threadNames);
 }
 
+// The processor share while the page waits for a click: the first page (the petals drift over the
+// gate), the eighth (Fenna and Mira, blinking, with the petals) and the fifteenth (the school after
+// the first day, nothing moving but the page-end mark).
+void ClickWait(benchmark::State& state) {
+    double processor = 0, unchanged = 0;
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kWaitChildFlag, static_cast<int>(state.range(0)));
+        double figures[2] = {};
+        if (std::sscanf(ReportLine(report, "wait_idle").c_str(), "%lf %lf", &figures[0], &figures[1]) != 2) {
+            state.SkipWithError(("the game did not play: " + report).c_str());
+            return;
+        }
+        processor += figures[0];
+        unchanged += figures[1];
+    }
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["cpu_percent"] = benchmark::Counter(processor, average);
+    state.counters["frames_unchanged_percent"] = benchmark::Counter(unchanged, average);
+}
+
+// Skipping the pages of the story read once before, at the program's own pace.
+void SkipReadPages(benchmark::State& state) {
+    double rate = 0, pages = 0;
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kWaitChildFlag, 0);
+        int skipped = 0;
+        double perSecond = 0;
+        if (std::sscanf(ReportLine(report, "skip").c_str(), "%d %lf", &skipped, &perSecond) != 2 ||
+            skipped <= 0) {
+            state.SkipWithError(("the game did not skip: " + report).c_str());
+            return;
+        }
+        rate += perSecond;
+        pages += skipped;
+    }
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["pages_per_second"] = benchmark::Counter(rate, average);
+    state.counters["pages"] = benchmark::Counter(pages, average);
+}
+
+BENCHMARK(ClickWait)
+    ->ArgName("page")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Bench::Iterations(3));
+BENCHMARK(SkipReadPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(3));
+
 // Each run plays for a minute or two on llvmpipe: two are enough, the memory is the same each time.
-BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(2));
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0)
         return RunChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], kWaitChildFlag) == 0)
+        return RunWaitChild(std::atoi(argv[2]), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
