@@ -54,6 +54,8 @@ bool CoversWhole(const Viewport& viewport, int width, int height) {
            viewport.y + viewport.height >= height;
 }
 
+// The blend mode of a quad that replaces the pixels under it.
+constexpr int kBlendReplace = 4;
 // Rectangles a target is drawn again in, at most; more are merged into the nearest.
 constexpr size_t kMaxBoxes = 8;
 // Rectangles this close are merged: one pass over a target's steps costs more than a few pixels.
@@ -271,7 +273,15 @@ void GraphicsDevice::SetCullCounterClockwise(bool on) {
 void GraphicsDevice::ApplyBlend(int mode) {
     if (mode == m_glBlend) return;
     ++m_stats.blendChanges;
+    if (mode == kBlendReplace || m_glBlend == kBlendReplace || m_glBlend < 0) {
+        if (mode == kBlendReplace)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
     switch (mode) {
+        case kBlendReplace:
+            break;
         case 0:
             glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -382,6 +392,13 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     // frames before: such a frame is never taken for the same.
     if (m_target != nullptr && !ClearedThisFrame(m_target->m_serial)) m_frameRepeatable = false;
     const uint64_t stamp = ClearedThisFrame(source->m_serial) ? 0 : source->m_stamp;
+    // A render target has no alpha (it reads as opaque): drawn with opaque corners under alpha
+    // blending it replaces what is under it, which GL does without blending (the game picture's copy
+    // to the window, every frame).
+    int blendMode = m_blendMode;
+    if (blendMode == 0 && source->m_framebuffer != 0 &&
+        std::all_of(vertices, vertices + 4, [](const QuadVertex& v) { return (v.diffuse >> 24) == 0xFF; }))
+        blendMode = kBlendReplace;
     const glm::mat4 transform = m_viewProjection * m_world;
     const bool toTexture = m_target != nullptr;
     const float halfPixelX = 1.0f / static_cast<float>(m_viewport.width);
@@ -400,7 +417,7 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     } else {
         Command& last = m_commands.back();
         if (last.kind == Command::Kind::Draw && last.texture == source && last.stamp == stamp &&
-            last.filter == m_filter && last.blendMode == m_blendMode && last.cull == m_cull &&
+            last.filter == m_filter && last.blendMode == blendMode && last.cull == m_cull &&
             SameViewport(last.viewport, m_viewport)) {
             ++last.quadCount;
             return;
@@ -410,7 +427,7 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     command.kind = Command::Kind::Draw;
     command.cull = m_cull;
     command.filter = m_filter;
-    command.blendMode = m_blendMode;
+    command.blendMode = blendMode;
     command.viewport = m_viewport;
     command.firstQuad = static_cast<uint32_t>(m_vertices.size() / 4 - 1);
     command.quadCount = 1;
@@ -487,6 +504,8 @@ void GraphicsDevice::ExecuteSegment(size_t begin, size_t end, const SegmentPlan&
     switch (plan.mode) {
         case SegmentPlan::Mode::Whole:
             ExecuteSteps(begin, end, nullptr);
+            if (m_glTarget != nullptr)
+                m_stats.targetPixels += static_cast<uint64_t>(m_glTarget->Width()) * m_glTarget->Height();
             return;
         case SegmentPlan::Mode::Keep:
             ++m_stats.targetsKept;
@@ -495,7 +514,10 @@ void GraphicsDevice::ExecuteSegment(size_t begin, size_t end, const SegmentPlan&
             break;
     }
     ++m_stats.targetsPartial;
-    for (uint32_t i = 0; i < plan.boxCount; ++i) ExecuteSteps(begin, end, &m_boxes[plan.firstBox + i]);
+    for (uint32_t i = 0; i < plan.boxCount; ++i) {
+        ExecuteSteps(begin, end, &m_boxes[plan.firstBox + i]);
+        m_stats.targetPixels += static_cast<uint64_t>(m_boxes[plan.firstBox + i].Area());
+    }
     if (!m_partialRedrawCheck) return;
     ReadBoundTarget(&m_checkPixels);
     ExecuteSteps(begin, end, nullptr);

@@ -71,6 +71,8 @@ public:
         uint64_t framesPartial = 0;
         uint64_t targetsPartial = 0;
         uint64_t targetsKept = 0;
+        // Pixels of texture targets drawn: whole targets and the rectangles of partly drawn ones.
+        uint64_t targetPixels = 0;
         // With the check on: partly drawn targets that differed from the same steps drawn whole.
         uint64_t partialMismatches = 0;
     };
