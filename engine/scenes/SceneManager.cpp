@@ -31,6 +31,7 @@
 #include "engine/objects/Dialog.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
+#include "engine/platform/MovieLibraries.h"
 #include "engine/scenario/AlreadyReadTextManager.h"
 #include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
@@ -575,6 +576,9 @@ void SceneManager::Draw() {
     if (Cursor() != nullptr) Cursor()->Draw();
     if (m_backBufferObserver) m_backBufferObserver(device);
     if (device->Present()) {
+        // Once the first picture is up, the movie libraries load beside the game, so that a later
+        // movie does not wait for them (a movie before it loads them itself).
+        if (!m_framePresented) Platform::PreloadMovieLibraries();
         m_framePresented = true;
     } else {
         Debug::Log("%s", kPresentFailed);
