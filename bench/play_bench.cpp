@@ -14,6 +14,11 @@
 // system. To look at one run with a profiler: play_bench --play-child PAGES FD (the report goes to
 // descriptor FD; with no pages it ends at the title, with a negative count after that many pages,
 // without freeing anything, for a heap profiler's report of what is left).
+//
+// ClickWait idles at one page of the story at the program's own pace and reads the processor share;
+// SkipReadPages reads the story once, then skips its read pages at the program's pace and counts
+// pages per second; AutoModeSoak plays the story in auto mode again and again and reports the slope
+// of the anonymous memory outside the driver's libraries.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,6 +27,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/HiddenGame.h"
 #include "bench/ProcessProbe.h"
@@ -49,6 +56,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "--play-child";
 constexpr const char* kWaitChildFlag = "--wait-child";
+constexpr const char* kSoakChildFlag = "--soak-child";
 // In the short mode a little more than one play-through, so that the story starts again once.
 const int kPages = Bench::ShortMode() ? 50 : 200;
 // How long the child idles at the title and at a click wait, each.
@@ -65,6 +73,8 @@ uint32_t WallMilliseconds() {
 struct IdleFigures {
     double processorPercent = 0;
     double unchangedPercent = 0;
+    double partialPercent = 0;  // of the frames shown, those drawn only in part
+    double pixelsPerFrame = 0;  // target pixels drawn per frame shown
 };
 
 class Player {
@@ -156,9 +166,7 @@ public:
             if (AtTitle()) {
                 ++*restarts;
                 fresh = true;
-                Scenes::SceneManager* manager = Scenes::SceneManager::instance;
-                manager->ChangeScene(Current(), manager->CreateScene(Scenes::ScreenNames::kTestScene));
-                Frame();
+                StartStory();
                 stuck = 0;
                 continue;
             }
@@ -193,9 +201,20 @@ public:
                 return WaitingPage() != nullptr;
             }
             if (AtTitle()) return false;
-            Frame();
+            // The screens between pages (the seat choice, the notice) wait for a click.
+            if (dynamic_cast<Scenes::ScenarioScene*>(Current()) == nullptr && frame % 30 == 29)
+                ClickFor(Current());
+            else
+                Frame();
         }
         return false;
+    }
+
+    // Starts the story from the title, as the test start scene does.
+    void StartStory() {
+        Scenes::SceneManager* manager = Scenes::SceneManager::instance;
+        manager->ChangeScene(Current(), manager->CreateScene(Scenes::ScreenNames::kTestScene));
+        Frame();
     }
 
     // Plays the story from the title once through (every page then counts as read) and on to the first
@@ -211,10 +230,12 @@ public:
 
     // Skips the read pages at the program's own pace from the page that waits, until the story leaves
     // its scene (the character select after the first day's pages); pages per second of wall time.
-    double SkipReadPages(int* pages) {
+    double SkipReadPages(int* pages, uint64_t* frames) {
         auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
         if (story == nullptr || Scenario::HistoryManager::instance == nullptr) return 0;
         const int before = Scenario::HistoryManager::instance->GetCount();
+        const Platform::GraphicsDevice::Stats drawn =
+            Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
         story->ToggleSkipMode();
         const uint64_t from = Bench::MonotonicNanoseconds();
         while (m_loop->IsRunning() && Current() == story &&
@@ -224,7 +245,45 @@ public:
         }
         const double seconds = static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9;
         *pages = Scenario::HistoryManager::instance->GetCount() - before;
+        const Platform::GraphicsDevice::Stats& now =
+            Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
+        *frames = now.framesShown + now.framesUnchanged - drawn.framesShown - drawn.framesUnchanged;
         return seconds > 0 ? *pages / seconds : 0;
+    }
+
+    // Plays the story in auto mode, again and again from the title, for `milliseconds` of wall time at
+    // the game's fastest pace (a frame's time passes at once); the anonymous memory outside the
+    // driver's libraries every few seconds, as (minutes, kB) pairs.
+    bool SoakInAutoMode(uint64_t milliseconds, std::vector<std::pair<double, double>>* samples) {
+        const uint64_t from = Bench::MonotonicNanoseconds();
+        uint64_t nextSample = 0;
+        int frames = 0;
+        while (m_loop->IsRunning()) {
+            const uint64_t elapsed = (Bench::MonotonicNanoseconds() - from) / 1000000u;
+            if (elapsed >= milliseconds) break;
+            if (elapsed >= nextSample) {
+                const Bench::Memory memory = Bench::ReadMemory();
+                samples->emplace_back(static_cast<double>(elapsed) / 60000.0,
+                                      static_cast<double>(memory.anonymousKb - memory.driverAnonymousKb));
+                nextSample += milliseconds / 40;
+            }
+            if (AtTitle()) {
+                StartStory();
+                continue;
+            }
+            auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
+            const bool open = story != nullptr && Scenes::SceneManager::instance->m_pDialog == nullptr;
+            if (open && story->m_conductor.displayMode == Scenario::DisplayNormal &&
+                story->m_conductor.stateId == Scenario::StateTextWait)
+                story->ToggleAutoMode();
+            // Auto mode stops at the choice, and the screens between pages wait for a click.
+            const bool waitsForClick = !open || story->m_conductor.stateId == Scenario::StateChoice;
+            if (waitsForClick && ++frames % 30 == 0)
+                ClickFor(Current());
+            else
+                Frame();
+        }
+        return samples->size() >= 4;
     }
 
     // The program's own pace for `milliseconds` of wall time: a pass of the loop, then sleep until the
@@ -245,6 +304,11 @@ public:
         const uint64_t unchanged = after.framesUnchanged - before.framesUnchanged;
         const uint64_t frames = unchanged + after.framesShown - before.framesShown;
         figures.unchangedPercent = frames > 0 ? 100.0 * static_cast<double>(unchanged) / frames : 0.0;
+        const uint64_t shown = after.framesShown - before.framesShown;
+        figures.pixelsPerFrame =
+            shown > 0 ? static_cast<double>(after.targetPixels - before.targetPixels) / shown : 0.0;
+        figures.partialPercent =
+            shown > 0 ? 100.0 * static_cast<double>(after.framesPartial - before.framesPartial) / shown : 0.0;
         return figures;
     }
 
@@ -273,6 +337,7 @@ int RunWaitChild(int page, int reportFd) {
     }
     int restarts = 0;
     Player::PlayStart second, last;
+    if (page == 1) player.StartStory();
     if (page > 1 && !player.PlayPages(page - 1, &restarts, &second, &last)) {
         std::fprintf(report, "failed pages\n");
         return 1;
@@ -283,16 +348,55 @@ int RunWaitChild(int page, int reportFd) {
             return 1;
         }
         const IdleFigures wait = player.Idle(kIdleMilliseconds);
-        std::fprintf(report, "wait_idle %.3f %.2f\n", wait.processorPercent, wait.unchangedPercent);
+        std::fprintf(report, "wait_idle %.3f %.2f %.2f %.0f\n", wait.processorPercent, wait.unchangedPercent,
+                     wait.partialPercent, wait.pixelsPerFrame);
     } else {
         int skipped = 0;
         if (!player.ReadStoryOnce()) {
             std::fprintf(report, "failed reading\n");
             return 1;
         }
-        const double rate = player.SkipReadPages(&skipped);
-        std::fprintf(report, "skip %d %.3f\n", skipped, rate);
+        uint64_t frames = 0;
+        const double rate = player.SkipReadPages(&skipped, &frames);
+        std::fprintf(report, "skip %d %.3f %llu\n", skipped, rate, static_cast<unsigned long long>(frames));
     }
+    std::fclose(report);
+    player.Stop();
+    return app.ExitInstance();
+}
+
+// The slope of a least-squares line through the points.
+double Slope(const std::vector<std::pair<double, double>>& points) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [x, y] : points) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    const double d = n * sxx - sx * sx;
+    return d != 0 ? (n * sxy - sx * sy) / d : 0;
+}
+
+// The auto-mode soak: the memory's slope over the run, the first quarter (every resource loaded once)
+// left out.
+int RunSoakChild(int seconds, int reportFd) {
+    FILE* report = fdopen(reportFd, "w");
+    if (report == nullptr) return 2;
+    Platform::Clock::SetSource([] { return WallMilliseconds() + g_clockAhead.load(); });
+    CQuelmarApp app;
+    Player player(app);
+    std::vector<std::pair<double, double>> samples;
+    if (!player.Start() || !player.ReachTitle() ||
+        !player.SoakInAutoMode(static_cast<uint64_t>(seconds) * 1000u, &samples)) {
+        std::fprintf(report, "failed soak\n");
+        return 1;
+    }
+    const std::vector<std::pair<double, double>> settled(
+        samples.begin() + static_cast<long>(samples.size() / 4), samples.end());
+    std::fprintf(report, "soak %.3f %.1f %.1f\n", Slope(settled), settled.front().second,
+                 settled.back().second);
     std::fclose(report);
     player.Stop();
     return app.ExitInstance();
@@ -446,40 +550,63 @@ void TitleAndPages(benchmark::State& state) {
 // gate), the eighth (Fenna and Mira, blinking, with the petals) and the fifteenth (the school after
 // the first day, nothing moving but the page-end mark).
 void ClickWait(benchmark::State& state) {
-    double processor = 0, unchanged = 0;
+    double processor = 0, unchanged = 0, partial = 0, pixels = 0;
     for (auto _ : state) {
         const std::string report = RunPlayChild(state, kWaitChildFlag, static_cast<int>(state.range(0)));
-        double figures[2] = {};
-        if (std::sscanf(ReportLine(report, "wait_idle").c_str(), "%lf %lf", &figures[0], &figures[1]) != 2) {
+        double figures[4] = {};
+        if (std::sscanf(ReportLine(report, "wait_idle").c_str(), "%lf %lf %lf %lf", &figures[0], &figures[1],
+                        &figures[2], &figures[3]) != 4) {
             state.SkipWithError(("the game did not play: " + report).c_str());
             return;
         }
         processor += figures[0];
         unchanged += figures[1];
+        partial += figures[2];
+        pixels += figures[3];
     }
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["cpu_percent"] = benchmark::Counter(processor, average);
     state.counters["frames_unchanged_percent"] = benchmark::Counter(unchanged, average);
+    state.counters["frames_shown_in_part_percent"] = benchmark::Counter(partial, average);
+    state.counters["target_kilopixels_per_frame"] = benchmark::Counter(pixels / 1000.0, average);
 }
 
 // Skipping the pages of the story read once before, at the program's own pace.
 void SkipReadPages(benchmark::State& state) {
-    double rate = 0, pages = 0;
+    double rate = 0, pages = 0, drawnPerPage = 0;
     for (auto _ : state) {
         const std::string report = RunPlayChild(state, kWaitChildFlag, 0);
         int skipped = 0;
-        double perSecond = 0;
-        if (std::sscanf(ReportLine(report, "skip").c_str(), "%d %lf", &skipped, &perSecond) != 2 ||
+        double perSecond = 0, frames = 0;
+        if (std::sscanf(ReportLine(report, "skip").c_str(), "%d %lf %lf", &skipped, &perSecond, &frames) !=
+                3 ||
             skipped <= 0) {
             state.SkipWithError(("the game did not skip: " + report).c_str());
             return;
         }
         rate += perSecond;
         pages += skipped;
+        drawnPerPage += frames / skipped;
     }
     const auto average = benchmark::Counter::kAvgIterations;
     state.counters["pages_per_second"] = benchmark::Counter(rate, average);
     state.counters["pages"] = benchmark::Counter(pages, average);
+    state.counters["frames_drawn_per_page"] = benchmark::Counter(drawnPerPage, average);
+}
+
+// Memory over a long auto-mode play: 15 minutes (20 seconds in the short mode).
+void AutoModeSoak(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kSoakChildFlag, Bench::ShortMode() ? 20 : 900);
+        double slope = 0, first = 0, last = 0;
+        if (std::sscanf(ReportLine(report, "soak").c_str(), "%lf %lf %lf", &slope, &first, &last) != 3) {
+            state.SkipWithError(("the game did not play: " + report).c_str());
+            return;
+        }
+        state.counters["anon_outside_driver_libs_slope_kB_per_min"] = slope;
+        state.counters["anon_outside_driver_libs_settled_first_MB"] = first / 1024.0;
+        state.counters["anon_outside_driver_libs_last_MB"] = last / 1024.0;
+    }
 }
 
 BENCHMARK(ClickWait)
@@ -491,6 +618,7 @@ BENCHMARK(ClickWait)
     ->UseManualTime()
     ->Iterations(Bench::Iterations(3));
 BENCHMARK(SkipReadPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(3));
+BENCHMARK(AutoModeSoak)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 // Each run plays for a minute or two on llvmpipe: two are enough, the memory is the same each time.
 BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(2));
@@ -502,6 +630,8 @@ int main(int argc, char** argv) {
         return RunChild(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], kWaitChildFlag) == 0)
         return RunWaitChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], kSoakChildFlag) == 0)
+        return RunSoakChild(std::atoi(argv[2]), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
