@@ -7,15 +7,15 @@
 #include <thread>
 
 #include "engine/media/input/Point.h"
+#include "engine/objects/ITextBoxConductor.h"
 #include "engine/objects/LayoutObject.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ITextBoxConductor.h"
+#include "engine/scenario/reader/ElementCollector.h"
 
 namespace Objects {
 class SelectObject;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 namespace Scenario {
@@ -94,7 +94,7 @@ public:
     bool clearPagePending = false;
     bool inSelectItem = false;
     int ifBranchTaken = 0;
-    Scenes::ScenarioScene* owner = nullptr;  // not owned
+    Scenario::IStory* owner = nullptr;  // not owned
 
     // The parser pushes onto fillQueue (on the worker); the executor pops from runQueue.
     ElementCollector fillQueue;

@@ -25,21 +25,21 @@
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/media/input/InputManager.h"
-#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/AchievementManager.h"
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
+#include "engine/objects/MouseDecorater.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
 #include "engine/platform/MovieLibraries.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenario/SaveRows.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/commands/CommandManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/SaveRows.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {
@@ -230,19 +230,19 @@ void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
     };
     // The story's own rows and steps: its postponed commands, the backlog and the resume.
-    handlers.saveWaitingCommands = [](ScenarioScene* scene, SQLite::Connection& connection, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().SaveWaitingCommands(connection, slot);
+    handlers.saveWaitingCommands = [](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().SaveWaitingCommands(connection, slot);
     };
-    handlers.loadWaitingCommands = [](SQLite::Connection& connection, ScenarioScene* scene, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().LoadWaitingCommands(connection, slot);
+    handlers.loadWaitingCommands = [](SQLite::Connection& connection, Scenario::IStory* scene, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().LoadWaitingCommands(connection, slot);
     };
     handlers.clearBacklog = [] {
         if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
     };
-    handlers.resetForLoad = [](ScenarioScene* scene) {
+    handlers.resetForLoad = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResetForLoad();
     };
-    handlers.resumeFromPlayData = [](ScenarioScene* scene) {
+    handlers.resumeFromPlayData = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResumeFromPlayData();
     };
     Scenario::InstallObjectRowHandlers(handlers);

@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/MainFrame.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/Connection.h"
@@ -46,8 +46,8 @@
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/scenario/ScenarioParser.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"
@@ -199,8 +199,7 @@ private:
         const fs::path folder =
             Platform::FileSystem::NativePath(IO::FileManager::instance->GetPath(IO::FileManager::Save));
         auto& begin = saves->serializer.handlers.saveWaitingCommands;
-        begin = [this, original = begin](Scenes::ScenarioScene* scene, SQLite::Connection& connection,
-                                         int slot) {
+        begin = [this, original = begin](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
             m_began = std::chrono::steady_clock::now();
             if (slot < kSlots) ReportAndMaybeStop('B', "B " + std::to_string(slot));
             if (original) original(scene, connection, slot);

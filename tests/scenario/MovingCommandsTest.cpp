@@ -9,12 +9,12 @@
 #include "engine/objects/Background.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectManager.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/MoveCommand.h"
-#include "engine/scenario/ScriptCommand.h"
-#include "engine/scenario/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/MoveCommand.h"
+#include "engine/scenario/commands/ScriptCommand.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/StoryWorld.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // display mode, are kept in the save database for the next start, and leaving with changes asks.
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
-#include "engine/scenes/ConfigScene.h"
+#include "engine/screens/ConfigScene.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScreenWorld.h"

@@ -9,8 +9,8 @@
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/Layer.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/EffectWorld.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/scenario/states/StateId.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/ResourceTree.h"
 
 namespace {

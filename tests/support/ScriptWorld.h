@@ -5,10 +5,10 @@
 
 #include "engine/core/gamedata/TipsManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/commands/CommandManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveWorld.h"
