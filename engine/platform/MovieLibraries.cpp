@@ -38,10 +38,13 @@ struct Preloader {
 };
 Preloader g_preloader;
 
+// A call of the libraries, from whichever of them defines it.
 template <typename F>
-bool Find(void* library, const char* name, F* call) {
-    *call = reinterpret_cast<F>(dlsym(library, name));
-    if (*call != nullptr) return true;
+bool Find(void* const* libraries, const char* name, F* call) {
+    for (int i = 0; i < kLibraryCount; ++i) {
+        *call = reinterpret_cast<F>(dlsym(libraries[i], name));
+        if (*call != nullptr) return true;
+    }
     g_error = std::string("no ") + name + " in the movie libraries";
     return false;
 }
@@ -59,51 +62,51 @@ void Load() {
         }
     }
     bool found = true;
-#define QUELMAR_FIND(library, name) found = found && Find(libraries[library], #name, &g_calls.name)
-    QUELMAR_FIND(Util, av_channel_layout_compare);
-    QUELMAR_FIND(Util, av_channel_layout_copy);
-    QUELMAR_FIND(Util, av_channel_layout_default);
-    QUELMAR_FIND(Util, av_channel_layout_uninit);
-    QUELMAR_FIND(Util, av_find_best_stream);
-    QUELMAR_FIND(Util, av_frame_alloc);
-    QUELMAR_FIND(Util, av_frame_free);
-    QUELMAR_FIND(Util, av_frame_unref);
-    QUELMAR_FIND(Util, av_free);
-    QUELMAR_FIND(Util, av_freep);
-    QUELMAR_FIND(Util, av_log_set_level);
-    QUELMAR_FIND(Util, av_malloc);
-    QUELMAR_FIND(Codec, av_packet_alloc);
-    QUELMAR_FIND(Codec, av_packet_free);
-    QUELMAR_FIND(Codec, av_packet_unref);
-    QUELMAR_FIND(Util, av_read_frame);
-    QUELMAR_FIND(Util, av_rescale);
-    QUELMAR_FIND(Util, av_rescale_q);
-    QUELMAR_FIND(Util, av_seek_frame);
-    QUELMAR_FIND(Util, av_strerror);
-    QUELMAR_FIND(Codec, avcodec_alloc_context3);
-    QUELMAR_FIND(Codec, avcodec_find_decoder);
-    QUELMAR_FIND(Codec, avcodec_flush_buffers);
-    QUELMAR_FIND(Codec, avcodec_free_context);
-    QUELMAR_FIND(Codec, avcodec_open2);
-    QUELMAR_FIND(Codec, avcodec_parameters_to_context);
-    QUELMAR_FIND(Codec, avcodec_receive_frame);
-    QUELMAR_FIND(Codec, avcodec_send_packet);
-    QUELMAR_FIND(Format, avformat_alloc_context);
-    QUELMAR_FIND(Format, avformat_close_input);
-    QUELMAR_FIND(Format, avformat_find_stream_info);
-    QUELMAR_FIND(Format, avformat_open_input);
-    QUELMAR_FIND(Format, avformat_seek_file);
-    QUELMAR_FIND(Format, avio_alloc_context);
-    QUELMAR_FIND(Format, avio_context_free);
-    QUELMAR_FIND(Resample, swr_alloc_set_opts2);
-    QUELMAR_FIND(Resample, swr_convert);
-    QUELMAR_FIND(Resample, swr_free);
-    QUELMAR_FIND(Resample, swr_get_out_samples);
-    QUELMAR_FIND(Resample, swr_init);
-    QUELMAR_FIND(Resample, swr_set_matrix);
-    QUELMAR_FIND(Scale, sws_freeContext);
-    QUELMAR_FIND(Scale, sws_getCachedContext);
-    QUELMAR_FIND(Scale, sws_scale);
+#define QUELMAR_FIND(name) found = found && Find(libraries, #name, &g_calls.name)
+    QUELMAR_FIND(av_channel_layout_compare);
+    QUELMAR_FIND(av_channel_layout_copy);
+    QUELMAR_FIND(av_channel_layout_default);
+    QUELMAR_FIND(av_channel_layout_uninit);
+    QUELMAR_FIND(av_find_best_stream);
+    QUELMAR_FIND(av_frame_alloc);
+    QUELMAR_FIND(av_frame_free);
+    QUELMAR_FIND(av_frame_unref);
+    QUELMAR_FIND(av_free);
+    QUELMAR_FIND(av_freep);
+    QUELMAR_FIND(av_log_set_level);
+    QUELMAR_FIND(av_malloc);
+    QUELMAR_FIND(av_packet_alloc);
+    QUELMAR_FIND(av_packet_free);
+    QUELMAR_FIND(av_packet_unref);
+    QUELMAR_FIND(av_read_frame);
+    QUELMAR_FIND(av_rescale);
+    QUELMAR_FIND(av_rescale_q);
+    QUELMAR_FIND(av_seek_frame);
+    QUELMAR_FIND(av_strerror);
+    QUELMAR_FIND(avcodec_alloc_context3);
+    QUELMAR_FIND(avcodec_find_decoder);
+    QUELMAR_FIND(avcodec_flush_buffers);
+    QUELMAR_FIND(avcodec_free_context);
+    QUELMAR_FIND(avcodec_open2);
+    QUELMAR_FIND(avcodec_parameters_to_context);
+    QUELMAR_FIND(avcodec_receive_frame);
+    QUELMAR_FIND(avcodec_send_packet);
+    QUELMAR_FIND(avformat_alloc_context);
+    QUELMAR_FIND(avformat_close_input);
+    QUELMAR_FIND(avformat_find_stream_info);
+    QUELMAR_FIND(avformat_open_input);
+    QUELMAR_FIND(avformat_seek_file);
+    QUELMAR_FIND(avio_alloc_context);
+    QUELMAR_FIND(avio_context_free);
+    QUELMAR_FIND(swr_alloc_set_opts2);
+    QUELMAR_FIND(swr_convert);
+    QUELMAR_FIND(swr_free);
+    QUELMAR_FIND(swr_get_out_samples);
+    QUELMAR_FIND(swr_init);
+    QUELMAR_FIND(swr_set_matrix);
+    QUELMAR_FIND(sws_freeContext);
+    QUELMAR_FIND(sws_getCachedContext);
+    QUELMAR_FIND(sws_scale);
 #undef QUELMAR_FIND
     if (!found) return;
     // What cannot be played is reported by our own log line; FFmpeg's warnings would only be noise.
