@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <mutex>
-#include <thread>
 
 #include "engine/platform/MovieCalls.h"
 
@@ -27,16 +26,6 @@ MovieCalls g_calls;
 bool g_loaded = false;
 std::string g_error;
 std::once_flag g_once;
-
-// Joined when the program ends, so that no load is cut off by the exit.
-struct Preloader {
-    std::thread thread;
-    std::once_flag started;
-    ~Preloader() {
-        if (thread.joinable()) thread.join();
-    }
-};
-Preloader g_preloader;
 
 // A call of the libraries, from whichever of them defines it.
 template <typename F>
@@ -120,11 +109,6 @@ bool LoadMovieLibraries(std::string* error) {
     std::call_once(g_once, Load);
     if (!g_loaded && error != nullptr) *error = g_error;
     return g_loaded;
-}
-
-void PreloadMovieLibraries() {
-    std::call_once(g_preloader.started,
-                   [] { g_preloader.thread = std::thread([] { LoadMovieLibraries(); }); });
 }
 
 const MovieCalls& Movie() {

@@ -11,7 +11,4 @@ namespace Platform {
 // in `error`. A load already running on another thread is waited for.
 bool LoadMovieLibraries(std::string* error = nullptr);
 
-// Starts loading them on a worker thread, once, so that a later movie does not wait for them.
-void PreloadMovieLibraries();
-
 }  // namespace Platform

@@ -31,7 +31,6 @@
 #include "engine/objects/MouseDecorater.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
-#include "engine/platform/MovieLibraries.h"
 #include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/commands/CommandManager.h"
@@ -576,9 +575,6 @@ void SceneManager::Draw() {
     if (Cursor() != nullptr) Cursor()->Draw();
     if (m_backBufferObserver) m_backBufferObserver(device);
     if (device->Present()) {
-        // Once the first picture is up, the movie libraries load beside the game, so that a later
-        // movie does not wait for them (a movie before it loads them itself).
-        if (!m_framePresented) Platform::PreloadMovieLibraries();
         m_framePresented = true;
     } else {
         Debug::Log("%s", kPresentFailed);
