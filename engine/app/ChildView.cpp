@@ -94,8 +94,20 @@ void CChildView::Tick() {
         if (Input::InputManager::instance != nullptr) Input::InputManager::instance->Update();
         m_fpsManager.ResetSecondIfElapsed(Platform::Clock::Now());
         if (m_pSceneManager != nullptr) {
+            const uint64_t start = Platform::Clock::SteadyMicroseconds();
             m_pSceneManager->Update();
+            // While the story skips, more updates run before the frame is drawn, each one a whole
+            // frame of the game's rules, as long as they and the drawing fit in the frame's time.
+            const uint64_t budget = static_cast<uint64_t>(m_fpsManager.m_period * 1000.0f * 0.8f);
+            for (int update = 1; update < kMostUpdatesPerFrame && m_pSceneManager->UpdatesFast(); ++update) {
+                const uint64_t now = Platform::Clock::SteadyMicroseconds();
+                const uint64_t perUpdate = (now - start) / static_cast<uint64_t>(update);
+                if (now - start + perUpdate + m_lastDrawMicroseconds > budget) break;
+                m_pSceneManager->Update();
+            }
+            const uint64_t drawStart = Platform::Clock::SteadyMicroseconds();
             m_pSceneManager->Draw();
+            m_lastDrawMicroseconds = Platform::Clock::SteadyMicroseconds() - drawStart;
         }
         m_fpsManager.CountFrame();
     } catch (Drawing::TextureException* error) {

@@ -50,6 +50,10 @@ public:
 private:
     void LoadSettings();
 
+    // Updates in one frame at most while the story skips.
+    static constexpr int kMostUpdatesPerFrame = 16;
+
     CMainFrame* m_pFrame = nullptr;
     bool m_started = false;
+    uint64_t m_lastDrawMicroseconds = 0;
 };

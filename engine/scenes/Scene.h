@@ -46,6 +46,8 @@ public:
     virtual void Draw(Platform::GraphicsDevice* device);
     virtual void OnDeactivate() {}
     virtual void OnActivate() {}
+    // True while the screen may run several updates for one drawn frame (the story while it skips).
+    virtual bool UpdatesFast() const { return false; }
     virtual void AskTitle();
     virtual void AskGameEnd();
     virtual void ReturnToParent();

@@ -538,6 +538,10 @@ void SceneManager::Update() {
     }
 }
 
+bool SceneManager::UpdatesFast() const {
+    return m_pCurrentScene != nullptr && m_pDialog == nullptr && m_pCurrentScene->UpdatesFast();
+}
+
 void SceneManager::Draw() {
     if (m_pCurrentScene == nullptr) return;
     InitializePendingScenes();  // a scene made during this frame's update is ready before it is drawn

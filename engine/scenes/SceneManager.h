@@ -72,6 +72,9 @@ public:
     virtual void Update();
     // Once per frame, after Update.
     virtual void Draw();
+    // The current scene may take further updates before this frame is drawn (it skips), and no
+    // confirmation is open.
+    bool UpdatesFast() const;
     // Presents the game picture of the last frame again, as that frame put it on the window; nothing
     // before a frame has been presented or while the device is to be reset.
     void PresentLastFrame();

@@ -278,6 +278,12 @@ void ScenarioScene::OnDeactivate() {
     }
 }
 
+bool ScenarioScene::UpdatesFast() const {
+    return m_conductor.displayMode == Scenario::DisplaySkipRead ||
+           m_conductor.displayMode == Scenario::DisplaySkipAll ||
+           m_conductor.displayMode == Scenario::DisplayJump;
+}
+
 void ScenarioScene::OnActivate() {
     if (Audio::SoundManager* sound = Audio::SoundManager::instance) {
         sound->ResumeCategory(Audio::SoundKindVoice, 0);

@@ -36,6 +36,8 @@ public:
     using Scene::Draw;
     void OnDeactivate() override;
     void OnActivate() override;
+    // In the skip modes and in jump mode.
+    bool UpdatesFast() const override;
 
     // One text box per entry of the `TextBox` setting (the backlog's "history" entry skipped); a later
     // entry of a type already made is not built.
