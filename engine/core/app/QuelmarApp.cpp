@@ -18,9 +18,8 @@ const char* const CQuelmarApp::kIconFileName = "FennaFenna.png";
 
 namespace {
 
-// Shown when the window system cannot be started.
-const char* const kStartFailed =
-    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
+// The start-failure box: this line, then the reason.
+const char* const kStartFailed = "ゲームを開始できません。";
 
 // Shown by a second start when the running copy does not answer (it may be showing a message).
 const char* const kNoAnswer =
@@ -31,6 +30,11 @@ const char* const kNoAnswer =
 // game ends because its window cannot be opened.
 void ReportNoWindow(const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
+}
+
+void ShowStartFailure(const std::string& reason) {
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, CQuelmarApp::kTitle,
+                             std::string(kStartFailed) + "\n" + reason);
 }
 
 }  // namespace
@@ -61,7 +65,7 @@ bool CQuelmarApp::InitInstance() {
     std::string error;
     if (!Platform::StartVideo(&error)) {
         ReportNoWindow(error);
-        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, kTitle, kStartFailed);
+        ShowStartFailure("画面を開けません。(" + error + ")");
         m_exitCode = 1;
         return false;
     }
@@ -73,6 +77,15 @@ bool CQuelmarApp::InitInstance() {
     // Creating the frame creates the view, and the view's creation starts the whole engine.
     if (!m_frame->Create(kTitle)) {
         ReportNoWindow("the window system refused it");
+        m_exitCode = 1;
+        m_frame.reset();
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    // Started, but with nothing to show (no first scene): the player hears why and the game ends
+    // through its normal shut-down.
+    if (const std::string reason = m_frame->GetView().m_startFailure; !reason.empty()) {
+        ShowStartFailure(reason);
         m_exitCode = 1;
         m_frame.reset();
         m_pMainWnd = nullptr;
