@@ -12,9 +12,9 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementCollector.h"
+#include "engine/scenario/reader/ScenarioParser.h"
 #include "fuzz/support/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

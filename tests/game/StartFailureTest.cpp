@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/platform/MessageBox.h"
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/platform/EventLoop.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/TempDir.h"
