@@ -63,6 +63,7 @@ bool ScenarioParser::OpenScript(IO::StdioFileMediator& source, const std::string
 
 std::string ScenarioParser::CheckScript(const std::string& scriptName, int* lineCount) {
     const std::string name = "(" + scriptName + ")";
+    if (lineCount != nullptr) *lineCount = 0;
     IO::StdioFileMediator source;
     if (!OpenScript(source, scriptName)) return "スクリプトが開けません。" + name;
     int lines = 0;

@@ -35,7 +35,7 @@ public:
 
     // Why the script cannot be run at all, or empty when it can: it cannot be opened, is empty or
     // blank, holds bytes no text has, ends its lines with CR alone, or gives the reader nothing to
-    // run. `lineCount`, when given, receives its number of lines.
+    // run. `lineCount`, when given, receives its number of lines (0 when it cannot be opened).
     static std::string CheckScript(const std::string& scriptName, int* lineCount = nullptr);
 
     // True when the script is open at its first line. The already-read marks scan it on its first
