@@ -29,6 +29,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/MouseDecorater.h"
+#include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
 #include "engine/scenario/HistoryManager.h"
@@ -36,9 +37,9 @@
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/saving/SaveRows.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {
@@ -72,7 +73,19 @@ void ArrowCursor() {
 
 }  // namespace
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager() {
+    // Applied volumes reset the current scene manager's device on its next draw.
+    Variable::Preference::requestDeviceReset = [] {
+        if (SceneManager* scenes = SceneManager::instance) scenes->m_bDeviceReady = 0;
+    };
+    // A text box given no face layers works on the current scene's.
+    Objects::TextBox::currentSceneObjects = []() -> const Objects::ObjectManager* {
+        const SceneManager* scenes = SceneManager::instance;
+        return scenes != nullptr && scenes->m_pCurrentScene != nullptr
+                   ? &scenes->m_pCurrentScene->m_objectManager
+                   : nullptr;
+    };
+}
 
 SceneManager::~SceneManager() {
     // Terminate normally ran already; whatever is left is still owned here.
@@ -232,19 +245,19 @@ void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
     };
     // The story's own rows and steps: its postponed commands, the backlog and the resume.
-    handlers.saveWaitingCommands = [](ScenarioScene* scene, SQLite::Connection& connection, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().SaveWaitingCommands(connection, slot);
+    handlers.saveWaitingCommands = [](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().SaveWaitingCommands(connection, slot);
     };
-    handlers.loadWaitingCommands = [](SQLite::Connection& connection, ScenarioScene* scene, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().LoadWaitingCommands(connection, slot);
+    handlers.loadWaitingCommands = [](SQLite::Connection& connection, Scenario::IStory* scene, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().LoadWaitingCommands(connection, slot);
     };
     handlers.clearBacklog = [] {
         if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
     };
-    handlers.resetForLoad = [](ScenarioScene* scene) {
+    handlers.resetForLoad = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResetForLoad();
     };
-    handlers.resumeFromPlayData = [](ScenarioScene* scene) {
+    handlers.resumeFromPlayData = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResumeFromPlayData();
     };
     Scenario::InstallObjectRowHandlers(handlers);

@@ -13,8 +13,8 @@
 #include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/MovieScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/StoryWorld.h"
 
@@ -47,6 +47,8 @@ TEST_F(SoundsMoviesEffects, BgmPlaysOneMusicAndPausesAndResumesIt) {
     EXPECT_EQ(State("battle"), Audio::Sound::Playing);
     Run("<bgm state=\"pause\">");
     EXPECT_EQ(State("battle"), Audio::Sound::Paused);
+    MixPeak(Audio::SoundManager::instance->Mixer()->OutputRate() * Platform::AudioMixer::kStopFadeMs / 1000 +
+            1);
     EXPECT_EQ(MixPeak(4096), 0);
     Run("<bgm state=\"Resume\">");  // the words are exact
     EXPECT_EQ(State("battle"), Audio::Sound::Paused);

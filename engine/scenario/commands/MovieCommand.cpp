@@ -2,12 +2,14 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/IMovieScreen.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
 
@@ -20,8 +22,8 @@ const CommandRegistration<MovieCommand> kRegistration("movie");
 
 int MovieCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (scene == nullptr || element == nullptr) return StatePlaying;
-    if (const Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
-        story != nullptr && story->m_conductor.displayMode == DisplayJump)
+    if (Scenario::IStory* story = CommandSupport::StoryScene(scene);
+        story != nullptr && story->Conductor().displayMode == DisplayJump)
         return StatePlaying;
     const std::string file = element->GetAttribute("file");
     if (file.empty()) {
@@ -29,13 +31,13 @@ int MovieCommand::Execute(Scenes::Scene* scene, Element* element) {
         return StatePlaying;
     }
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
-    auto* movie = dynamic_cast<Scenes::MovieScene*>(
-        scenes != nullptr ? scenes->CreateScene(Scenes::ScreenNames::kMovieScene) : nullptr);
-    if (movie != nullptr) {
-        movie->m_movieName = file;
+    Scenes::Scene* created =
+        scenes != nullptr ? scenes->CreateScene(Scenes::ScreenNames::kMovieScene) : nullptr;
+    if (auto* movie = dynamic_cast<Scenes::IMovieScreen*>(created); movie != nullptr) {
+        movie->SetMovieName(file);
         scenes->StartFade();
-        movie->m_pParent = scene;
-        scenes->SetCurrentScene(movie, scene);
+        created->m_pParent = scene;
+        scenes->SetCurrentScene(created, scene);
     } else {
         // The scene wait then ends at the next update.
         Debug::Log("<movie>: no movie scene for %s", file.c_str());

@@ -1,12 +1,14 @@
 #include "engine/scenario/commands/SelectCommand.h"
 
+#include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -17,12 +19,16 @@ const CommandRegistration<SelectCommand> kRegistration("select");
 
 int SelectCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     story->ClearCaseItems();
     const bool jumping = conductor.displayMode == DisplayJump;
-    if (jumping) story->LeaveJumpMode();
+    if (jumping) {
+        story->LeaveJumpMode();
+        // A save at the choice the jump reached resumes at the choice, not where the jump started.
+        if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptLine = element->line;
+    }
     const Variable::Preference* preference = Variable::Preference::instance;
     if (!jumping && (preference == nullptr || preference->selectstop == 0)) return StatePlaying;
     conductor.displayMode = DisplayNormal;
