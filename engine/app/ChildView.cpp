@@ -5,6 +5,7 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureException.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/platform/Clock.h"
@@ -55,8 +56,13 @@ void CChildView::StartEngine() {
         return Variable::Preference::instance != nullptr ? Variable::Preference::instance->fullscreen : 0;
     };
     graphics->m_backgroundColor = system.BackgroundColor;
-    graphics->Initialize(m_pFrame != nullptr ? &m_pFrame->GetWindow() : nullptr, system.Window.Size.Width,
-                         system.Window.Size.Height);
+    const bool drawing = graphics->Initialize(m_pFrame != nullptr ? &m_pFrame->GetWindow() : nullptr,
+                                              system.Window.Size.Width, system.Window.Size.Height);
+    // Without the picture of the game size every frame is drawn into, the window stays black.
+    if (drawing && (graphics->m_pScreen == nullptr || graphics->m_pScreen->m_pRenderTarget == nullptr))
+        m_startFailure = "画面の大きさ " + std::to_string(system.Window.Size.Width) + "×" +
+                         std::to_string(system.Window.Size.Height) +
+                         " で描画できません。（設定ファイルの Window の Size）";
 
     auto* input = new Input::InputManager();
     if (m_pFrame != nullptr) input->Initialize(m_pFrame->GetWindow());
@@ -67,6 +73,7 @@ void CChildView::StartEngine() {
         if (frame != nullptr) frame->AllowCloseAndClose();
     };
     m_pSceneManager->Initialize();
+    if (m_startFailure.empty()) m_startFailure = m_pSceneManager->m_startFailure;
 
     m_fpsManager.Start(system.GameFps, Platform::Clock::Now());
 }

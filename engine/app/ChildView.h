@@ -44,6 +44,9 @@ public:
     // Makes the scene manager (tests give one that records what happens to it).
     std::function<Scenes::SceneManager*()> m_createSceneManager;
 
+    // Why the engine cannot go on after its start, for the player; empty when it can.
+    std::string m_startFailure;
+
     // The caption of the message boxes of start-up.
     static const char* const kMessageBoxTitle;
 

@@ -133,6 +133,9 @@ public:
     uint32_t m_lastGainTick = 0;
     std::vector<std::string> m_parrySeNames;
 
+    // Why the game cannot go on after the start (no first scene), for the player; empty when it can.
+    std::string m_startFailure;
+
     // Closes the main window for real once the player agreed to quit; set by the main frame.
     std::function<void()> m_requestClose;
     // Called with the finished back buffer just before it is presented (tests read it back).
