@@ -149,4 +149,26 @@ void CMainFrame::OnWindowDestroyed() {
     AllowCloseAndClose();
 }
 
-void CMainFrame::OnWindowResized() {}
+void CMainFrame::OnWindowResized() {
+    if (!m_window.IsOpen()) return;
+    const bool byWindowManager = m_window.FullscreenByWindowManager();
+    if (byWindowManager == m_fullscreenByWindowManager) return;
+    m_fullscreenByWindowManager = byWindowManager;
+    // The game's own switch (SDL's full-screen flag is what the last reset asked) arriving, or an
+    // earlier notice that the window manager has now carried out.
+    if (byWindowManager == m_window.IsFullscreen() || !FullscreenPreferenceKnown()) return;
+    Variable::Preference* preference = Variable::Preference::instance;
+    if ((preference->fullscreen != 0) == byWindowManager) return;
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (byWindowManager) {
+        // Without a full-screen mode the preference stays off and the window is brought back.
+        preference->fullscreen = graphics->SetFullScreenParameters() ? 1 : 0;
+    } else {
+        preference->fullscreen = 0;
+        graphics->SetWindowedParameters();
+    }
+    // An open options screen shows the full-screen option as it now is.
+    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance)
+        if (auto* config = dynamic_cast<Scenes::ConfigScene*>(scenes->m_pCurrentScene))
+            config->LoadFromPreference();
+}

@@ -66,7 +66,11 @@ public:
     // no question and no more frames.
     void OnWindowDestroyed();
     bool IsWindowLost() const { return m_windowLost; }
-    // The window's size changed under the game (the window manager's own full screen, or a forced size).
+    // The window's size or state changed under the game (the window manager's own full screen, or a
+    // forced size). A full screen the window manager turned on or off by itself (its key or menu) is
+    // followed as the game's own: the full-screen preference takes it and the display mode switches, so
+    // the picture fills the screen and the options screen shows the setting as it is. A mere forced size
+    // is kept; the picture and the pointer are scaled into it.
     void OnWindowResized();
 
     CChildView m_wndView;
@@ -78,4 +82,6 @@ private:
     Platform::Window m_window;
     Platform::EventLoop* m_pLoop = nullptr;
     bool m_windowLost = false;
+    // The window manager's full screen as last seen: only a change of it is a request.
+    bool m_fullscreenByWindowManager = false;
 };

@@ -132,6 +132,8 @@ void EventLoop::FinishBatch(EventHandler& handler) {
 
 void EventLoop::Dispatch(const SDL_Event& event, EventHandler& handler) {
     X11Window::TakeEvent(event);
+    // The window manager may change the window's full screen without a size event SDL passes on first.
+    if (X11Window::IsStateChange(event)) handler.OnWindowResized();
     bool taken = false;
     for (EventSink* sink : std::vector<EventSink*>(Sinks())) {
         if (sink->HandleEvent(event)) {

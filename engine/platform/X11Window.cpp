@@ -191,6 +191,15 @@ void TakeEvent(const SDL_Event& event) {
     if (Watched* watched = FindWatched(x.xdestroywindow.window)) watched->lost = true;
 }
 
+bool IsStateChange(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type != PropertyNotify || FindWatched(x.xproperty.window) == nullptr) return false;
+    return x.xproperty.atom == AtomOf(x.xproperty.display, "_NET_WM_STATE");
+}
+
 bool TakeLostNotice(SDL_Window* window) {
     Native native;
     if (!NativeOf(window, &native)) return false;

@@ -29,6 +29,10 @@ bool SetIcons(SDL_Window* window, const std::vector<Image>& icons);
 // Whether the window manager shows `window` full screen (_NET_WM_STATE_FULLSCREEN), whoever asked.
 bool IsFullscreenByWindowManager(SDL_Window* window);
 
+// True when `event` is the window system's notice that a window's _NET_WM_STATE changed (the window
+// manager's full screen among them), which SDL reports as no window event of its own.
+bool IsStateChange(const SDL_Event& event);
+
 // From now on an X error does not end the process (Xlib's default) but is written to standard error;
 // errors about a watched window that another program destroyed are expected and dropped. Called
 // before SDL starts its video, so that SDL keeps this handler behind its own and gives it back, not

@@ -591,8 +591,18 @@ void SceneManager::Draw() {
     if (m_pDialog != nullptr) m_pDialog->Draw();
     screen->EndRender(device);
 
-    if (graphics->m_presentParameters.Windowed == 0) {
-        m_pCurrentScene->SetupCamera(graphics->m_backBufferWidth, graphics->m_backBufferHeight);
+    // The picture goes to the window at the window's real size: full screen, or a window the window
+    // system made another size than the game's, takes a camera of that size.
+    int backWidth = 0;
+    int backHeight = 0;
+    device->GetBackBufferSize(&backWidth, &backHeight);
+    if (graphics->m_presentParameters.Windowed == 0 || backWidth != graphics->m_gameWidth ||
+        backHeight != graphics->m_gameHeight) {
+        if (backWidth <= 0 || backHeight <= 0) {
+            backWidth = graphics->m_backBufferWidth;
+            backHeight = graphics->m_backBufferHeight;
+        }
+        m_pCurrentScene->SetupCamera(backWidth, backHeight);
         m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
     }
     screen->DrawToBackBuffer(device);
