@@ -2,7 +2,9 @@
 
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/effects/shakes/ShakeTargets.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/media/drawing/MovableCamera.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenes/Scene.h"
 
 namespace Effects {
 namespace {
@@ -21,8 +23,8 @@ Zoom ZoomOfKind(int kind) {
 }  // namespace
 
 Drawing::MovableCamera* ScaleShakeEffect::StoryCamera() {
-    auto* story = dynamic_cast<Scenes::ScenarioScene*>(CurrentScene());
-    return story != nullptr ? &story->m_movableCamera : nullptr;
+    auto* story = dynamic_cast<Scenario::IStory*>(CurrentScene());
+    return story != nullptr ? &story->StoryCamera() : nullptr;
 }
 
 void ScaleShakeEffect::Initialize() {
