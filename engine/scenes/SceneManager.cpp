@@ -29,6 +29,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/MouseDecorater.h"
+#include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
 #include "engine/scenario/HistoryManager.h"
@@ -72,7 +73,19 @@ void ArrowCursor() {
 
 }  // namespace
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager() {
+    // Applied volumes reset the current scene manager's device on its next draw.
+    Variable::Preference::requestDeviceReset = [] {
+        if (SceneManager* scenes = SceneManager::instance) scenes->m_bDeviceReady = 0;
+    };
+    // A text box given no face layers works on the current scene's.
+    Objects::TextBox::currentSceneObjects = []() -> const Objects::ObjectManager* {
+        const SceneManager* scenes = SceneManager::instance;
+        return scenes != nullptr && scenes->m_pCurrentScene != nullptr
+                   ? &scenes->m_pCurrentScene->m_objectManager
+                   : nullptr;
+    };
+}
 
 SceneManager::~SceneManager() {
     // Terminate normally ran already; whatever is left is still owned here.

@@ -270,6 +270,11 @@ protected:
     bool PageComplete() const {
         return WaitingForText() && Story()->GetCurrentTextBox()->m_messageText.IsAllShown() != 0;
     }
+    // The page is shown whole and holds `words`.
+    bool OnPage(const char* words) const {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
+    }
     long long SavedOption(const std::string& column) const {
         return SaveQuery("SELECT " + column + " FROM systemdata WHERE id = 0");
     }
@@ -659,6 +664,10 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
     EXPECT_TRUE(SameSaveLoadFrame(SaveLoadFrame(), savedPicture));
     EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);  // no title left underneath
+    // The affection gauge shows what it showed at the save (the frame comparison leaves it out for
+    // its flash, which only a choice starts).
+    for (int x = 32; x < 184; x += 24)
+        EXPECT_TRUE(Near(Pixel(x, 373), savedPicture.Pixel(x, 373), 8)) << "gauge at " << x;
     // The ending's affection and route are the saved page's again.
     EXPECT_EQ(Variable("好感度"), 0);
     EXPECT_EQ(Variable("ルート"), 0);
@@ -1046,6 +1055,96 @@ TEST_P(PlayThrough, ByKeysAloneFromTheTitleToTheRoomEndingAndOutThroughTheGameEn
     EXPECT_TRUE(RunUntil([&] { return !m_loop->IsRunning(); }, 60));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
+}
+
+// ジャンプ from a page of the first day to the choice, a save there, and loads of it from the story and,
+// after a restart, from the title: each resumes at the choice over the school, not at the page where the
+// jump began, and the pages after the choice clear one by one as in a play without the load.
+TEST_P(PlayThrough, ASaveAtTheChoiceReachedByJumpingLoadsAtTheChoice) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 40))
+        << LogText();
+    ClickAt(850, 422);  // ジャンプ
+    ASSERT_TRUE(RunUntil([&] { return StateId() == Scenario::StateChoice && ChoiceShown(); }, 600))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    const Platform::Image atChoice = SaveLoadFrame();
+    const auto sameSchool = [&](const char* road) {
+        for (const auto& [x, y] :
+             {std::pair{100, 40}, std::pair{512, 20}, std::pair{100, 250}, std::pair{960, 60}})
+            EXPECT_TRUE(Near(Pixel(x, y), atChoice.Pixel(x, y), 8)) << road << " (" << x << ", " << y << ")";
+    };
+    ClickAt(443, 551);  // セーブ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    const auto [slotX, slotY] = SaveSlotBox(4);
+    ClickAt(slotX, slotY);
+    RunUntil([] { return false; }, 30);
+    ASSERT_EQ(SaveQuery("SELECT count(*) FROM playdata WHERE id = 4"), 1);
+    ClickAt(940, 528);
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 60));
+
+    // After a load the choice comes again by itself; chosen, the next pages each show one speaker's
+    // page alone.
+    const auto loadedAtTheChoice = [&](const char* road) {
+        ASSERT_TRUE(RunUntil([&] { return StateId() == Scenario::StateChoice && ChoiceShown(); }, 600))
+            << road << ": " << LogText() << " state " << StateId() << " speaker "
+            << Platform::TextCodec::Cp932ToUtf8(Speaker());
+        RunUntil([] { return false; }, 30);
+        sameSchool(road);
+        ClickAt(700, 210);
+        std::string previous;
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(RunUntil([&] { return PageComplete(); }, 600)) << road << " page " << page;
+            const std::string text = Story()->GetCurrentTextBox()->m_messageText.m_text;
+            EXPECT_TRUE(Speaker() == "フェンナ" || Speaker() == "かなで" || Speaker().empty())
+                << road << " page " << page << ": " << Platform::TextCodec::Cp932ToUtf8(Speaker());
+            if (!previous.empty()) {
+                EXPECT_EQ(text.find(previous), std::string::npos) << road << " page " << page;
+            }
+            previous = text;
+            ClickAt(512, 300);
+        }
+    };
+    RunUntil([] { return false; }, 60);  // the return's fade
+    ClickAt(523, 551);                   // ロード
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    RunUntil([] { return false; }, 30);
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the story"));
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 394);  // ロード
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 120)) << LogText();
+    RunUntil([] { return false; }, 30);
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the title"));
+}
+
+// ジャンプ on the evening's first page stops at the notice board, which ends the jump: the two girls then
+// stand in front of the school, as without the jump, not on the black the jump left behind.
+TEST_P(PlayThrough, AJumpEndedByTheNoticeBoardLeavesTheSchoolBehindTheGirls) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("あっという間に"); }, [&] { ClickAt(512, 300); }, 40))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    const Platform::Image school = SaveLoadFrame();
+    ClickAt(850, 422);  // ジャンプ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::MessageBoardScene>(); }, 600)) << LogText();
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 5))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    // Points of the school that neither girl nor the place caption covers.
+    for (const auto& [x, y] :
+         {std::pair{1000, 20}, std::pair{1000, 300}, std::pair{512, 10}, std::pair{20, 300}})
+        EXPECT_TRUE(Near(Pixel(x, y), school.Pixel(x, y), 8)) << "(" << x << ", " << y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,

@@ -7,8 +7,6 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/FontCheck.h"
 #include "engine/core/variable/VolumeScale.h"
-#include "engine/media/audio/SoundManager.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Variable {
 
@@ -162,10 +160,8 @@ std::string Preference::GetCharacterVoiceName(int index) const {
 }
 
 void Preference::ApplyVolumes() const {
-    if (Audio::SoundManager* sound = Audio::SoundManager::instance)
-        for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
-            sound->SetCategoryVolume(kind, GetCategoryFraction(kind));
-    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance) scenes->m_bDeviceReady = 0;
+    if (applyCategoryVolumes) applyCategoryVolumes(*this);
+    if (requestDeviceReset) requestDeviceReset();
 }
 
 double Preference::GetCategoryFraction(int category) const {

@@ -1,5 +1,6 @@
 #include "engine/scenario/commands/SelectCommand.h"
 
+#include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/IStory.h"
@@ -23,7 +24,11 @@ int SelectCommand::Execute(Scenes::Scene* scene, Element* element) {
     ScenarioConductor& conductor = story->Conductor();
     story->ClearCaseItems();
     const bool jumping = conductor.displayMode == DisplayJump;
-    if (jumping) story->LeaveJumpMode();
+    if (jumping) {
+        story->LeaveJumpMode();
+        // A save at the choice the jump reached resumes at the choice, not where the jump started.
+        if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptLine = element->line;
+    }
     const Variable::Preference* preference = Variable::Preference::instance;
     if (!jumping && (preference == nullptr || preference->selectstop == 0)) return StatePlaying;
     conductor.displayMode = DisplayNormal;
