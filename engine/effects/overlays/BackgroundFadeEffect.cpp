@@ -4,13 +4,13 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/ITextBoxHold.h"
 #include "engine/effects/sprites/BoardOpacity.h"
 #include "engine/effects/sprites/SpriteStepEffect.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/objects/Background.h"
 #include "engine/objects/ObjectManager.h"
-#include "engine/scenario/IStory.h"
 #include "engine/scenes/Scene.h"
 
 namespace Effects {
@@ -37,9 +37,12 @@ Fade FadeOf(const std::string& argument) {
 Objects::ObjectManager* BackgroundFadeEffect::StoryObjects() const {
     Scenes::Scene* scene = CurrentScene();
     if (scene == nullptr) return nullptr;
-    auto* story = dynamic_cast<Scenario::IStory*>(scene);
-    if (story == nullptr) story = dynamic_cast<Scenario::IStory*>(scene->m_pParent);
-    return story != nullptr ? &story->SceneObjects() : nullptr;
+    // The story's scene is the one that holds the story's text box: the current scene, or the one
+    // that called the screen shown now.
+    if (dynamic_cast<ITextBoxHold*>(scene) != nullptr) return &scene->m_objectManager;
+    Scenes::Scene* parent = scene->m_pParent;
+    return parent != nullptr && dynamic_cast<ITextBoxHold*>(parent) != nullptr ? &parent->m_objectManager
+                                                                               : nullptr;
 }
 
 void BackgroundFadeEffect::Initialize() {
