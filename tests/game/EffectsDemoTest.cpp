@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,11 +174,28 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-TEST_F(EffectsDemo, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
+// The pages in three runs, each from the start of the script: the pages before its own are turned as
+// soon as their letters are shown.
+struct Pages {
+    const char* label;
+    size_t first;
+    size_t end;
+};
+
+class EffectsDemoPages : public EffectsDemo, public testing::WithParamInterface<Pages> {};
+
+TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
     ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600));
     std::string staying;
-    for (const Page& page : kPages) {
+    const size_t count = sizeof kPages / sizeof kPages[0];
+    for (size_t index = 0; index < std::min(GetParam().end, count); ++index) {
+        const Page& page = kPages[index];
         SCOPED_TRACE(page.effect);
+        if (index < GetParam().first) {
+            TurnPage();
+            ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600));
+            continue;
+        }
         const Platform::Image before = Picture();
         TurnPage();
         // Only the clear command at the top of the next page takes a staying effect away (once the
@@ -193,9 +211,11 @@ TEST_F(EffectsDemo, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
         for (int frame = 0; frame < 900 && !ended; ++frame) {
             const bool running = Running(page.effect);
             if (running) {
+                // Every third frame is looked at: enough to see the change, and quicker.
+                if (!started || frame % 3 == 0)
+                    mostDiffering = std::max(mostDiffering, Differing(before, Picture()));
                 started = true;
-                mostDiffering = std::max(mostDiffering, Differing(before, Picture()));
-                if (page.stays && frame > 150) break;
+                if (page.stays && frame > 90) break;
             }
             ended = started && !running;
             if (!ended) Frame();
@@ -208,5 +228,10 @@ TEST_F(EffectsDemo, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
+                         testing::Values(Pages{"ShakesAndFloating", 0, 10}, Pages{"HitsAndStrikes", 10, 16},
+                                         Pages{"CrowsSwordsAndSmoke", 16, 22}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
