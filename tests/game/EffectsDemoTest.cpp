@@ -174,7 +174,7 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-// The pages in three runs, each from the start of the script: the pages before its own are turned as
+// The pages in four runs, each from the start of the script: the pages before its own are turned as
 // soon as their letters are shown.
 struct Pages {
     const char* label;
@@ -231,7 +231,8 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
 
 INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", 0, 10}, Pages{"HitsAndStrikes", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", 16, 22}),
+                                         Pages{"CrowsSwordsAndSmoke", 16, 22},
+                                         Pages{"FlashesAndOverlays", 22, 34}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
