@@ -57,8 +57,10 @@ private:
     IO::FileManager* m_files;
 };
 
-// Frames the story plays each input: enough for a loop to meet the executor's bound more than once.
-constexpr int kFrames = 4;
+// Frames the story plays each input: a loop meets the executor's bound in the first and must run on in
+// the second. The hand-set clock leaves only the count bound, so a looping frame runs all 1000 of its
+// elements (each jump opens the script again); more frames would make such an input too slow to fuzz.
+constexpr int kFrames = 2;
 
 // The script played from its top. A frame whose run was cut off says so in one log line, with the
 // elements it ran: never more than the bound (the hand-set clock stands still within a frame, so the
