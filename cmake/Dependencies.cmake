@@ -9,7 +9,8 @@ pkg_check_modules(QDEP REQUIRED IMPORTED_TARGET
   sdl2 epoxy glm libpng libjpeg zlib ogg vorbis vorbisfile vorbisenc
   freetype2 fontconfig
   libavformat libavcodec libswscale libswresample libavutil
-  sqlite3 imgui)
+  sqlite3 imgui
+  x11)
 
 add_library(quelmar_deps INTERFACE)
 target_link_libraries(quelmar_deps INTERFACE

@@ -73,6 +73,17 @@ bool CMainFrame::SetIconFromFile(const std::string& path) {
     return true;
 }
 
+int CMainFrame::SetIconsFromFiles(const std::vector<std::string>& paths) {
+    std::vector<Platform::Image> icons;
+    for (const std::string& path : paths) {
+        Platform::Image icon;
+        if (Platform::Image::LoadFile(Platform::FileSystem::NativePath(path), &icon))
+            icons.push_back(std::move(icon));
+    }
+    if (icons.empty() || !m_window.SetIcons(icons)) return 0;
+    return static_cast<int>(icons.size());
+}
+
 void CMainFrame::AddMessageListener(uint32_t message, IMessageListener* listener) {
     std::vector<IMessageListener*>& list = m_messageListeners[message];
     if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
@@ -135,3 +146,10 @@ void CMainFrame::OnActivate() {
     m_window.GetClientSize(&width, &height);
     if (width != graphics->m_gameWidth || height != graphics->m_gameHeight) graphics->SetWindowedParameters();
 }
+
+void CMainFrame::OnWindowDestroyed() {
+    m_windowLost = true;
+    AllowCloseAndClose();
+}
+
+void CMainFrame::OnWindowResized() {}

@@ -39,6 +39,9 @@ public:
     // Shows the picture at `path` (engine text) as the window's icon. A missing or unreadable file is
     // logged and the window keeps the desktop's default icon; false then.
     bool SetIconFromFile(const std::string& path);
+    // The pictures at `paths` that can be read, as the icon in every size they give; how many were
+    // set (0 when none could be read or the window took none, which is not logged).
+    int SetIconsFromFiles(const std::vector<std::string>& paths);
     Platform::Window& GetWindow() override { return m_window; }
     CChildView& GetView() { return m_wndView; }
     void SetEventLoop(Platform::EventLoop* loop) { m_pLoop = loop; }
@@ -56,6 +59,12 @@ public:
     void OnActivateApp(bool active);
     // The main window got the focus and is not minimised.
     void OnActivate();
+    // Another program destroyed the window: the game ends through its shut-down, which saves, with
+    // no question and no more frames.
+    void OnWindowDestroyed();
+    bool IsWindowLost() const { return m_windowLost; }
+    // The window's size changed under the game (the window manager's own full screen, or a forced size).
+    void OnWindowResized();
 
     CChildView m_wndView;
     // Listeners by message number; a number is present only while its list is not empty.
@@ -65,4 +74,5 @@ public:
 private:
     Platform::Window m_window;
     Platform::EventLoop* m_pLoop = nullptr;
+    bool m_windowLost = false;
 };

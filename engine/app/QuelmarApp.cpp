@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugManager.h"
@@ -13,8 +14,9 @@
 
 const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
 const char* const CQuelmarApp::kInstanceId = "{8C3F1B2E-5A47-4D19-B6E0-7F2A9C4D13E5}";
-const char* const CQuelmarApp::kApplicationId = "Quelmar.AppID.NoVersion";
+const char* const CQuelmarApp::kApplicationId = "FennaFenna";
 const char* const CQuelmarApp::kIconFileName = "FennaFenna.png";
+const int CQuelmarApp::kIconSizes[7] = {16, 24, 32, 48, 64, 128, 256};
 
 namespace {
 
@@ -78,10 +80,15 @@ bool CQuelmarApp::InitInstance() {
         m_pMainWnd = nullptr;
         return false;
     }
-    // Without its icon the game still runs, with the desktop's default one.
-    if (IO::FileManager::instance != nullptr)
-        m_frame->SetIconFromFile(IO::FileManager::instance->GetPath(IO::FileManager::Executable) +
-                                 kIconFileName);
+    // The icon in every size the desktop may show; without them the single picture beside the
+    // program, and without that the game still runs, with the desktop's default icon.
+    if (IO::FileManager::instance != nullptr) {
+        const std::string folder = IO::FileManager::instance->GetPath(IO::FileManager::Executable);
+        std::vector<std::string> sizes;
+        for (const int size : kIconSizes)
+            sizes.push_back(folder + "icons\\FennaFenna-" + std::to_string(size) + ".png");
+        if (m_frame->SetIconsFromFiles(sizes) == 0) m_frame->SetIconFromFile(folder + kIconFileName);
+    }
     m_frame->ShowWindow();
     return true;
 }
@@ -98,7 +105,7 @@ int CQuelmarApp::ExitInstance() {
 }
 
 bool CQuelmarApp::OnIdle(long) {
-    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return true;
+    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen() || m_pMainWnd->IsWindowLost()) return true;
     if (m_singleInstance.TakeRaiseRequest()) m_pMainWnd->GetWindow().Raise();
     m_pMainWnd->GetView().Tick();
     // The debug window is drawn and refreshed between frames, as a modeless dialog would be.
@@ -138,7 +145,16 @@ void CQuelmarApp::OnActivate() {
 }
 
 void CQuelmarApp::OnExposed() {
-    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) m_pMainWnd->GetView().OnPaint();
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen() && !m_pMainWnd->IsWindowLost())
+        m_pMainWnd->GetView().OnPaint();
+}
+
+void CQuelmarApp::OnWindowDestroyed() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowDestroyed();
+}
+
+void CQuelmarApp::OnWindowResized() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowResized();
 }
 
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {

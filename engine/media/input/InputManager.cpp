@@ -12,11 +12,14 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/InputDevices.h"
+#include "engine/platform/Window.h"
 
 namespace Input {
 namespace {
 
 constexpr int kKeyCount = 256;
+// How long the pointer waits for the window to take its new size after a mode switch (frames).
+constexpr int kKeepPointerFrames = 60;
 
 bool IsDown(uint8_t state) {
     return (state & 0x80) != 0;
@@ -92,9 +95,44 @@ bool InputManager::CreateMouse() {
 }
 
 void InputManager::Update() {
+    KeepPointerThroughModeChanges();
     Poll();
     DispatchKeys();
     DispatchMouse();
+}
+
+void InputManager::KeepPointerThroughModeChanges() {
+    if (!m_hasMouse) return;
+    const DisplayGeometry display = CurrentDisplay();
+    if (!m_displayKnown) {
+        m_displayKnown = true;
+        m_lastDisplay = display;
+    } else if (display != m_lastDisplay) {
+        // The pointer stays where it was on the screen, which is another point of the picture once it is
+        // scaled or moved: a click without moving would land on another control. The last poll read
+        // it under the old mode.
+        m_lastDisplay = display;
+        const Point& last = m_currentPosition;
+        if (last.x >= 0 && last.y >= 0 && last.x < display.gameWidth && last.y < display.gameHeight) {
+            m_keepPoint = last;
+            m_keepFrames = kKeepPointerFrames;
+        }
+    }
+    if (m_keepFrames == 0) return;
+    --m_keepFrames;
+    // The window system changes the window's size in its own time; the pointer is placed once the
+    // window shows the new mode.
+    const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (graphics != nullptr && graphics->m_pWindow != nullptr) {
+        int width = 0;
+        int height = 0;
+        graphics->m_pWindow->GetClientSize(&width, &height);
+        const int wantWidth = display.windowed ? display.gameWidth : display.backBufferWidth;
+        const int wantHeight = display.windowed ? display.gameHeight : display.backBufferHeight;
+        if ((width != wantWidth || height != wantHeight) && m_keepFrames > 0) return;
+    }
+    SetCursorPosition(m_keepPoint);
+    m_keepFrames = 0;
 }
 
 void InputManager::Poll() {

@@ -25,6 +25,8 @@ struct DisplayGeometry {
     int backBufferHeight = 0;
     int gameWidth = 0;
     int gameHeight = 0;
+
+    bool operator==(const DisplayGeometry&) const = default;
 };
 
 // Full-screen pointer mapping between back-buffer pixels and game pixels (windowed: unchanged).
@@ -75,6 +77,8 @@ private:
     void Poll();
     void DispatchKeys();
     void DispatchMouse();
+    // After a switch between window and full screen: the pointer back on the game point it was on.
+    void KeepPointerThroughModeChanges();
 
     std::unique_ptr<Platform::InputDevices> m_devices;
     bool m_hasKeyboard = false;
@@ -85,6 +89,12 @@ private:
     uint8_t m_currentKeys[256] = {};
     uint8_t m_previousButtons[4] = {};
     uint8_t m_currentButtons[4] = {};
+    // Where the picture was shown at the last poll, and the game point the pointer is to be put back
+    // on once the window shows the new mode (for at most m_keepFrames more frames).
+    DisplayGeometry m_lastDisplay;
+    bool m_displayKnown = false;
+    Point m_keepPoint;
+    int m_keepFrames = 0;
 };
 
 // Appends `listener` unless the list holds it already.

@@ -232,3 +232,46 @@ TEST_F(InputManagerTest, TheCursorIsReadAndPlacedInGameCoordinatesInFullScreen) 
 }
 
 }  // namespace
+
+namespace {
+
+// The configuration screen switches to full screen and back: the pointer, which the window system
+// leaves where it was on the screen, is put back on the game point it was on.
+TEST_F(InputManagerTest, AfterASwitchOfModeThePointerIsOnTheSameGamePoint) {
+    Drawing::DirectXGraphics graphics;
+    graphics.m_gameWidth = 1024;
+    graphics.m_gameHeight = 576;
+    const auto show = [&graphics](bool windowed, int width, int height) {
+        graphics.m_presentParameters.Windowed = windowed ? 1 : 0;
+        graphics.m_backBufferWidth = width;
+        graphics.m_backBufferHeight = height;
+    };
+    show(true, 1024, 576);
+    fake->pointerX = 700;
+    fake->pointerY = 500;
+    Frame();
+    ASSERT_EQ(input.GetCursorPosition(), (Input::Point{700, 500}));
+
+    show(false, 1920, 1080);
+    Frame();
+    const Input::Point inFullScreen = input.GetCursorPosition();
+    EXPECT_NEAR(inFullScreen.x, 700, 1);
+    EXPECT_NEAR(inFullScreen.y, 500, 1);
+    EXPECT_EQ(fake->pointerX, 1312);  // 700 x 1.875
+
+    show(true, 1024, 576);
+    Frame();
+    EXPECT_NEAR(fake->pointerX, 700, 1);
+    EXPECT_NEAR(fake->pointerY, 500, 1);
+
+    // A pointer outside the picture is left where it is; so is one in a frame without a switch.
+    fake->pointerX = 1500;
+    fake->pointerY = 20;
+    Frame();
+    show(false, 1920, 1080);
+    Frame();
+    EXPECT_EQ(fake->pointerX, 1500);
+    EXPECT_EQ(fake->pointerY, 20);
+}
+
+}  // namespace
