@@ -1,5 +1,6 @@
-// Scenario scripts (.qm): every page of the script read through the script reader, and the bytes read
-// back as the attribute text of a saved postponed command.
+// Scenario scripts (.qm): every page of the script read through the script reader, the check a story
+// makes before it runs a script, and the bytes read back as the attribute text of a saved postponed
+// command.
 
 #include <stdlib.h>
 
@@ -69,6 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         delete element;
     }
     if (ends != 1 || parser.IsOpen()) __builtin_trap();
+
+    // The check a story start and a resumed save make first: a script it passes gives an element.
+    int lines = -1;
+    const std::string fault = Scenario::ScenarioParser::CheckScript("fuzz", &lines);
+    if (lines < 0 || (fault.empty() && size == 0)) __builtin_trap();
 
     Scenario::Element saved("se");
     saved.ParseAttributeText(std::string(reinterpret_cast<const char*>(data), size));

@@ -20,9 +20,8 @@ const int CQuelmarApp::kIconSizes[7] = {16, 24, 32, 48, 64, 128, 256};
 
 namespace {
 
-// Shown when the window system cannot be started.
-const char* const kStartFailed =
-    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
+// The start-failure box: this line, then the reason.
+const char* const kStartFailed = "ゲームを開始できません。";
 
 // Shown by a second start when the running copy does not answer (it may be showing a message).
 const char* const kNoAnswer =
@@ -33,6 +32,11 @@ const char* const kNoAnswer =
 // game ends because its window cannot be opened.
 void ReportNoWindow(const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
+}
+
+void ShowStartFailure(const std::string& reason) {
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, CQuelmarApp::kTitle,
+                             std::string(kStartFailed) + "\n" + reason);
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ bool CQuelmarApp::InitInstance() {
     std::string error;
     if (!Platform::StartVideo(&error)) {
         ReportNoWindow(error);
-        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, kTitle, kStartFailed);
+        ShowStartFailure("画面を開けません。(" + error + ")");
         m_exitCode = 1;
         return false;
     }
@@ -75,6 +79,15 @@ bool CQuelmarApp::InitInstance() {
     // Creating the frame creates the view, and the view's creation starts the whole engine.
     if (!m_frame->Create(kTitle)) {
         ReportNoWindow("the window system refused it");
+        m_exitCode = 1;
+        m_frame.reset();
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    // Started, but with nothing to show (no first scene): the player hears why and the game ends
+    // through its normal shut-down.
+    if (const std::string reason = m_frame->GetView().m_startFailure; !reason.empty()) {
+        ShowStartFailure(reason);
         m_exitCode = 1;
         m_frame.reset();
         m_pMainWnd = nullptr;

@@ -6,8 +6,8 @@ class MovableCamera;
 
 namespace Effects {
 
-// What the zooms need of the scene that plays the story: the camera its layers are drawn through. The
-// story interface carries it, so an effect finds it without knowing the scenario layer.
+// What the zooming effects need of the scene that plays the story: its movable camera. The scenario
+// scene provides it; a scene without one is not zoomed.
 class IStoryCamera {
 public:
     virtual Drawing::MovableCamera& StoryCamera() = 0;

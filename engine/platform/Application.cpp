@@ -97,4 +97,8 @@ bool TakeEndSignal() {
     return g_endSignal.exchange(false);
 }
 
+bool EndSignalPending() {
+    return g_endSignal.load();
+}
+
 }  // namespace Platform

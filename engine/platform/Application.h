@@ -23,5 +23,7 @@ void PostCloseRequest(uint32_t windowId);
 void CatchEndSignals();
 // True once for each time one of those signals arrived since the last call.
 bool TakeEndSignal();
+// Whether one arrived that TakeEndSignal has not taken yet; takes nothing.
+bool EndSignalPending();
 
 }  // namespace Platform

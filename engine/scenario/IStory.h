@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/effects/IStoryCamera.h"
-
 namespace Scenes {
 class Scene;
 }
@@ -38,7 +36,7 @@ public:
 // the scene that plays the story, and the few of its steps they call. The scenario scene implements
 // it; a command asks `CommandSupport` for it once and works on it alone, so that the commands, the
 // states and the effects need not know the scene.
-class IStory : public Effects::IStoryCamera {
+class IStory {
 public:
     virtual ~IStory() = default;
 
@@ -63,7 +61,7 @@ public:
     virtual std::string& PendingButtonName() = 0;
     // The speakers whose voices the next "voice" lines play.
     virtual std::string& VoiceTargets() = 0;
-    Drawing::MovableCamera& StoryCamera() override = 0;
+    virtual Drawing::MovableCamera& StoryCamera() = 0;
 
     // The event picture's button that opens it alone on the screen.
     virtual Objects::LayoutObject& EventGraphicClickLayout() = 0;

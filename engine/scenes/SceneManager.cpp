@@ -220,6 +220,9 @@ void SceneManager::CreateSaveManager() {
         return graphics->CaptureThumbnailPng(size.Width, size.Height);
     };
     InstallSlotRowHandlers(saves->serializer.handlers);
+    // A save killed between staging its picture and its commit left the picture behind.
+    if (IO::DataBaseManager::instance != nullptr)
+        saves->ClearStagedThumbnails(IO::DataBaseManager::instance->saveDataBase);
     Step("save manager");
 }
 
@@ -356,8 +359,17 @@ void SceneManager::CreateCatalogues() {
 
 void SceneManager::CreateFirstScene() {
     // Made current directly: no fade and no OnActivate. An unknown name leaves no current scene.
-    if (Setting::SettingManager::instance != nullptr)
-        m_pCurrentScene = CreateScene(Setting::SettingManager::instance->System.StartSceneName);
+    const std::string name = Setting::SettingManager::instance != nullptr
+                                 ? Setting::SettingManager::instance->System.StartSceneName
+                                 : "";
+    m_pCurrentScene = CreateScene(name);
+    // Without a first scene the window would stay black for good: the player is told why.
+    if (m_pCurrentScene == nullptr) {
+        Debug::Log("start scene not found: \"%s\"", name.c_str());
+        m_startFailure = name.empty()
+                             ? std::string("設定ファイルに開始画面（StartSceneName）がありません。")
+                             : "開始画面「" + name + "」がありません。（設定ファイルの StartSceneName）";
+    }
     Step("first scene");
 }
 
@@ -389,7 +401,7 @@ void SceneManager::LoadParrySeList() {
 void SceneManager::DeleteQuickSaves() {
     // Quick saves last only until the program ends.
     if (IO::SaveManager::instance != nullptr && IO::DataBaseManager::instance != nullptr)
-        IO::SaveManager::instance->serializer.DeleteQuickSlots(IO::DataBaseManager::instance->saveDataBase);
+        IO::SaveManager::instance->DeleteQuickSaves(IO::DataBaseManager::instance->saveDataBase);
     if (Variable::Preference::instance != nullptr) Variable::Preference::instance->lastquicksaveid = 0;
     Step("quick saves");
 }
@@ -536,6 +548,10 @@ void SceneManager::Update() {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->NotifyGainListeners();
         m_lastGainTick = now;
     }
+}
+
+bool SceneManager::UpdatesFast() const {
+    return m_pCurrentScene != nullptr && m_pDialog == nullptr && m_pCurrentScene->UpdatesFast();
 }
 
 void SceneManager::Draw() {

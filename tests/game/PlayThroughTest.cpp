@@ -28,6 +28,7 @@
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
@@ -128,6 +129,7 @@ protected:
         m_clock.Advance(milliseconds);
         m_loop->RunOnce(m_app);
         if (Story() != nullptr) m_states.insert(Story()->m_conductor.stateId);
+        if (m_afterFrame) m_afterFrame();
     }
     // Runs frames until `done` holds, at most `frames` of them; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, int frames, uint32_t milliseconds = 16) {
@@ -415,6 +417,7 @@ protected:
     TestSupport::InjectedInput* m_input = nullptr;
     std::vector<std::string> m_messages;
     std::set<int> m_states;
+    std::function<void()> m_afterFrame;
 };
 
 TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
@@ -547,6 +550,48 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     EXPECT_TRUE(RunUntil([&] { return !InEnding(); }, 2000, 50));
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
+}
+
+// Every frame of the story that the device draws only in part is drawn whole as well and the two
+// pictures compared: the petals, the characters' fades, blinks, mouths and walk, the letters as they
+// come, the page-end mark and the choice, up to the ending (the screen exchanges cover the whole
+// picture, so they are drawn whole).
+TEST_P(PlayThrough, EveryFrameOfTheStoryDrawnInPartIsThePictureOfAWholeRedraw) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    Platform::GraphicsDevice* device = Drawing::DirectXGraphics::instance->m_pDevice;
+    device->SetPartialRedrawCheck(true);
+    // Frames drawn in part while letters come, while a whole page waits, and while the story plays
+    // on between pages (characters come, go and walk).
+    int writing = 0;
+    int waiting = 0;
+    int between = 0;
+    uint64_t partial = device->GetStats().framesPartial;
+    m_afterFrame = [&] {
+        const uint64_t now = device->GetStats().framesPartial;
+        if (now == partial || Story() == nullptr) return;
+        partial = now;
+        if (PageComplete())
+            ++waiting;
+        else if (WaitingForText())
+            ++writing;
+        else
+            ++between;
+    };
+    ASSERT_TRUE(
+        PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, [&] { ClickAt(512, 300); }, 60))
+        << LogText();
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    ClickAt(700, 210);
+    ASSERT_TRUE(PlayOnUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 60)) << LogText();
+    m_afterFrame = nullptr;
+    const Platform::GraphicsDevice::Stats& stats = device->GetStats();
+    EXPECT_EQ(stats.partialMismatches, 0u);
+    EXPECT_GT(stats.framesPartial, 200u);
+    EXPECT_GT(writing, 20);
+    EXPECT_GT(waiting, 20);
+    EXPECT_GT(between, 0);
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
 }
 
 TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {

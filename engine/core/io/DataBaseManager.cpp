@@ -129,7 +129,14 @@ void DataBaseManager::OpenSaveDataBase() {
     // again from the template like a missing one, and without a template nothing is opened. Never
     // created empty by the open below.
     const bool usable = SaveDataBaseExists() || MakeSaveDataBase(path);
-    if (!usable) Debug::Log("save db template missing");
+    if (!usable) {
+        // Say which: the template is not there, or it is and the save folder takes no copy of it.
+        const std::string templateName = SaveDataCrypt() != 0 ? kScrambledSaveDataName : kSaveDataBaseName;
+        if (FS::FileExists(FS::NativePath(Folder(FileManager::Executable) + templateName)))
+            Debug::Log("save db cannot be made in the save folder: %s", native.c_str());
+        else
+            Debug::Log("save db template missing");
+    }
     if (!usable || saveDataBase.OpenExisting(native.c_str(), false) == 0) {
         Debug::Log("open save db error");
         TellCannotSave();

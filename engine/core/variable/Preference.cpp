@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/PlayDataSerializer.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/FontCheck.h"
@@ -17,10 +18,8 @@ namespace {
 constexpr int kMessageSpeedCount = 5;
 constexpr int kAutoModeSpeedCount = 3;
 constexpr int kSkipModeCount = 2;
-// The two slot numbers as the save screens use them: manual 0-99, quick 0 or 100-200.
+// The two slot numbers as the save screens use them: manual 0-99, quick 0 or the ring's slots.
 constexpr int kLastManualSlot = 99;
-constexpr int kFirstQuickSlot = 100;
-constexpr int kLastQuickSlot = 200;
 
 }  // namespace
 
@@ -74,7 +73,9 @@ void Preference::ClampIndexes() {
         *flag = *flag != 0 ? 1 : 0;
     // -1 stays: the save screen's mark that the remembered slot proved broken.
     lastsaveid = std::clamp(lastsaveid, -1, kLastManualSlot);
-    if (lastquicksaveid != 0) lastquicksaveid = std::clamp(lastquicksaveid, kFirstQuickSlot, kLastQuickSlot);
+    if (lastquicksaveid != 0)
+        lastquicksaveid = std::clamp(lastquicksaveid, IO::PlayDataSerializer::kFirstQuickSlot,
+                                     IO::PlayDataSerializer::kLastQuickSlot);
 }
 
 void Preference::Load(SQLite::Connection& saveDataBase) {

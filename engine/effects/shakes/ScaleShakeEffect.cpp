@@ -23,7 +23,7 @@ Zoom ZoomOfKind(int kind) {
 }  // namespace
 
 Drawing::MovableCamera* ScaleShakeEffect::StoryCamera() {
-    auto* story = dynamic_cast<Effects::IStoryCamera*>(CurrentScene());
+    auto* story = dynamic_cast<IStoryCamera*>(CurrentScene());
     return story != nullptr ? &story->StoryCamera() : nullptr;
 }
 

@@ -101,7 +101,10 @@ void Screen::DrawToBackBuffer(Platform::GraphicsDevice* device) {
     device->SetTransform(
         Platform::TransformKind::World,
         Matrix::Translation(static_cast<float>(place.x), static_cast<float>(place.y), 0.0f).Glm());
-    device->SetTextureFilter(Platform::TextureFilter::Linear);
+    // One to one every pixel samples its texel's centre, where the linear filter gives the texel
+    // itself: the point filter gives the same picture for less work.
+    const bool oneToOne = place.width == m_gameWidth && place.height == m_gameHeight;
+    device->SetTextureFilter(oneToOne ? Platform::TextureFilter::Point : Platform::TextureFilter::Linear);
     device->SetBlendMode(0);
     device->DrawQuad(m_pQuad->m_vertices, m_pRenderTarget.get());
 }
