@@ -72,6 +72,12 @@ std::vector<Picture> Pictures() {
     add("Effect/血痕/blood1.png", 1024, 576);
     add("Effect/血痕/blood2.png", 1024, 576);
     for (int i = 1; i <= 3; ++i) add("Effect/集中線/speed0" + std::to_string(i) + ".png", 512, 288);
+    add("Effect/赤く点滅/effect_red.png", 512, 288);
+    add("Effect/キャラ光る/white.png", 1024, 1024);
+    for (const char* file : {"ookami01.png", "ookami02.png", "ookami03.png"})
+        add(std::string("Effect/シルエット/") + file, 512, 512);
+    add("Effect/回想/Kaisou_base.png", 512, 288);
+    add("Effect/回想/Kaisou_waku.png", 512, 288);
     for (size_t i = 0; i < out.size(); ++i) out[i].path = names[i].c_str();
     return out;
 }
@@ -173,6 +179,13 @@ const Case kCases[] = {
     {"斬戟", "立ち絵中", ""},
     {"剣戟", "", ""},
     {"煙", "", ""},
+    {"画面フラッシュ白", "", ""},
+    {"画面色フラッシュ", "", "ffa040"},
+    {"赤く点滅", "", ""},
+    {"キャラ光る", "立ち絵左", "160"},
+    {"シルエット", "", "狼"},
+    {"背景フェード", "背景下", "out"},
+    {"回想", "", ""},
 };
 
 void EffectUpdate(benchmark::State& state, const Case& c) {

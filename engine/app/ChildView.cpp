@@ -3,6 +3,7 @@
 #include "engine/app/MainFrame.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/shell/MainWindow.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"
@@ -12,7 +13,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/scenes/SceneManager.h"
 
-const char* const CChildView::kMessageBoxTitle = "FENNA=FENNA";
+const char* const CChildView::kMessageBoxTitle = Shell::kMessageBoxTitle;
 
 CChildView::CChildView() = default;
 

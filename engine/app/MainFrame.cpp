@@ -22,10 +22,13 @@ bool FullscreenPreferenceKnown() {
 
 }  // namespace
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame() {
+    Shell::IMainWindow::current = this;
+}
 
 CMainFrame::~CMainFrame() {
     DestroyWindow();
+    if (Shell::IMainWindow::current == this) Shell::IMainWindow::current = nullptr;
 }
 
 bool CMainFrame::Create(const std::string& title) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/ChildView.h"
+#include "engine/core/shell/MainWindow.h"
 #include "engine/core/utility/Singleton.h"
 #include "engine/platform/Window.h"
 
@@ -16,13 +17,9 @@ class EventLoop;
 // The game's top-level window: a fixed client area of 1024 x 576, the close request that goes through
 // the current scene, the return to a window when the game loses the focus in full screen, and the
 // listeners of raw window messages (the text edit takes characters and IME messages from here).
-class CMainFrame : public Utility::Singleton<CMainFrame> {
+class CMainFrame : public Utility::Singleton<CMainFrame>, public Shell::IMainWindow {
 public:
-    class IMessageListener {
-    public:
-        virtual ~IMessageListener() = default;
-        virtual void OnMessage(CMainFrame* frame, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
-    };
+    using IMessageListener = Shell::IMessageListener;
 
     static constexpr int kClientWidth = 1024;
     static constexpr int kClientHeight = 576;
@@ -45,12 +42,12 @@ public:
     // The pictures at `paths` that can be read, as the icon in every size they give; how many were
     // set (0 when none could be read or the window took none, which is not logged).
     int SetIconsFromFiles(const std::vector<std::string>& paths);
-    Platform::Window& GetWindow() { return m_window; }
+    Platform::Window& GetWindow() override { return m_window; }
     CChildView& GetView() { return m_wndView; }
     void SetEventLoop(Platform::EventLoop* loop) { m_pLoop = loop; }
 
-    void AddMessageListener(uint32_t message, IMessageListener* listener);
-    void RemoveMessageListener(uint32_t message, IMessageListener* listener);
+    void AddMessageListener(uint32_t message, IMessageListener* listener) override;
+    void RemoveMessageListener(uint32_t message, IMessageListener* listener) override;
     // Hands the message to its listeners, in the order they were added. Listeners cannot swallow it.
     void PreTranslateMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 

@@ -44,15 +44,6 @@ const std::vector<Exception> kExceptions = {
     {"engine/scenes/SceneManager.cpp", "engine/scenario/saving/SaveRows.h", "the save road's row writers"},
     {"engine/scenes/SceneManager.cpp", "engine/screens/ScenarioScene.h",
      "the save road's story steps and the current text box's name"},
-    // What the shell still lends to the layers below it: the frame's message listeners (a text edit
-    // hears the input method's messages), the main window the debug window is placed beside, and the
-    // title of the program's message boxes.
-    {"engine/objects/controls/TextEdit.h", "engine/app/MainFrame.h", "the frame's message listener"},
-    {"engine/core/debug/DebugManager.cpp", "engine/app/MainFrame.h", "the main window to stand beside"},
-    {"engine/core/io/DataBaseManager.cpp", "engine/app/ChildView.h", "the message boxes' title"},
-    // The game's message-board command hands its screen the sound and the picture to show.
-    {"game/scenario/MessageBoardCommand.cpp", "game/scenes/MessageBoardScene.h",
-     "the board's sound and picture"},
 };
 
 int RankOf(const std::string& path) {

@@ -24,9 +24,12 @@
 #include "engine/effects/exchanges/LeftFadeOutExchangeEffect.h"
 #include "engine/effects/exchanges/LeftFadeOutExchangeEndEffect.h"
 #include "engine/effects/exchanges/LeftFadeOutExchangeStartEffect.h"
+#include "engine/effects/flashes/FlashEffects.h"
+#include "engine/effects/flashes/SilhouetteEffect.h"
 #include "engine/effects/hits/AttackEffect.h"
 #include "engine/effects/hits/BloodEffect.h"
 #include "engine/effects/hits/CenterLineEffect.h"
+#include "engine/effects/overlays/BackgroundFadeEffect.h"
 #include "engine/effects/shakes/FloatingEffect.h"
 #include "engine/effects/shakes/ObjectShakeEffect.h"
 #include "engine/effects/shakes/OnceShakeEffect.h"
@@ -91,6 +94,15 @@ const std::vector<Entry>& Catalogue() {
         {"斬戟", typeid(Effects::SwordCutEffect), Layers::EffectUpper},
         {"剣戟", typeid(Effects::SwordEffect), Layers::EffectUpper},
         {"煙", typeid(Effects::SmokeEffect), Layers::EffectUpper},
+        // flashes and figures
+        {"画面フラッシュ白", typeid(Effects::WhiteFlashEffect), Layers::EffectLower},
+        {"画面色フラッシュ", typeid(Effects::ColorFlashEffect), Layers::Mostfront},
+        {"赤く点滅", typeid(Effects::RedBlinkEffect), Layers::EffectFace},
+        {"キャラ光る", typeid(Effects::CharacterFlashEffect), Layers::EffectUpper},
+        {"シルエット", typeid(Effects::SilhouetteEffect), Layers::EffectUpper},
+        // overlays; the background fade lives in the layer its position names (none here)
+        {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
+        {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
     };
     return entries;
 }

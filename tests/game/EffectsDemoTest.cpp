@@ -39,12 +39,40 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"画面振動", false},   {"キャラ振動", false}, {"キャラ一回振動", false}, {"キャラ1回振動縦", false},
-    {"横揺れ", false},     {"縦揺れ", false},     {"個別横揺れ", false},     {"個別縦揺れ", false},
-    {"前揺れ", false},     {"浮遊", true},        {"攻撃ヒット殴る", false}, {"血痕", false},
-    {"集中線", true},      {"斬撃", false},       {"一閃", false},           {"血しぶき", false},
-    {"カラス出現", false}, {"カラス出現", false}, {"突き", false},           {"斬戟", false},
-    {"剣戟", false},       {"煙", false},
+    {"画面振動", false},
+    {"キャラ振動", false},
+    {"キャラ一回振動", false},
+    {"キャラ1回振動縦", false},
+    {"横揺れ", false},
+    {"縦揺れ", false},
+    {"個別横揺れ", false},
+    {"個別縦揺れ", false},
+    {"前揺れ", false},
+    {"浮遊", true},
+    {"攻撃ヒット殴る", false},
+    {"血痕", false},
+    {"集中線", true},
+    {"斬撃", false},
+    {"一閃", false},
+    {"血しぶき", false},
+    {"カラス出現", false},
+    {"カラス出現", false},
+    {"突き", false},
+    {"斬戟", false},
+    {"剣戟", false},
+    {"煙", false},
+    {"画面フラッシュ白", false},
+    {"画面色フラッシュ", false},
+    {"画面色フラッシュ", false},
+    {"背景フェード", false},
+    {"背景フェード", false},
+    {"回想", true},
+    {"赤く点滅", true},
+    {"回想", true},
+    {"キャラ光る", false},
+    {"シルエット", true},
+    {"キャラ光る", false},
+    {"シルエット", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -146,7 +174,7 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-// The pages in three runs, each from the start of the script: the pages before its own are turned as
+// The pages in four runs, each from the start of the script: the pages before its own are turned as
 // soon as their letters are shown.
 struct Pages {
     const char* label;
@@ -203,7 +231,8 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
 
 INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", 0, 10}, Pages{"HitsAndStrikes", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", 16, 22}),
+                                         Pages{"CrowsSwordsAndSmoke", 16, 22},
+                                         Pages{"FlashesAndOverlays", 22, 34}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -21,6 +21,16 @@ class EffectBoard;
 
 namespace TestSupport {
 
+// `color` drawn at `alpha` over black, as the blending rounds it.
+inline uint32_t OverBlack(uint32_t color, int alpha) {
+    uint32_t out = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t c = (color >> shift) & 0xFF;
+        out |= ((c * static_cast<uint32_t>(alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
 // Every effect factory this program registered, read once from the registration file (reading it
 // deletes the file, so each world gets a copy of the same map).
 const std::map<std::string, Effects::EffectManager::Factory>& RegisteredEffects();

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/app/ChildView.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/shell/MainWindow.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBox.h"
@@ -119,7 +119,7 @@ void DataBaseManager::TellCannotSave() {
     if (m_toldCannotSave) return;
     m_toldCannotSave = true;
     Debug::Log("save db cannot be written");
-    Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, CChildView::kMessageBoxTitle, kCannotSave);
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, Shell::kMessageBoxTitle, kCannotSave);
 }
 
 void DataBaseManager::OpenSaveDataBase() {

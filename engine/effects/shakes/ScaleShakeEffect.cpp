@@ -1,9 +1,9 @@
 #include "engine/effects/shakes/ScaleShakeEffect.h"
 
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/IStoryCamera.h"
 #include "engine/effects/shakes/ShakeTargets.h"
 #include "engine/media/drawing/MovableCamera.h"
-#include "engine/scenario/IStory.h"
 #include "engine/scenes/Scene.h"
 
 namespace Effects {
@@ -23,7 +23,7 @@ Zoom ZoomOfKind(int kind) {
 }  // namespace
 
 Drawing::MovableCamera* ScaleShakeEffect::StoryCamera() {
-    auto* story = dynamic_cast<Scenario::IStory*>(CurrentScene());
+    auto* story = dynamic_cast<IStoryCamera*>(CurrentScene());
     return story != nullptr ? &story->StoryCamera() : nullptr;
 }
 
