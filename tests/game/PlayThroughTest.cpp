@@ -94,12 +94,13 @@ struct Storage {
 };
 
 // A copy of the built sample game (its Module files, its Resource tree linked) with the start scene
-// and the resource form the case asks for, played in this process.
-class PlayThrough : public testing::TestWithParam<Storage> {
+// and the resource form the case asks for (the parameter's `pack`), played in this process.
+template <typename Param>
+class StoryPlay : public testing::TestWithParam<Param> {
 protected:
     void StartGame(const std::string& startScene) {
         TestSupport::CopySampleGame(
-            m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(GetParam().pack)}});
+            m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(this->GetParam().pack)}});
         LaunchGame();
     }
     // Starts the program on the copied game, as its start-up does.
@@ -373,6 +374,18 @@ protected:
         return Red(argb) > 220 && Green(argb) > 140 && Green(argb) < 225 && Blue(argb) > 170 &&
                Blue(argb) > Green(argb);
     }
+    // A petal at the point or beside it: a petal's soft edge blends into what lies behind it.
+    static bool NearPetal(const Platform::Image& picture, int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int px = x + dx;
+                const int py = y + dy;
+                if (px >= 0 && py >= 0 && px < picture.Width() && py < picture.Height() &&
+                    Petal(picture.Pixel(px, py)))
+                    return true;
+            }
+        return false;
+    }
     // The picture matches the one taken at the save on a grid of points, apart from what moves on a
     // still page (the page-end mark, the affection gauge's flash and the drifting petals).
     static ::testing::AssertionResult SameSaveLoadFrame(const Platform::Image& actual,
@@ -388,7 +401,7 @@ protected:
                 if (x >= 24 && x < 184 && y >= 356 && y < 390) continue;  // the affection gauge's flash
                 ++points;
                 if (Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) continue;
-                if (Petal(actual.Pixel(x, y)) || Petal(expected.Pixel(x, y))) continue;
+                if (NearPetal(actual, x, y) || NearPetal(expected, x, y)) continue;
                 if (++different <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         if (different == 0) return ::testing::AssertionSuccess();
@@ -419,6 +432,8 @@ protected:
     std::set<int> m_states;
     std::function<void()> m_afterFrame;
 };
+
+using PlayThrough = StoryPlay<Storage>;
 
 TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     ASSERT_NO_FATAL_FAILURE(StartGame("LogoScene"));
@@ -1197,5 +1212,167 @@ INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,
                          [](const testing::TestParamInfo<Storage>& info) {
                              return std::string(info.param.name);
                          });
+
+// The kinds of moment a player saves at, each reached the way a player reaches it.
+enum class SavePointKind {
+    kChoiceByClicks,
+    kChoiceBySkip,
+    kAfterMessageBoard,
+    kAfterCharacterSelect,
+};
+struct SavePoint {
+    const char* name;
+    SavePointKind kind;
+    int pack = 0;  // the loose tree
+};
+
+// A save at one kind of moment, loaded into the running story and, after a restart, from the title:
+// each load shows the page, the pictures, the text box, the gauge and the name plate of the moment of
+// the save, and the next three pages come as in the play that went on without the load.
+class SaveLoadPoints : public StoryPlay<SavePoint> {
+protected:
+    // What is seen at a moment of the story: the page (or the choice) and the whole picture.
+    struct Moment {
+        SaveLoadPage page;
+        std::string box;
+        bool choice = false;
+        Platform::Image picture;
+    };
+    // The choice menu is open and waits for the player.
+    bool ChoiceUp() const {
+        if (StateId() != Scenario::StateChoice) return false;
+        const Objects::SelectObject* menu = Story()->m_conductor.GetCurrentChoiceMenu();
+        return menu != nullptr && menu->GetState() == Objects::SelectObject::kOpen;
+    }
+    bool AtMoment() { return SaveLoadPageComplete() || ChoiceUp(); }
+    Moment Take() {
+        RunUntil([] { return false; }, 120);  // fades, the place caption and the voice's start
+        Moment moment;
+        moment.page = ReadSaveLoadPage();
+        moment.box = Story()->m_currentTextBoxName;
+        moment.choice = ChoiceUp();
+        moment.picture = SaveLoadFrame();
+        return moment;
+    }
+    static ::testing::AssertionResult SameMoment(const Moment& actual, const Moment& expected) {
+        if (actual.choice != expected.choice)
+            return ::testing::AssertionFailure() << (actual.choice ? "a choice" : "a page") << " instead of "
+                                                 << (expected.choice ? "a choice" : "a page");
+        if (actual.box != expected.box)
+            return ::testing::AssertionFailure()
+                   << "text box " << actual.box << ", saved in " << expected.box;
+        if (auto same = SameSaveLoadPage(actual.page, expected.page); !same) return same;
+        if (auto same = SameSaveLoadFrame(actual.picture, expected.picture); !same) return same;
+        // The affection gauge, which the frame comparison leaves out for its flash.
+        for (int x = 32; x < 184; x += 24)
+            if (!Near(actual.picture.Pixel(x, 373), expected.picture.Pixel(x, 373), 8))
+                return ::testing::AssertionFailure() << "the gauge differs at " << x;
+        return ::testing::AssertionSuccess();
+    }
+    // The player's next step: the first choice box when the choice is up, a click on the page otherwise;
+    // then on to the next page or choice, past the story's own screens.
+    void Step() {
+        if (ChoiceUp())
+            ClickAt(700, 210);
+        else
+            ClickAt(512, 300);
+        ASSERT_TRUE(PlayOnUntil([&] { return AtMoment(); }, [&] { ClickAt(512, 300); }, 5)) << LogText();
+    }
+    std::vector<Moment> NextMoments() {
+        std::vector<Moment> moments;
+        for (int i = 0; i < 3; ++i) {
+            Step();
+            if (HasFatalFailure()) break;
+            moments.push_back(Take());
+        }
+        return moments;
+    }
+    void Reach(SavePointKind kind) {
+        const auto click = [&] { ClickAt(512, 300); };
+        switch (kind) {
+            case SavePointKind::kChoiceByClicks:
+                ASSERT_TRUE(PlayOnUntil([&] { return ChoiceUp(); }, click, 60)) << LogText();
+                break;
+            case SavePointKind::kChoiceBySkip:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, click, 40)) << LogText();
+                // The configuration's skip of unread text as well: these pages are read for the first time.
+                Variable::Preference::instance->skipmode = 1;
+                ClickAt(700, 422);  // スキップ
+                ASSERT_TRUE(RunUntil([&] { return ChoiceUp(); }, 600)) << LogText();
+                break;
+            case SavePointKind::kAfterMessageBoard:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, click, 40)) << LogText();
+                break;
+            case SavePointKind::kAfterCharacterSelect:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("となり同士"); }, click, 40)) << LogText();
+                break;
+        }
+    }
+    // Loads slot `slot` through the save screen that is opening, and waits for the story's moment: the
+    // choice when `choice`.
+    void LoadSlot(int slot, bool choice) {
+        ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 120)) << LogText();
+        RunUntil([] { return false; }, 30);
+        const auto [x, y] = SaveSlotBox(slot);
+        ClickAt(x, y);
+        ASSERT_TRUE(AnswerSaveLoadYes());
+        // A choice opens by itself over the page before it.
+        ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && (choice ? ChoiceUp() : AtMoment()); }, 600))
+            << LogText();
+    }
+    void ExpectResumed(const char* road, const Moment& saved, const std::vector<Moment>& after) {
+        EXPECT_TRUE(SameMoment(Take(), saved)) << road;
+        EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u) << road;
+        const std::vector<Moment> next = NextMoments();
+        ASSERT_EQ(next.size(), after.size()) << road;
+        for (size_t i = 0; i < next.size(); ++i)
+            EXPECT_TRUE(SameMoment(next[i], after[i])) << road << ", page " << i + 1 << " after the load";
+    }
+};
+
+TEST_P(SaveLoadPoints, ALoadResumesAtTheMomentOfTheSaveAndPlaysOnAsWithoutIt) {
+    constexpr int kSlot = 6;
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_NO_FATAL_FAILURE(Reach(GetParam().kind));
+    const Moment saved = Take();
+
+    ClickAt(443, 551);  // セーブ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    RunUntil([] { return false; }, 30);
+    const auto [slotX, slotY] = SaveSlotBox(kSlot);
+    ClickAt(slotX, slotY);
+    RunUntil([] { return false; }, 30);
+    ASSERT_EQ(SaveQuery("SELECT count(*) FROM playdata WHERE id = " + std::to_string(kSlot)), 1);
+    ClickAt(940, 528);  // back to the story
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && AtMoment(); }, 120)) << LogText();
+    RunUntil([] { return false; }, 120);  // the return's fade
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved.page)) << "back from the save screen";
+
+    // The play without a load, from the moment on.
+    const std::vector<Moment> after = NextMoments();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ClickAt(523, 551);  // ロード
+    ASSERT_NO_FATAL_FAILURE(LoadSlot(kSlot, saved.choice));
+    ASSERT_NO_FATAL_FAILURE(ExpectResumed("from the story", saved, after));
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 394);  // ロード
+    ASSERT_NO_FATAL_FAILURE(LoadSlot(kSlot, saved.choice));
+    ASSERT_NO_FATAL_FAILURE(ExpectResumed("from the title", saved, after));
+    EXPECT_TRUE(m_messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SaveLoadPoints,
+    testing::Values(SavePoint{"ChoiceByClicks", SavePointKind::kChoiceByClicks},
+                    SavePoint{"ChoiceBySkip", SavePointKind::kChoiceBySkip},
+                    SavePoint{"AfterMessageBoard", SavePointKind::kAfterMessageBoard},
+                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect}),
+    [](const testing::TestParamInfo<SavePoint>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,11 +24,11 @@ int SelectCommand::Execute(Scenes::Scene* scene, Element* element) {
     ScenarioConductor& conductor = story->Conductor();
     story->ClearCaseItems();
     const bool jumping = conductor.displayMode == DisplayJump;
-    if (jumping) {
-        story->LeaveJumpMode();
-        // A save at the choice the jump reached resumes at the choice, not where the jump started.
-        if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptLine = element->line;
-    }
+    if (jumping) story->LeaveJumpMode();
+    // A save at the choice resumes at the choice, however it was reached: by clicks, skip or auto the
+    // play record still points at the page before it, whose load would wait for a click there; after a
+    // jump, at the page where the jump started.
+    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptLine = element->line;
     const Variable::Preference* preference = Variable::Preference::instance;
     if (!jumping && (preference == nullptr || preference->selectstop == 0)) return StatePlaying;
     conductor.displayMode = DisplayNormal;
