@@ -96,8 +96,6 @@ void SpecialMenuScene::BuildRegionButtons() {
 
 void SpecialMenuScene::Update() {
     m_layout.Update();
-    auto* strip = dynamic_cast<Objects::BoardObject*>(m_layout.FindPart(kDescriptionPart));
-    if (strip == nullptr || strip->m_pBoard == nullptr) return;
     int cell = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         auto* button = dynamic_cast<Controls::RegionButton*>(m_layout.FindPart(entries[i].name));
@@ -105,7 +103,9 @@ void SpecialMenuScene::Update() {
         cell = DescriptionCell(static_cast<int>(i) + 1);
         break;
     }
-    strip->m_pBoard->SetSourceRect(0, cell);
+    descriptionCell = cell;
+    auto* strip = dynamic_cast<Objects::BoardObject*>(m_layout.FindPart(kDescriptionPart));
+    if (strip != nullptr && strip->m_pBoard != nullptr) strip->m_pBoard->SetSourceRect(0, cell);
 }
 
 void SpecialMenuScene::Draw(Platform::GraphicsDevice* device) {

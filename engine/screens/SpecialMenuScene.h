@@ -44,6 +44,8 @@ public:
     static int DescriptionCell(int position);
 
     std::vector<MenuEntry> entries;
+    // The strip's cell (its v) shown since the last update.
+    int descriptionCell = 0;
 };
 
 }  // namespace Scenes

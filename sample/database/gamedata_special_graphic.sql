@@ -1,9 +1,9 @@
--- The CG gallery: its entries in gallery order (two pages of ten), each also the system variable that
--- records whether the story has shown it; "complete" opens once every picture has been seen and the bonus
--- picture "FF_00_02" once every other entry has.
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_starlight', 0, 1);
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_morning', 0, 2);
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_classroom', 0, 3);
+-- The CG gallery: its entries in gallery order (two pages of ten; the star ending's picture, third, is
+-- with the story's rows), each also the system variable that records whether the story has shown it.
+-- "complete" opens once every picture has been seen, the bonus picture "FF_00_02" once every other entry
+-- has.
+INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_morning', 0, 1);
+INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_classroom', 0, 2);
 INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_park', 0, 4);
 INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_library', 0, 5);
 INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('ev_window', 0, 6);
@@ -15,7 +15,6 @@ INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('comple
 INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('FF_00_02', 0, 12);
 
 -- The variables of the pictures (the rewards' are with the other system variables).
-INSERT INTO systemvariable (name, value) VALUES ('ev_starlight', 0);
 INSERT INTO systemvariable (name, value) VALUES ('ev_morning', 0);
 INSERT INTO systemvariable (name, value) VALUES ('ev_classroom', 0);
 INSERT INTO systemvariable (name, value) VALUES ('ev_park', 0);
