@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/controls/Button.h"
 
 namespace Scenes {
 
-std::optional<std::vector<RegionLink>> ReadRegionLinks(const char* table, int nameColumn, int targetColumn,
+std::optional<std::vector<RegionLink>> ReadRegionLinks(SQLite::Connection& database, const char* table,
+                                                       int nameColumn, int targetColumn,
                                                        int firstPointColumn) {
-    if (IO::DataBaseManager::instance == nullptr) return std::nullopt;
     const std::string sql = std::string("select * from ") + table;
-    SQLite::StatementPtr select = SQLite::Prepare(sql.c_str(), IO::DataBaseManager::instance->gameDataBase);
+    SQLite::StatementPtr select = SQLite::Prepare(sql.c_str(), database);
     if (!select) return std::nullopt;
     std::vector<RegionLink> links;
     while (select->Step()) {

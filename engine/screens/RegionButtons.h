@@ -11,6 +11,9 @@
 namespace Objects {
 class LayoutObject;
 }
+namespace SQLite {
+class Connection;
+}
 namespace Controls {
 class RegionButton;
 }
@@ -33,9 +36,10 @@ struct RegionLink {
     std::array<Input::Point, 4> points{};
 };
 
-// The rows of the game database's `table` in query order ("select * from <table>"), each read from its
-// name, target and first point columns; nothing when the table cannot be read.
-std::optional<std::vector<RegionLink>> ReadRegionLinks(const char* table, int nameColumn, int targetColumn,
+// The rows of `table` in query order ("select * from <table>"), each read from its name, target and
+// first point columns; nothing when the table cannot be read.
+std::optional<std::vector<RegionLink>> ReadRegionLinks(SQLite::Connection& database, const char* table,
+                                                       int nameColumn, int targetColumn,
                                                        int firstPointColumn);
 
 // The number of points of a polygon stored as up to `maximum` x, y pairs: those before the first x of -1.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/utility/Delegate.h"
 #include "engine/platform/FileSystem.h"
@@ -95,7 +96,10 @@ void SpecialInformationScene::Initialize() {
 
 void SpecialInformationScene::LoadLinks() {
     std::optional<std::vector<Link>> rows =
-        ReadRegionLinks("special_information", kNameColumn, kTargetColumn, kFirstPointColumn);
+        IO::DataBaseManager::instance == nullptr
+            ? std::nullopt
+            : ReadRegionLinks(IO::DataBaseManager::instance->gameDataBase, "special_information", kNameColumn,
+                              kTargetColumn, kFirstPointColumn);
     if (!rows) {
         Debug::Log("information: the table special_information cannot be read");
         return;

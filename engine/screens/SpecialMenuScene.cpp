@@ -1,6 +1,7 @@
 #include "engine/screens/SpecialMenuScene.h"
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/DataBaseManager.h"
 #include "engine/core/utility/Delegate.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/objects/Animation.h"
@@ -68,7 +69,10 @@ void SpecialMenuScene::Finalize() {
 void SpecialMenuScene::LoadEntries() {
     entries.clear();
     std::optional<std::vector<MenuEntry>> rows =
-        ReadRegionLinks("special_menu", kNameColumn, kTargetColumn, kFirstPointColumn);
+        IO::DataBaseManager::instance == nullptr
+            ? std::nullopt
+            : ReadRegionLinks(IO::DataBaseManager::instance->gameDataBase, "special_menu", kNameColumn,
+                              kTargetColumn, kFirstPointColumn);
     if (!rows) {
         Debug::Log("special menu: the table special_menu cannot be read");
         return;
