@@ -1,18 +1,15 @@
-// The bonus screens opened over the title of the built sample game, each up to its first drawn frame
+// The bonus screens opened over a screen of the built sample game, each up to its first drawn frame
 // (created by name as the bonus menu creates them, initialised, updated and drawn through the view's
 // tick), and the CG gallery's change of page with the frame that shows the new page. The yardstick of
 // the same run: an empty screen opened the same way.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "bench/SampleGame.h"
 #include "bench/ShortMode.h"
-#include "engine/app/MainFrame.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screens/SpecialEventGraphicViewScene.h"
@@ -20,71 +17,44 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The built sample game lies beside the benchmarks: <build>/bench/ and <build>/game/Module/.
-std::string SampleProgram() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game" / "Module" / "FennaFenna")
-        .string();
-}
-
 class EmptyScene : public Scenes::Scene {};
 
-// The sample game started in a hidden window of its own, the player's folders in a fresh temporary folder,
-// time on a clock of its own.
-class RunningGame {
+// The sample game with an empty screen under the bonus screens, as the title is under the menu, and time
+// on a clock of its own.
+class GameWithBase {
 public:
-    RunningGame() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::string folder = (fs::temp_directory_path() / "quelmar-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) {
-            m_folder = folder;
-            setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        }
-        Platform::SetMessageBoxHandler(
-            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
-        m_frame.m_wndView.m_executablePath = SampleProgram();
-        m_ready = m_frame.Create("FENNA=FENNA");
-        if (!m_ready) return;
-        // A screen under the bonus screens, as the title is under the menu.
+    GameWithBase() {
+        if (!m_game.Ready()) return;
         Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
         m_base = new EmptyScene();
         scenes->SetCurrentScene(m_base, scenes->m_pCurrentScene);
         for (int i = 0; i < 5; ++i) Tick();
     }
-    ~RunningGame() {
-        m_frame.DestroyWindow();
-        Platform::SetMessageBoxHandler({});
-        if (!m_folder.empty()) fs::remove_all(m_folder);
-    }
-    bool Ready() const { return m_ready; }
+    bool Ready() const { return m_game.Ready(); }
     void Tick() {
         m_clock.Advance(17);  // one frame due on every tick
-        m_frame.m_wndView.Tick();
+        m_game.View().Tick();
     }
     Scenes::Scene* Base() const { return m_base; }
 
 private:
     Platform::ManualClock m_clock{1000};
-    std::string m_folder;
-    CMainFrame m_frame;
-    bool m_ready = false;
+    Bench::RunningGame m_game;
     Scenes::Scene* m_base = nullptr;
 };
 
 // Made by the first benchmark and ended by main, before the program's own exit handlers run.
-RunningGame* g_game = nullptr;
+GameWithBase* g_game = nullptr;
 
-RunningGame& Game() {
-    if (g_game == nullptr) g_game = new RunningGame();
+GameWithBase& Game() {
+    if (g_game == nullptr) g_game = new GameWithBase();
     return *g_game;
 }
 
 // Opens the screen `make` creates over the base screen and times it up to its first frame; the return
 // is not timed.
 void OpenToFirstFrame(benchmark::State& state, const std::function<Scenes::Scene*()>& make) {
-    RunningGame& game = Game();
+    GameWithBase& game = Game();
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
     if (!game.Ready() || scenes == nullptr) {
         state.SkipWithError("the sample game could not start");
@@ -142,7 +112,7 @@ BENCHMARK(OpenInformationPage)->Unit(benchmark::kMillisecond)->Repetitions(Bench
 
 // The gallery's pages shown in turn, each with the frame that draws it.
 void ChangeGalleryPage(benchmark::State& state) {
-    RunningGame& game = Game();
+    GameWithBase& game = Game();
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
     if (!game.Ready() || scenes == nullptr) {
         state.SkipWithError("the sample game could not start");
