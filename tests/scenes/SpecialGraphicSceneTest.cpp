@@ -192,6 +192,25 @@ TEST_F(Gallery, BothRewardsCanBeEarned) {
     }
 }
 
+TEST_F(Gallery, TheMoviesHaveTheirOwnPlacesOnTheFirstPage) {
+    PutLayout("sp_graphic_op", {Board("base", 0, 0, 100, 60), Board("thumbnail", 5, 5, 40, 20)});
+    PutLayout("SP_Graphic",
+              {Board("sp_gallery_movie01", 10, 300, 1, 1), Board("sp_gallery_item01", 10, 40, 1, 1),
+               Board("sp_gallery_item02", 130, 40, 1, 1)});
+    Rows({"a"}, {{"a", 1}, {"FF_OP", 2}, {"FF_ED", 1}},
+         "INSERT INTO special_eventgraphic (event_name, is_movie, \"order\") VALUES ('FF_OP', 1, 0);");
+    SpecialGraphicScene* gallery = Open();
+    // The opening in its place (the ending has none in this layout), then the pictures: the movie's own
+    // row takes no picture place.
+    EXPECT_EQ(Names(gallery), (std::vector<std::string>{"FF_OP", "a"}));
+    EventGraphicItem* opening = Item(gallery, "FF_OP");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->m_isMovie, 1);
+    EXPECT_EQ(opening->m_y, 300.0f);
+    EXPECT_EQ(Item(gallery, "a")->m_x, 10.0f);
+    EXPECT_TRUE(opening->HitBase({15, 305}));
+}
+
 class Viewer : public Gallery {
 protected:
     // The viewer opened over a gallery as the gallery opens it.
