@@ -44,6 +44,7 @@
 #include "engine/screens/MovieScene.h"
 #include "engine/screens/NameEntryScene.h"
 #include "engine/screens/TitleScene.h"
+#include "game/objects/Place.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/HistoryScene.h"
 #include "game/scenes/MessageBoardScene.h"
@@ -1219,6 +1220,7 @@ enum class SavePointKind {
     kChoiceBySkip,
     kAfterMessageBoard,
     kAfterCharacterSelect,
+    kEventPicture,
 };
 struct SavePoint {
     const char* name;
@@ -1245,6 +1247,15 @@ protected:
         return menu != nullptr && menu->GetState() == Objects::SelectObject::kOpen;
     }
     bool AtMoment() { return SaveLoadPageComplete() || ChoiceUp(); }
+    bool CaptionShown() const {
+        std::vector<Objects::Object*> objects;
+        Story()->m_objectManager.GetLayerObjects(Objects::Layers::UI, objects);
+        for (Objects::Object* object : objects)
+            if (auto* place = dynamic_cast<Objects::Place*>(object);
+                place != nullptr && place->m_state != Objects::Place::kIdle)
+                return true;
+        return false;
+    }
     Moment Take() {
         RunUntil([] { return false; }, 120);  // fades, the place caption and the voice's start
         Moment moment;
@@ -1305,6 +1316,15 @@ protected:
                 break;
             case SavePointKind::kAfterCharacterSelect:
                 ASSERT_TRUE(PlayOnUntil([&] { return OnPage("となり同士"); }, click, 40)) << LogText();
+                break;
+            case SavePointKind::kEventPicture:
+                // Fenna's route to the star ending: the shooting star laid over the night sky's event
+                // picture, after the movie.
+                ASSERT_TRUE(PlayOnUntil([&] { return ChoiceUp(); }, click, 60)) << LogText();
+                ClickAt(700, 210);
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("見て、流れ星"); }, click, 60)) << LogText();
+                // The place's caption is gone, as it is when a loaded game shows the page again.
+                ASSERT_TRUE(RunUntil([&] { return !CaptionShown(); }, 600));
                 break;
         }
     }
@@ -1372,7 +1392,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SavePoint{"ChoiceByClicks", SavePointKind::kChoiceByClicks},
                     SavePoint{"ChoiceBySkip", SavePointKind::kChoiceBySkip},
                     SavePoint{"AfterMessageBoard", SavePointKind::kAfterMessageBoard},
-                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect}),
+                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect},
+                    SavePoint{"OverAnEventPicture", SavePointKind::kEventPicture}),
     [](const testing::TestParamInfo<SavePoint>& info) { return std::string(info.param.name); });
 
 }  // namespace
