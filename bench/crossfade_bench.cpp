@@ -14,7 +14,7 @@
 #include "engine/effects/Effect.h"
 #include "engine/effects/EffectBoard.h"
 #include "engine/effects/EffectManager.h"
-#include "engine/effects/ExchangeEffect.h"
+#include "engine/effects/exchanges/ExchangeEffect.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/media/drawing/Screen.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scenes/Scene.h"

@@ -18,8 +18,8 @@
 
 #include "bench/HiddenGame.h"
 #include "bench/ProcessProbe.h"
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/MainFrame.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/media/drawing/DirectXGraphics.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/GraphicsDevice.h"

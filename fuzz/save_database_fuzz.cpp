@@ -12,7 +12,7 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
-#include "engine/scenario/SaveRows.h"
+#include "engine/scenario/saving/SaveRows.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SQLite::Connection saveDataBase;

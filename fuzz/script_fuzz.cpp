@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/io/FileManager.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementCollector.h"
+#include "engine/scenario/reader/ScenarioParser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/QuelmarApp.h"
 
 int main() {
     CQuelmarApp app;

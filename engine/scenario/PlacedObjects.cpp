@@ -8,8 +8,8 @@
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Accessory.h"
-#include "engine/scenario/CommandSupport.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "engine/media/input/Point.h"
+#include "engine/objects/ITextBoxConductor.h"
 #include "engine/objects/LayoutObject.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ITextBoxConductor.h"
+#include "engine/scenario/reader/ElementCollector.h"
 
 namespace Objects {
 class SelectObject;

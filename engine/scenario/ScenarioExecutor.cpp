@@ -12,12 +12,12 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/CommandManager.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementCollector.h"
 #include "engine/scenario/ScenarioConductor.h"
-#include "engine/scenario/ScriptCommand.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandManager.h"
+#include "engine/scenario/commands/ScriptCommand.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementCollector.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {

@@ -12,7 +12,7 @@
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/controls/Button.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"

@@ -5,7 +5,7 @@
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/media/audio/SoundManager.h"
-#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/MouseDecorater.h"
 #include "engine/platform/Clock.h"
 
 namespace Scenes {

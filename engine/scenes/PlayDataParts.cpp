@@ -6,8 +6,8 @@
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
-#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/BoardObject.h"
+#include "engine/objects/MouseDecorater.h"
 
 namespace Scenes {
 namespace {

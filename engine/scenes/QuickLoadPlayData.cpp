@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/BoardObject.h"
+#include "engine/objects/MouseDecorater.h"
 
 namespace Scenes {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 

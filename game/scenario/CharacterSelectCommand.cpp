@@ -1,9 +1,9 @@
 #include "game/scenario/CharacterSelectCommand.h"
 
 #include "engine/core/variable/PlayData.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/CommandSupport.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/commands/ScriptCommand.h"
 
 namespace Scenario {
 

@@ -1,8 +1,8 @@
 #include "game/scenario/EndingCommand.h"
 
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/CommandSupport.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"

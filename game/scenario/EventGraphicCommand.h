@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/commands/ScriptCommand.h"
 
 namespace Scenario {
 

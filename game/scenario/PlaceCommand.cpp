@@ -1,10 +1,10 @@
 #include "game/scenario/PlaceCommand.h"
 
 #include "engine/objects/ObjectManager.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/CommandSupport.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "game/objects/Place.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scenario/IScenarioState.h"
+#include "engine/scenario/states/IScenarioState.h"
 
 namespace Objects {
 class SelectObject;

@@ -2,11 +2,11 @@
 
 #include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/CommandSupport.h"
-#include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {

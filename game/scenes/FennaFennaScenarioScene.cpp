@@ -1,6 +1,6 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/objects/FennaFennaTextBox.h"

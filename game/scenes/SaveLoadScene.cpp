@@ -18,7 +18,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/ImageResources.h"
 #include "engine/objects/controls/Button.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/effects/ColorFadeInExchangeEffect.h"
 #include "engine/effects/EffectBoard.h"
-#include "engine/effects/FadeOutExchangeEffect.h"
-#include "engine/effects/LeftFadeOutExchangeEffect.h"
+#include "engine/effects/exchanges/ColorFadeInExchangeEffect.h"
+#include "engine/effects/exchanges/FadeOutExchangeEffect.h"
+#include "engine/effects/exchanges/LeftFadeOutExchangeEffect.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"

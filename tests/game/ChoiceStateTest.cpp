@@ -12,7 +12,7 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/TextCodec.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "game/objects/FennaFennaTextBox.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/ResourceDescriptions.h"

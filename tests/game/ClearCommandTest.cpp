@@ -10,7 +10,7 @@
 #include "engine/objects/EventImage.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "game/scenario/ClearCommand.h"
 #include "tests/support/ScriptWorld.h"
 

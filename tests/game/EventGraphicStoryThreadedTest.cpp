@@ -6,7 +6,7 @@
 #include "engine/media/audio/Sound.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/EventGraphicScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"

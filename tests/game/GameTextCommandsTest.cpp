@@ -11,9 +11,9 @@
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/AudioMixer.h"
-#include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ScriptWorld.h"
 

@@ -8,7 +8,7 @@
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/Vertex.h"
 #include "engine/platform/DirectInputKeys.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "game/scenes/MessageBoardScene.h"
 #include "tests/support/LogCapture.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <set>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/MainFrame.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/PlayData.h"
@@ -32,8 +32,8 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenario/ScenarioParser.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/CharacterSelectScene.h"
 #include "engine/scenes/ConfigScene.h"
 #include "engine/scenes/EndingScene.h"

@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/app/MainFrame.h"
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/MainFrame.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/SaveManager.h"
 #include "engine/core/sqlite/Connection.h"
@@ -46,8 +46,8 @@
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/scenario/ScenarioParser.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/MoviePlayer.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/MovieScene.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/MarkCommands.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/ITextBoxConductor.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
-#include "engine/scenario/ITextBoxConductor.h"
 #include "tests/objects/TextDisplayFixture.h"
 #include "tests/support/ResourceDescriptions.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/sqlite/Connection.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "tests/support/ResourceTree.h"
 #include "tests/support/SchemaDataBase.h"
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementMemory.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementMemory.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // One script line into elements: tags, letters, speaker lines and the line feed that ends a text line.
 #include <gtest/gtest.h>
 
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementParser.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementParser.h"
 #include "tests/support/ElementText.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
-#include "engine/scenario/BlockSearcher.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/BlockSearcher.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // that loops through its pages by clicks, run under the thread sanitizer.
 #include <gtest/gtest.h>
 
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {

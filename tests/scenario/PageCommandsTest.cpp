@@ -10,7 +10,7 @@
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/core/variable/PlayData.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenario/ScenarioParser.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingCommands.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/sqlite/Connection.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/Element.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingCommands.h"
 #include "tests/support/SchemaDataBase.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/core/variable/PlayData.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/reader/ElementCollector.h"
+#include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "tests/support/ElementText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourceTree.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/variable/PlayData.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/states/StateId.h"
 #include "tests/support/ProbeCommand.h"
 #include "tests/support/ScriptWorld.h"
 

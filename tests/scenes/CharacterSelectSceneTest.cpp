@@ -3,8 +3,8 @@
 // the story back, counted in updates.
 #include <gtest/gtest.h>
 
-#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/BoardObject.h"
+#include "engine/objects/MouseDecorater.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/scenes/CharacterSelectScene.h"
 #include "tests/support/LogCapture.h"

@@ -2,7 +2,7 @@
 // display mode, are kept in the save database for the next start, and leaving with changes asks.
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VolumeScale.h"
 #include "engine/objects/BoardObject.h"

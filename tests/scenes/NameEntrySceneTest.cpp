@@ -3,11 +3,11 @@
 // story, whose script lines receive the names and nothing that could change what a line means.
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/platform/DirectInputKeys.h"
-#include "engine/scenario/ElementCollector.h"
-#include "engine/scenario/ScenarioParser.h"
+#include "engine/scenario/reader/ElementCollector.h"
+#include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenes/NameEntryScene.h"
 #include "engine/scenes/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"

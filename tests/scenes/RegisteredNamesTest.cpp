@@ -10,7 +10,7 @@
 
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/platform/TextCodec.h"
-#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
 

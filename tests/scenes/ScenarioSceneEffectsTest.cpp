@@ -9,7 +9,7 @@
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/Layer.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/EffectWorld.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/variable/Preference.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/ResourceTree.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ElementCollector.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/reader/ElementCollector.h"
 
 namespace TestSupport {
 

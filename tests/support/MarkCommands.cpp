@@ -1,9 +1,9 @@
 #include "tests/support/MarkCommands.h"
 
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ScriptCommand.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/ScriptCommand.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 
 namespace TestSupport {
 namespace {

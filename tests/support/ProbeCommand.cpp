@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenes/ScenarioScene.h"
 
 namespace TestSupport {

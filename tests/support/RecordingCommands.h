@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenario/CommandManager.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/Element.h"
-#include "engine/scenario/ScriptCommand.h"
+#include "engine/scenario/commands/CommandManager.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/ScriptCommand.h"
+#include "engine/scenario/reader/Element.h"
 
 namespace TestSupport {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/effects/EffectRegistrar.h"
-#include "engine/scenario/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenes/SceneRegistrar.h"
 
 namespace TestSupport {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/media/input/InputManager.h"
 #include "engine/platform/MessageBox.h"
 #include "tests/support/SampleGameCopy.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/app/QuelmarApp.h"
+#include "engine/app/QuelmarApp.h"
 #include "engine/platform/EventLoop.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -4,8 +4,8 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/CommandRegistrar.h"
-#include "engine/scenario/StateId.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/states/StateId.h"
 
 namespace TestSupport {
 namespace {

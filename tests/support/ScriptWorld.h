@@ -5,9 +5,9 @@
 
 #include "engine/core/gamedata/TipsManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenario/AlreadyReadTextManager.h"
-#include "engine/scenario/CommandManager.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/commands/CommandManager.h"
+#include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenes/ScenarioScene.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "engine/core/debug/DebugManager.h"
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugDlg.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/app/ChildView.h"
+#include "engine/app/ChildView.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"

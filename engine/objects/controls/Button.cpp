@@ -5,8 +5,8 @@
 #include "engine/media/drawing/Matrix.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
-#include "engine/media/input/MouseDecorater.h"
 #include "engine/objects/ImageResources.h"
+#include "engine/objects/MouseDecorater.h"
 
 namespace Controls {
 

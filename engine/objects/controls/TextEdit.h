@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/utility/IMEController.h"
 #include "engine/objects/Text.h"
 #include "engine/objects/controls/Control.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugDlg.h"
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugDlg.h"
 #include "engine/core/debug/DebugManager.h"
 #include "engine/core/debug/Log.h"

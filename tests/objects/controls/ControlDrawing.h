@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/media/input/MouseDecorater.h"
+#include "engine/objects/MouseDecorater.h"
 #include "engine/objects/controls/Button.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/RecordingSystemCursor.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/app/MainFrame.h"
+#include "engine/app/MainFrame.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/objects/controls/TextEdit.h"

@@ -1,0 +1,33 @@
+#include "engine/scenario/commands/FontEndCommand.h"
+
+#include "engine/core/setting/SettingManager.h"
+#include "engine/core/utility/StringUtility.h"
+#include "engine/objects/TextBox.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
+#include "engine/scenes/ScenarioScene.h"
+
+namespace Scenario {
+namespace {
+
+const CommandRegistration<FontEndCommand> kRegistration("/font");
+
+}  // namespace
+
+int FontEndCommand::Execute(Scenes::Scene* scene, Element* element) {
+    if (element == nullptr) return StatePlaying;
+    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    const Setting::SettingManager* settings = Setting::SettingManager::instance;
+    if (story == nullptr || settings == nullptr) return StatePlaying;
+    const Setting::SettingFont* font = nullptr;
+    for (const auto& entry : settings->TextBox.TextBox)
+        if (entry.Type == story->m_currentTextBoxName) font = &entry.Font;
+    Objects::TextBox* box = story->GetCurrentTextBox();
+    if (font != nullptr && box != nullptr)
+        box->m_messageText.m_faceSpec = Utility::FormatNameNumber(font->Name, font->Size);
+    return StatePlaying;
+}
+
+}  // namespace Scenario

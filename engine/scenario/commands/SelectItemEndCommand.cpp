@@ -1,0 +1,37 @@
+#include "engine/scenario/commands/SelectItemEndCommand.h"
+
+#include "engine/core/variable/PlayData.h"
+#include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
+#include "engine/scenario/commands/CommandRegistrar.h"
+#include "engine/scenario/commands/CommandSupport.h"
+#include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
+#include "engine/scenes/ScenarioScene.h"
+
+namespace Scenario {
+namespace {
+
+const CommandRegistration<SelectItemEndCommand> kRegistration("/selectitem");
+
+}  // namespace
+
+int SelectItemEndCommand::Execute(Scenes::Scene* scene, Element* element) {
+    if (element == nullptr) return StatePlaying;
+    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    if (story == nullptr) return StatePlaying;
+    ScenarioConductor& conductor = story->m_conductor;
+    if (conductor.displayMode == DisplayJump) {
+        story->LeaveJumpMode();
+        conductor.displayMode = DisplayNormal;
+    }
+    if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
+    Objects::TextBox* box = story->GetCurrentTextBox();
+    if (box != nullptr)
+        if (Controls::Button* jump = box->FindButton("tbU_JUMP")) jump->m_enabled = 0;
+    conductor.inSelectItem = false;
+    if (box != nullptr) box->m_held = 0;
+    return StatePlaying;
+}
+
+}  // namespace Scenario
