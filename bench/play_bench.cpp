@@ -34,10 +34,10 @@
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
-#include "engine/scenes/TitleScene.h"
+#include "engine/screens/ScenarioScene.h"
+#include "engine/screens/TitleScene.h"
 #include "tests/support/FakeInputDevices.h"
 
 namespace {

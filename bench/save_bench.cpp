@@ -68,7 +68,7 @@ public:
         playData.givenName = "フェンナ";
 
         IO::SlotRowHandlers& handlers = saves.serializer.handlers;
-        handlers.saveWaitingCommands = [](Scenes::ScenarioScene*, SQLite::Connection& c, int slot) {
+        handlers.saveWaitingCommands = [](Scenario::IStory*, SQLite::Connection& c, int slot) {
             WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)",
                       slot, 3);
         };
@@ -77,7 +77,7 @@ public:
         };
         // A scene of a background, four characters and five accessories with their animations and two
         // saved effects.
-        handlers.layerObjects = [](Scenes::ScenarioScene*, int layer) {
+        handlers.layerObjects = [](Scenario::IStory*, int layer) {
             return std::vector<Objects::Object*>(layer == 0 ? 1 : 0);
         };
         handlers.objectKind = [](Objects::Object*) { return IO::SavedObjectKind::Background; };
@@ -92,7 +92,7 @@ public:
             WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
                       2);
         };
-        handlers.loadWaitingCommands = [](SQLite::Connection& c, Scenes::ScenarioScene*, int slot) {
+        handlers.loadWaitingCommands = [](SQLite::Connection& c, Scenario::IStory*, int slot) {
             ReadRows(c, "SELECT name FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", slot);
         };
         handlers.loadSoundData = [](int slot, SQLite::Connection& c) {
@@ -103,7 +103,7 @@ public:
             ReadRows(c, "SELECT name FROM animationdata WHERE playdata_id = ?", slot);
             ReadRows(c, "SELECT jumpfile FROM accessorydata WHERE playdata_id = ?", slot);
         };
-        handlers.loadEffectRows = [](SQLite::Connection& c, int slot, Scenes::ScenarioScene*) {
+        handlers.loadEffectRows = [](SQLite::Connection& c, int slot, Scenario::IStory*) {
             ReadRows(c, "SELECT classname FROM effectdata WHERE playdata_id = ?", slot);
         };
     }

@@ -29,7 +29,7 @@
 #include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace {
 

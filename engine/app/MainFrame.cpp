@@ -10,9 +10,9 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/TextCodec.h"
-#include "engine/scenes/ConfigScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/screens/ConfigScene.h"
 
 namespace {
 

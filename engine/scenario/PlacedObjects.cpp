@@ -8,9 +8,11 @@
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Accessory.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Scenario {
@@ -23,8 +25,8 @@ Objects::ObjectManager* PlacedObjects::Manager(Scenes::Scene* owner) {
 }
 
 bool PlacedObjects::Hurrying(Scenes::Scene* scene) {
-    const Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
-    const int mode = story != nullptr ? story->m_conductor.displayMode : DisplayNormal;
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
+    const int mode = story != nullptr ? story->Conductor().displayMode : DisplayNormal;
     return mode == DisplaySkipRead || mode == DisplaySkipAll || mode == DisplayJump;
 }
 

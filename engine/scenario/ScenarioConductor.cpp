@@ -7,6 +7,7 @@
 #include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenario/states/EffectWaitState.h"
@@ -17,7 +18,7 @@
 #include "engine/scenario/states/TextBoxWaitState.h"
 #include "engine/scenario/states/TextWaitState.h"
 #include "engine/scenario/states/TimeWaitState.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Scenario {
@@ -83,7 +84,7 @@ void ScenarioConductor::SetScriptName(const std::string& name) {
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptFile = name;
     // Set here, never by the worker: the boxes' key is read by the main thread every frame.
     if (owner != nullptr)
-        for (auto& [boxName, box] : owner->m_textBoxes)
+        for (auto& [boxName, box] : owner->TextBoxes())
             if (box != nullptr) box->m_scriptFile = name;
 }
 
@@ -163,7 +164,7 @@ void ScenarioConductor::Update() {
 
 void ScenarioConductor::Draw() {
     const Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
-    if (scenes == nullptr || dynamic_cast<Scenes::ScenarioScene*>(scenes->m_pCurrentScene) == nullptr) return;
+    if (scenes == nullptr || dynamic_cast<Scenario::IStory*>(scenes->m_pCurrentScene) == nullptr) return;
     switch (displayMode) {
         case DisplayAuto:
             autoIndicator.Draw();
@@ -182,8 +183,9 @@ void ScenarioConductor::Draw() {
 
 std::string* ScenarioConductor::GetPendingButtonName() {
     const Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
-    if (owner == nullptr || scenes == nullptr || scenes->m_pCurrentScene != owner) return nullptr;
-    return &owner->m_pendingButtonName;
+    if (owner == nullptr || scenes == nullptr || scenes->m_pCurrentScene != &owner->StoryScreen())
+        return nullptr;
+    return &owner->PendingButtonName();
 }
 
 void ScenarioConductor::AddHistoryRecord(const std::string& text, const std::string& voice,

@@ -14,8 +14,8 @@
 namespace Objects {
 class SelectObject;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 namespace Scenario {
@@ -94,7 +94,7 @@ public:
     bool clearPagePending = false;
     bool inSelectItem = false;
     int ifBranchTaken = 0;
-    Scenes::ScenarioScene* owner = nullptr;  // not owned
+    Scenario::IStory* owner = nullptr;  // not owned
 
     // The parser pushes onto fillQueue (on the worker); the executor pops from runQueue.
     ElementCollector fillQueue;

@@ -12,13 +12,13 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/platform/Clock.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/reader/ElementCollector.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -77,7 +77,10 @@ int ScenarioExecutor::ExecuteElement(Element* element) {
             Variable::PlayData::instance != nullptr ? Variable::PlayData::instance->scriptFile : "";
         Debug::DebugManager::instance->m_pDebugDlg->SetScriptPosition(script, element->line);
     }
-    return command->Execute(m_conductor != nullptr ? m_conductor->owner : nullptr, element);
+    return command->Execute(m_conductor != nullptr && m_conductor->owner != nullptr
+                                ? &m_conductor->owner->StoryScreen()
+                                : nullptr,
+                            element);
 }
 
 void ScenarioExecutor::RunDue() {

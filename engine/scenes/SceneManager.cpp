@@ -36,9 +36,9 @@
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/saving/SaveRows.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {
@@ -229,19 +229,19 @@ void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
         if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
     };
     // The story's own rows and steps: its postponed commands, the backlog and the resume.
-    handlers.saveWaitingCommands = [](ScenarioScene* scene, SQLite::Connection& connection, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().SaveWaitingCommands(connection, slot);
+    handlers.saveWaitingCommands = [](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().SaveWaitingCommands(connection, slot);
     };
-    handlers.loadWaitingCommands = [](SQLite::Connection& connection, ScenarioScene* scene, int slot) {
-        if (scene != nullptr) scene->m_conductor.GetExecutor().LoadWaitingCommands(connection, slot);
+    handlers.loadWaitingCommands = [](SQLite::Connection& connection, Scenario::IStory* scene, int slot) {
+        if (scene != nullptr) scene->Conductor().GetExecutor().LoadWaitingCommands(connection, slot);
     };
     handlers.clearBacklog = [] {
         if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
     };
-    handlers.resetForLoad = [](ScenarioScene* scene) {
+    handlers.resetForLoad = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResetForLoad();
     };
-    handlers.resumeFromPlayData = [](ScenarioScene* scene) {
+    handlers.resumeFromPlayData = [](Scenario::IStory* scene) {
         if (scene != nullptr) scene->ResumeFromPlayData();
     };
     Scenario::InstallObjectRowHandlers(handlers);

@@ -3,14 +3,15 @@
 #include "engine/core/debug/Log.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Scenario {
 
-void CalledScreen::Prepare(Scenes::ScenarioScene& story, bool hideBox) {
-    ScenarioConductor& conductor = story.m_conductor;
+void CalledScreen::Prepare(Scenario::IStory& story, bool hideBox) {
+    ScenarioConductor& conductor = story.Conductor();
     if (conductor.displayMode == DisplayJump) story.LeaveJumpMode();
     const Variable::Preference* preference = Variable::Preference::instance;
     if ((preference != nullptr && preference->selectstop != 0) || conductor.displayMode == DisplayJump) {
@@ -26,7 +27,7 @@ void CalledScreen::Prepare(Scenes::ScenarioScene& story, bool hideBox) {
     }
 }
 
-Scenes::Scene* CalledScreen::Call(Scenes::ScenarioScene& story, const char* name,
+Scenes::Scene* CalledScreen::Call(Scenario::IStory& story, const char* name,
                                   const std::function<void(Scenes::Scene&)>& prepare) {
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
     Scenes::Scene* screen = scenes != nullptr ? scenes->CreateScene(name) : nullptr;
@@ -36,7 +37,7 @@ Scenes::Scene* CalledScreen::Call(Scenes::ScenarioScene& story, const char* name
         return nullptr;
     }
     if (prepare) prepare(*screen);
-    scenes->CallScene(screen, &story);
+    scenes->CallScene(screen, &story.StoryScreen());
     return screen;
 }
 

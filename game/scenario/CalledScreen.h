@@ -2,8 +2,10 @@
 
 #include <functional>
 
+namespace Scenario {
+class IStory;
+}
 namespace Scenes {
-class ScenarioScene;
 class Scene;
 }  // namespace Scenes
 
@@ -16,10 +18,10 @@ public:
     // Leaves jump mode; when the stop-at-choices preference is on, or the mode is still jump mode, the
     // mode becomes normal and the current box lets its skip and auto buttons go, and with `hideBox`
     // also hides at once and stays hidden while the screen runs.
-    static void Prepare(Scenes::ScenarioScene& story, bool hideBox);
+    static void Prepare(Scenario::IStory& story, bool hideBox);
     // The screen of that name called with the story as parent; null (logged) when no screen has it.
     // `prepare` gets the new screen before it is called, while it can still take what it shows.
-    static Scenes::Scene* Call(Scenes::ScenarioScene& story, const char* name,
+    static Scenes::Scene* Call(Scenario::IStory& story, const char* name,
                                const std::function<void(Scenes::Scene&)>& prepare = {});
 };
 

@@ -1,10 +1,11 @@
 #include "game/scenario/CharacterSelectCommand.h"
 
 #include "engine/core/variable/PlayData.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"
 
@@ -16,11 +17,11 @@ const CommandRegistration<CharacterSelectCommand> kRegistration("characterselect
 }  // namespace
 
 int CharacterSelectCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr || element == nullptr) return StatePlaying;
     story->ClearCaseItems();
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->selectItem = 0;
-    story->m_conductor.clearPagePending = true;
+    story->Conductor().clearPagePending = true;
     CalledScreen::Prepare(*story, false);
     CalledScreen::Call(*story, Scenes::ScreenNames::kCharacterSelectScene);
     return StateSceneWait;

@@ -15,11 +15,12 @@
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/HistoryManager.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -57,12 +58,12 @@ std::vector<Objects::Object*> ObjectsOf(const Objects::ObjectManager& objects, i
 
 class Clearing {
 public:
-    Clearing(Scenes::ScenarioScene& story, int n, bool atOnce) : m_story(story), m_n(n), m_atOnce(atOnce) {}
+    Clearing(Scenario::IStory& story, int n, bool atOnce) : m_story(story), m_n(n), m_atOnce(atOnce) {}
 
     void All() {
         if (Audio::SoundManager::instance != nullptr)
             Audio::SoundManager::instance->UnloadCategory(Audio::SoundKindVoice);
-        Objects::ObjectManager& objects = m_story.m_objectManager;
+        Objects::ObjectManager& objects = m_story.SceneObjects();
         for (int layer = 0; layer <= kLastClearedLayer; ++layer) {
             // Effects leave through their manager, so that a running exchange is no longer referred
             // to and lets the text box go.
@@ -79,7 +80,7 @@ public:
 
     void Pictures(const std::vector<int>& layers) {
         for (int layer : layers)
-            for (Objects::Object* object : ObjectsOf(m_story.m_objectManager, layer)) {
+            for (Objects::Object* object : ObjectsOf(m_story.SceneObjects(), layer)) {
                 if (auto* background = dynamic_cast<Objects::Background*>(object);
                     background != nullptr && layer <= 1)
                     FadeBackground(*background);
@@ -94,7 +95,7 @@ public:
 
     void Accessories(const std::vector<int>& layers) {
         for (int layer : layers)
-            for (Objects::Object* object : ObjectsOf(m_story.m_objectManager, layer))
+            for (Objects::Object* object : ObjectsOf(m_story.SceneObjects(), layer))
                 if (auto* accessory = dynamic_cast<Controls::Accessory*>(object)) {
                     accessory->m_fadeState = Controls::Accessory::FadingOut;
                     if (m_atOnce) {
@@ -109,7 +110,7 @@ public:
 
     void Animations(const std::vector<int>& layers) {
         for (int layer : layers)
-            for (Objects::Object* object : ObjectsOf(m_story.m_objectManager, layer)) {
+            for (Objects::Object* object : ObjectsOf(m_story.SceneObjects(), layer)) {
                 if (auto* character = dynamic_cast<Objects::Character*>(object)) character->StopAnimations();
                 if (auto* accessory = dynamic_cast<Controls::Accessory*>(object)) {
                     for (Objects::Object* part : accessory->m_parts)
@@ -149,7 +150,7 @@ private:
         image.m_fadeStep = ClearCommand::FadeStep(ClearCommand::kEventImage, image.m_alpha, m_n);
     }
 
-    Scenes::ScenarioScene& m_story;
+    Scenario::IStory& m_story;
     int m_n;
     bool m_atOnce;
 };
@@ -171,7 +172,7 @@ int ClearCommand::FadeStep(Kind kind, int alpha, int n) {
 }
 
 int ClearCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (story == nullptr || element == nullptr) return StatePlaying;
     const std::string target = element->GetAttribute("target");
     if (target.empty()) {
@@ -184,7 +185,7 @@ int ClearCommand::Execute(Scenes::Scene* scene, Element* element) {
     const int fps = settings != nullptr && settings->System.GameFps > 0 ? settings->System.GameFps : 60;
     // The fade time is divided by the frame rate itself, as the scripts were written for.
     const int n = fadeTime / fps;
-    const int mode = story->m_conductor.displayMode;
+    const int mode = story->Conductor().displayMode;
     const bool skipping = mode == DisplaySkipRead || mode == DisplaySkipAll;
     Clearing clearing(*story, n, skipping || mode == DisplayJump);
     Audio::SoundManager* sound = Audio::SoundManager::instance;
@@ -225,7 +226,7 @@ int ClearCommand::Execute(Scenes::Scene* scene, Element* element) {
         if (Effects::EffectManager* effects = Effects::EffectManager::instance) {
             if (argument.empty()) {
                 effects->RemoveAll();
-            } else if (auto* effect = dynamic_cast<Effects::Effect*>(story->m_objectManager.Find(argument))) {
+            } else if (auto* effect = dynamic_cast<Effects::Effect*>(story->SceneObjects().Find(argument))) {
                 effects->Remove(effect);
             }
         }
@@ -235,7 +236,7 @@ int ClearCommand::Execute(Scenes::Scene* scene, Element* element) {
         CommandSupport::Report("<clear>：無効なtargetが指定されました。(" + target + ")");
         return StatePlaying;
     }
-    story->m_objectManager.FlushDeleted();
+    story->SceneObjects().FlushDeleted();
     return StatePlaying;
 }
 

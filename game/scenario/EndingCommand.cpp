@@ -1,9 +1,9 @@
 #include "game/scenario/EndingCommand.h"
 
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"
 
@@ -15,7 +15,7 @@ const CommandRegistration<EndingCommand> kRegistration("ending");
 }  // namespace
 
 int EndingCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr || element == nullptr) return StatePlaying;
     story->ClearCaseItems();
     CalledScreen::Prepare(*story, false);

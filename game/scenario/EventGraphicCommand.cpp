@@ -10,12 +10,12 @@
 #include "engine/objects/EventImage.h"
 #include "engine/objects/ImageResources.h"
 #include "engine/objects/ObjectManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/PlacedObjects.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -61,7 +61,7 @@ int SystemValue(const std::string& name) {
 }  // namespace
 
 int EventGraphicCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (story == nullptr || element == nullptr) return StatePlaying;
     const std::string name = element->GetAttribute("name");
     if (name.empty()) {

@@ -1,10 +1,10 @@
 #include "game/scenario/MessageBoardCommand.h"
 
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"
 #include "game/scenes/MessageBoardScene.h"
@@ -17,7 +17,7 @@ const CommandRegistration<MessageBoardCommand> kRegistration("messageboard");
 }  // namespace
 
 int MessageBoardCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr || element == nullptr) return StatePlaying;
     const std::string image = element->GetAttribute("image");
     if (image.empty()) {

@@ -10,9 +10,10 @@
 #include "engine/objects/SelectObject.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Button.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/reader/BlockSearcher.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/objects/FennaFennaTextBox.h"
 
@@ -32,20 +33,20 @@ SelectState::~SelectState() {
     m_menu = nullptr;
 }
 
-void SelectState::Enter(Scenes::ScenarioScene* scene) {
+void SelectState::Enter(Scenario::IStory* scene) {
     std::vector<std::string> texts;
     std::vector<int> enabled;
     int enabledCount = 0;
-    for (const Scenes::ScenarioScene::CaseItem* item : scene->m_caseItems) {
+    for (const Scenario::CaseItem* item : scene->CaseItems()) {
         texts.push_back(item->argument.empty() ? item->value : item->value + ";" + item->argument);
         enabled.push_back(item->enabled);
         enabledCount += item->enabled != 0 ? 1 : 0;
     }
     // Nothing can be decided then: the script is at fault, and the log says so.
     if (enabledCount == 0) Debug::Log("<select>：選択できる選択肢がありません。(%zu)", texts.size());
-    m_menu = scene->m_conductor.GetCurrentChoiceMenu();
+    m_menu = scene->Conductor().GetCurrentChoiceMenu();
     if (m_menu != nullptr) m_menu->Open(texts, enabled);
-    scene->m_currentTextBoxName = Scenes::ScreenNames::kDialogueBox;
+    scene->CurrentTextBoxName() = Scenes::ScreenNames::kDialogueBox;
     if (Objects::TextBox* box = scene->GetCurrentTextBox();
         box != nullptr && box->m_transitionState != Objects::TextBox::kShown &&
         box->m_transitionState != Objects::TextBox::kShowing)
@@ -53,7 +54,7 @@ void SelectState::Enter(Scenes::ScenarioScene* scene) {
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
 }
 
-void SelectState::Exit(Scenes::ScenarioScene* scene) {
+void SelectState::Exit(Scenario::IStory* scene) {
     if (m_menu != nullptr) m_menu->Finalize();
     scene->ClearCaseItems();
     Objects::TextBox* box = scene->GetCurrentTextBox();
@@ -64,7 +65,7 @@ void SelectState::Exit(Scenes::ScenarioScene* scene) {
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 0;
 }
 
-int SelectState::Update(Scenes::ScenarioScene* scene) {
+int SelectState::Update(Scenario::IStory* scene) {
     Objects::TextBox* box = scene->GetCurrentTextBox();
     for (const char* name : {"tbU_SKIP", "tbU_AUTO", "tbU_JUMP"}) SetButtonEnabled(box, name, 0);
     if (m_menu == nullptr) return StateChoice;
@@ -72,18 +73,18 @@ int SelectState::Update(Scenes::ScenarioScene* scene) {
     if (m_menu->IsDecided() == 0) return StateChoice;
     const bool reopened = Decide(scene);
     // The conductor saw state 4 until now: going to 1 (or staying stopped) runs this Exit once more.
-    scene->m_conductor.stateId = StateChoice;
+    scene->Conductor().stateId = StateChoice;
     return reopened ? StatePlaying : StateStopped;
 }
 
-bool SelectState::Decide(Scenes::ScenarioScene* scene) {
-    ScenarioConductor& conductor = scene->m_conductor;
+bool SelectState::Decide(Scenario::IStory* scene) {
+    ScenarioConductor& conductor = scene->Conductor();
     const std::string script = conductor.scriptName;
     int line = 0;
     // The menu's boxes are gone once it has faded out; its focus indexes the items.
     const int index = m_menu != nullptr ? m_menu->m_focus : -1;
-    if (index >= 0 && index < static_cast<int>(scene->m_caseItems.size())) {
-        const Scenes::ScenarioScene::CaseItem* item = scene->m_caseItems[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(scene->CaseItems().size())) {
+        const Scenario::CaseItem* item = scene->CaseItems()[static_cast<size_t>(index)];
         // Only the current script is searched; a missing block ends the story at the script's end.
         if (!item->jumpBlock.empty()) BlockSearcher().Search(script, item->jumpBlock, line, "block", 0);
         if (!item->name.empty()) {
@@ -112,31 +113,31 @@ bool SelectState::Decide(Scenes::ScenarioScene* scene) {
     return reopened;
 }
 
-void SelectState::Draw(Scenes::ScenarioScene*) {
+void SelectState::Draw(Scenario::IStory*) {
     if (m_menu != nullptr) m_menu->Draw();
 }
 
-bool SelectState::BoxTakesMouse(Scenes::ScenarioScene* scene) {
+bool SelectState::BoxTakesMouse(Scenario::IStory* scene) {
     const Objects::TextBox* box = scene->GetCurrentTextBox();
     return box != nullptr && box->m_held == 0 && box->m_transitionState == Objects::TextBox::kShown;
 }
 
-void SelectState::LButtonDown(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void SelectState::LButtonDown(Scenario::IStory* scene, const Input::Point& point) {
     if (BoxTakesMouse(scene)) scene->GetCurrentTextBox()->m_mainLayout.OnLeftButtonDown(point);
     if (m_menu != nullptr) m_menu->OnLeftButtonDown(point);
 }
 
-void SelectState::LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void SelectState::LButtonUp(Scenario::IStory* scene, const Input::Point& point) {
     if (BoxTakesMouse(scene)) scene->GetCurrentTextBox()->m_mainLayout.OnLeftButtonUp(point);
     if (m_menu != nullptr) m_menu->OnLeftButtonUp(point);
 }
 
-void SelectState::Move(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void SelectState::Move(Scenario::IStory* scene, const Input::Point& point) {
     if (BoxTakesMouse(scene)) scene->GetCurrentTextBox()->m_mainLayout.OnMouseMove(point);
     if (m_menu != nullptr) m_menu->OnMouseMove(point);
 }
 
-void SelectState::KeyDown(Scenes::ScenarioScene*, int keyCode) {
+void SelectState::KeyDown(Scenario::IStory*, int keyCode) {
     if (m_menu != nullptr) m_menu->OnKeyDown(keyCode);
 }
 

@@ -15,29 +15,29 @@ public:
     SelectState() = default;
     ~SelectState() override;
 
-    void Enter(Scenes::ScenarioScene* scene) override;
-    void Exit(Scenes::ScenarioScene* scene) override;
-    int Update(Scenes::ScenarioScene* scene) override;
-    int UpdateAuto(Scenes::ScenarioScene* scene) override { return Update(scene); }
+    void Enter(Scenario::IStory* scene) override;
+    void Exit(Scenario::IStory* scene) override;
+    int Update(Scenario::IStory* scene) override;
+    int UpdateAuto(Scenario::IStory* scene) override { return Update(scene); }
     // A choice is never taken for the player, whatever the mode.
-    int UpdateSkip(Scenes::ScenarioScene* scene) override { return Update(scene); }
-    void Draw(Scenes::ScenarioScene* scene) override;
+    int UpdateSkip(Scenario::IStory* scene) override { return Update(scene); }
+    void Draw(Scenario::IStory* scene) override;
 
-    void LButtonDown(Scenes::ScenarioScene* scene, const Input::Point& point) override;
-    void LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) override;
-    void Move(Scenes::ScenarioScene* scene, const Input::Point& point) override;
-    void KeyDown(Scenes::ScenarioScene* scene, int keyCode) override;
+    void LButtonDown(Scenario::IStory* scene, const Input::Point& point) override;
+    void LButtonUp(Scenario::IStory* scene, const Input::Point& point) override;
+    void Move(Scenario::IStory* scene, const Input::Point& point) override;
+    void KeyDown(Scenario::IStory* scene, int keyCode) override;
 
     // Applies the decided item and reopens the script at its block; false when the script could not
     // be reopened (the conductor then stays stopped).
-    bool Decide(Scenes::ScenarioScene* scene);
+    bool Decide(Scenario::IStory* scene);
 
     // The play variable that receives the new value of the variable a choice changed last.
     static const char* const kTargetAffection;
 
 private:
     // Whether the current box takes the mouse event before the menu does.
-    static bool BoxTakesMouse(Scenes::ScenarioScene* scene);
+    static bool BoxTakesMouse(Scenario::IStory* scene);
 
     Objects::SelectObject* m_menu = nullptr;  // the conductor's
 };

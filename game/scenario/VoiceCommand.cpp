@@ -1,13 +1,15 @@
 #include "game/scenario/VoiceCommand.h"
 
 #include "engine/media/audio/SoundManager.h"
+#include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,14 +20,14 @@ const CommandRegistration<VoiceCommand> kRegistration("voice");
 
 int VoiceCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (story == nullptr) return StatePlaying;
     const std::string name = element->GetAttribute("name");
     if (name.empty()) {
         CommandSupport::Report("<voice>：nameの指定が必要です。");
         return StatePlaying;
     }
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     conductor.clearPagePending = false;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;
@@ -33,7 +35,7 @@ int VoiceCommand::Execute(Scenes::Scene* scene, Element* element) {
     const bool skipping = conductor.displayMode == DisplaySkipRead || conductor.displayMode == DisplaySkipAll;
     if (!object.empty()) {
         box->m_voiceName = name;
-        story->m_voiceTargets = object;
+        story->VoiceTargets() = object;
     }
     if (skipping) {
         box->m_voiceEnded = 1;
@@ -49,7 +51,7 @@ int VoiceCommand::Execute(Scenes::Scene* scene, Element* element) {
     box->m_voiceName = name;
     if (!object.empty())
         for (const std::string& layer : CommandSupport::SplitNames(object))
-            story->m_objectManager.AttachVoiceToLayer(layer, name);
+            story->SceneObjects().AttachVoiceToLayer(layer, name);
     sound->AddGainListener(name, box);
     sound->Play(name, 0);
     if (!object.empty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 

@@ -15,10 +15,10 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/ScenarioScene.h"
 #include "game/objects/FennaFennaTextBox.h"
 
 namespace Scenes {

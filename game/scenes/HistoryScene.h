@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/objects/HistoryTextBox.h"
-#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/Scene.h"
+#include "engine/screens/ISnapshotScreen.h"
 #include "game/scenes/HistoryDataParts.h"
 
 namespace Controls {

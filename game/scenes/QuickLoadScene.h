@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenes/ISnapshotScreen.h"
-#include "engine/scenes/QuickLoadPlayData.h"
-#include "engine/scenes/QuickLoadWindow.h"
 #include "engine/scenes/Scene.h"
+#include "engine/screens/ISnapshotScreen.h"
+#include "engine/screens/QuickLoadPlayData.h"
+#include "engine/screens/QuickLoadWindow.h"
 
 namespace Controls {
 class Control;

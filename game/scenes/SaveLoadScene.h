@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scenes/ILoadModeScreen.h"
-#include "engine/scenes/PlayDataParts.h"
 #include "engine/scenes/Scene.h"
+#include "engine/screens/ILoadModeScreen.h"
+#include "engine/screens/PlayDataParts.h"
 
 namespace Controls {
 class Control;

@@ -5,7 +5,7 @@
 #include "engine/objects/ColorBoard.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/objects/controls/Scrollbar.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "game/scenes/HistoryScene.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/ScreenWorld.h"

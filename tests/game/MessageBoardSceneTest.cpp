@@ -9,7 +9,7 @@
 #include "engine/media/drawing/Vertex.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "game/scenes/MessageBoardScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingScene.h"

@@ -12,7 +12,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/controls/Scrollbar.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "game/scenes/QuickLoadScene.h"
 #include "game/scenes/SaveLoadScene.h"
 #include "tests/support/ResourceDescriptions.h"

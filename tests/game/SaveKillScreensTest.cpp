@@ -199,8 +199,7 @@ private:
         const fs::path folder =
             Platform::FileSystem::NativePath(IO::FileManager::instance->GetPath(IO::FileManager::Save));
         auto& begin = saves->serializer.handlers.saveWaitingCommands;
-        begin = [this, original = begin](Scenes::ScenarioScene* scene, SQLite::Connection& connection,
-                                         int slot) {
+        begin = [this, original = begin](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
             m_began = std::chrono::steady_clock::now();
             if (slot < kSlots) ReportAndMaybeStop('B', "B " + std::to_string(slot));
             if (original) original(scene, connection, slot);

@@ -13,7 +13,7 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/controls/Button.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"
 #include "tests/support/LocalTime.h"
 #include "tests/support/ScreenWorld.h"

@@ -7,8 +7,8 @@
 
 #include "engine/platform/MoviePlayer.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/MovieScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/MarkCommands.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/StoryWorld.h"

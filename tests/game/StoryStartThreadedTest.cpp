@@ -14,7 +14,7 @@
 #include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/scenes/TitleScene.h"
+#include "engine/screens/TitleScene.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/SampleGameProgram.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/media/drawing/DrawingMessages.h"
@@ -221,10 +222,18 @@ TEST_F(MovieRendererTest, AStreamWithoutPicturesEndsInsteadOfWaitingForEver) {
         renderer.Run();
         ASSERT_TRUE(renderer.m_player->WaitForStreamEnd(kPatienceMs));
         if (sound != nullptr) {
-            // It ends with its sound.
+            // It ends with its sound: not before the half second has been played, and soon after. The
+            // player feeds the ring on its own thread, so the sound is mixed in small steps until then.
             EXPECT_EQ(renderer.HasFinished(), 0);
-            std::vector<int16_t> out(48000 * 2);
-            mixer.Mix(out.data(), 48000 / 2);
+            constexpr int kStep = 48000 / 50;
+            std::vector<int16_t> out(kStep * 2);
+            int mixed = 0;
+            while (renderer.HasFinished() == 0 && mixed < 48000 * 4) {
+                mixer.Mix(out.data(), kStep);
+                mixed += kStep;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_GE(mixed, 48000 / 2);
         }
         EXPECT_EQ(renderer.HasFinished(), 1);
         EXPECT_EQ(renderer.m_player->PicturesShown(), 0u);

@@ -16,7 +16,7 @@
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/states/IScenarioState.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingCommands.h"

@@ -14,7 +14,7 @@
 #include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/StoryWorld.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "engine/scenario/commands/SetCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/MarkCommands.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/OggToneEncoder.h"

@@ -19,7 +19,7 @@
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/saving/SaveRows.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/StoryWorld.h"

@@ -10,7 +10,7 @@
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingCommands.h"
 #include "tests/support/ResourceTree.h"

@@ -13,8 +13,8 @@
 #include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/MovieScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/MovieMaker.h"
 #include "tests/support/StoryWorld.h"
 

@@ -6,7 +6,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/MouseDecorater.h"
 #include "engine/platform/DirectInputKeys.h"
-#include "engine/scenes/CharacterSelectScene.h"
+#include "engine/screens/CharacterSelectScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/RecordingSystemCursor.h"

@@ -7,7 +7,7 @@
 #include "engine/core/variable/VolumeScale.h"
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
-#include "engine/scenes/ConfigScene.h"
+#include "engine/screens/ConfigScene.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScreenWorld.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/variable/PlayData.h"
-#include "engine/scenes/EventGraphicScene.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/EventGraphicScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/ScreenWorld.h"
 
 namespace {

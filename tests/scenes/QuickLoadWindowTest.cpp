@@ -2,7 +2,7 @@
 // slot is marked newest, also once the ring has wrapped.
 #include <gtest/gtest.h>
 
-#include "engine/scenes/QuickLoadWindow.h"
+#include "engine/screens/QuickLoadWindow.h"
 
 namespace {
 

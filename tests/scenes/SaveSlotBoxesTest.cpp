@@ -9,8 +9,8 @@
 
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/objects/BoardObject.h"
-#include "engine/scenes/PlayDataParts.h"
-#include "engine/scenes/QuickLoadPlayData.h"
+#include "engine/screens/PlayDataParts.h"
+#include "engine/screens/QuickLoadPlayData.h"
 #include "tests/support/LocalTime.h"
 #include "tests/support/ResourceDescriptions.h"
 #include "tests/support/SchemaDataBase.h"

@@ -13,7 +13,7 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/scenario/states/KeyWaitState.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/MarkCommands.h"
 #include "tests/support/ResourceDescriptions.h"

@@ -10,7 +10,7 @@
 #include "engine/objects/Layer.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/EffectWorld.h"
 
 namespace {

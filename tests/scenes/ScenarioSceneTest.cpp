@@ -11,7 +11,7 @@
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/ResourceTree.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/ScriptCommand.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace TestSupport {
 namespace {

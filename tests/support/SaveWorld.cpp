@@ -73,7 +73,7 @@ Objects::Object* FakeStory::Place(int layer, const std::string& name, IO::SavedO
 }
 
 void FakeStory::Install(IO::SlotRowHandlers& handlers) {
-    handlers.saveWaitingCommands = [this](Scenes::ScenarioScene*, SQLite::Connection& connection, int slot) {
+    handlers.saveWaitingCommands = [this](Scenario::IStory*, SQLite::Connection& connection, int slot) {
         SQLite::StatementPtr insert = SQLite::Prepare(
             "INSERT INTO waitingcommand (playdata_id, commandorder, time, name, argument) VALUES (?,?,?,?,?)",
             connection);
@@ -106,7 +106,7 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             return true;
         });
     };
-    handlers.layerObjects = [this](Scenes::ScenarioScene*, int layer) {
+    handlers.layerObjects = [this](Scenario::IStory*, int layer) {
         std::vector<Objects::Object*> objects;
         for (const Placed& placed : layers[layer]) objects.push_back(placed.object.get());
         return objects;
@@ -142,9 +142,9 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
                       slot, object->m_name + ".blink", 0);
     };
 
-    handlers.resetForLoad = [this](Scenes::ScenarioScene*) { steps.push_back("reset"); };
-    handlers.deleteAllObjects = [this](Scenes::ScenarioScene*) { steps.push_back("delete objects"); };
-    handlers.loadWaitingCommands = [this](SQLite::Connection& connection, Scenes::ScenarioScene*, int slot) {
+    handlers.resetForLoad = [this](Scenario::IStory*) { steps.push_back("reset"); };
+    handlers.deleteAllObjects = [this](Scenario::IStory*) { steps.push_back("delete objects"); };
+    handlers.loadWaitingCommands = [this](SQLite::Connection& connection, Scenario::IStory*, int slot) {
         steps.push_back("commands");
         SQLite::StatementPtr select = SQLite::Prepare(
             "SELECT time, name, argument FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder",
@@ -186,23 +186,23 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             records.push_back(record);
         }
     };
-    handlers.loadCharacterRows = [this](const IO::ObjectDataRecord& record, Scenes::ScenarioScene*,
+    handlers.loadCharacterRows = [this](const IO::ObjectDataRecord& record, Scenario::IStory*,
                                         SQLite::Connection&,
                                         int) { loadedObjects.push_back("character " + record.name); };
-    handlers.loadAccessoryRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*,
+    handlers.loadAccessoryRows = [this](SQLite::Connection&, int, Scenario::IStory*,
                                         const IO::ObjectDataRecord& record) {
         loadedObjects.push_back("accessory " + record.name);
     };
-    handlers.loadBackgroundRow = [this](const IO::ObjectDataRecord& record, Scenes::ScenarioScene*) {
+    handlers.loadBackgroundRow = [this](const IO::ObjectDataRecord& record, Scenario::IStory*) {
         loadedObjects.push_back("background " + record.name);
     };
-    handlers.loadEventImageRow = [this](Scenes::ScenarioScene*, const IO::ObjectDataRecord& record) {
+    handlers.loadEventImageRow = [this](Scenario::IStory*, const IO::ObjectDataRecord& record) {
         loadedObjects.push_back("eventimage " + record.name);
     };
-    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenes::ScenarioScene*) {
+    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenario::IStory*) {
         steps.push_back("effects");
     };
-    handlers.resumeFromPlayData = [this](Scenes::ScenarioScene*) { steps.push_back("resume"); };
+    handlers.resumeFromPlayData = [this](Scenario::IStory*) { steps.push_back("resume"); };
     handlers.releaseAllSounds = [this] { steps.push_back("release sounds"); };
     handlers.clearBacklog = [this] { steps.push_back("clear backlog"); };
 }

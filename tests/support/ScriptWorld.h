@@ -8,7 +8,7 @@
 #include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/DrawingFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveWorld.h"

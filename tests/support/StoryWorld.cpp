@@ -10,7 +10,7 @@
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/ScriptCommand.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 #include "tests/support/EffectWorld.h"
 #include "tests/support/OggToneEncoder.h"
 #include "tests/support/ResourceDescriptions.h"

@@ -68,7 +68,7 @@ bool PlayDataSerializer::ExistsSlot(SQLite::Connection& connection, int slot) {
     return statement && statement->BindInt(1, slot) && statement->Step();
 }
 
-void PlayDataSerializer::SaveObjects(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene) {
+void PlayDataSerializer::SaveObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
     if (!handlers.layerObjects || !handlers.objectKind || !handlers.saveObjectRows) return;
     for (int layer = 0; layer < kLayerCount; ++layer) {
         for (Objects::Object* object : handlers.layerObjects(scene, layer)) {
@@ -80,7 +80,7 @@ void PlayDataSerializer::SaveObjects(SQLite::Connection& connection, int slot, S
     }
 }
 
-void PlayDataSerializer::LoadObjects(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene) {
+void PlayDataSerializer::LoadObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
     if (!handlers.loadObjectRows) return;
     std::vector<ObjectDataRecord*> records;
     handlers.loadObjectRows(connection, slot, records);
@@ -101,7 +101,7 @@ void PlayDataSerializer::LoadObjects(SQLite::Connection& connection, int slot, S
     }
 }
 
-bool PlayDataSerializer::Load(int slot, SQLite::Connection& connection, Scenes::ScenarioScene* scene) {
+bool PlayDataSerializer::Load(int slot, SQLite::Connection& connection, Scenario::IStory* scene) {
     if (handlers.resetForLoad) handlers.resetForLoad(scene);
     if (handlers.deleteAllObjects) handlers.deleteAllObjects(scene);
     if (handlers.loadWaitingCommands) handlers.loadWaitingCommands(connection, scene, slot);

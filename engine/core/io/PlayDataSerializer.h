@@ -5,8 +5,8 @@
 namespace SQLite {
 class Connection;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 namespace IO {
@@ -27,10 +27,10 @@ public:
     bool DeleteHistorySlots(SQLite::Connection& connection);
     bool ExistsSlot(SQLite::Connection& connection, int slot);
 
-    void SaveObjects(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene);
-    void LoadObjects(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene);
+    void SaveObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene);
+    void LoadObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene);
     // The load road; true when the slot's record and variables were read back.
-    bool Load(int slot, SQLite::Connection& connection, Scenes::ScenarioScene* scene);
+    bool Load(int slot, SQLite::Connection& connection, Scenario::IStory* scene);
 
     // The rows other parts of the engine own, installed at start-up.
     SlotRowHandlers handlers;

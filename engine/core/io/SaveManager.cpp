@@ -125,7 +125,7 @@ void SaveManager::RecoverThumbnail(int slot, SQLite::Connection& connection) con
     RemoveStagedThumbnails(slot, token);
 }
 
-bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
+bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
                             bool withThumbnail) {
     if (!connection.IsOpen()) return false;
     const SlotRowHandlers& handlers = serializer.handlers;
@@ -194,7 +194,7 @@ void SaveManager::Bookkeep(int slot) {
             slot < PlayDataSerializer::kLastQuickSlot ? slot + 1 : PlayDataSerializer::kFirstQuickSlot;
 }
 
-int SaveManager::Save(int slot, Scenes::ScenarioScene* scene) {
+int SaveManager::Save(int slot, Scenario::IStory* scene) {
     if (DataBaseManager::instance == nullptr) return 0;
     if (!WriteSlot(DataBaseManager::instance->saveDataBase, slot, scene, true)) {
         Debug::Log("save error(%d)", slot);
@@ -204,7 +204,7 @@ int SaveManager::Save(int slot, Scenes::ScenarioScene* scene) {
     return 1;
 }
 
-int SaveManager::SaveHistory(Scenes::ScenarioScene* scene) {
+int SaveManager::SaveHistory(Scenario::IStory* scene) {
     if (DataBaseManager::instance == nullptr) return 0;
     // Snapshots are numbered from 500 up whatever the counter says: a number below would take a manual
     // or quick slot's number, and its bookkeeping would move the quick-save slot instead of the counter.
@@ -217,7 +217,7 @@ int SaveManager::SaveHistory(Scenes::ScenarioScene* scene) {
     return 1;
 }
 
-int SaveManager::Load(int slot, Scenes::ScenarioScene* scene) {
+int SaveManager::Load(int slot, Scenario::IStory* scene) {
     if (DataBaseManager::instance == nullptr) return 0;
     SQLite::Connection& saveDataBase = DataBaseManager::instance->saveDataBase;
     // A slot without a save is refused before anything of the running story is torn down.

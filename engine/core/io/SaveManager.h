@@ -9,8 +9,8 @@
 namespace SQLite {
 class Connection;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 namespace IO {
@@ -23,12 +23,12 @@ public:
 
     // The whole slot (its old rows deleted, every table written, its thumbnail) lands or nothing
     // does: a failed save keeps the old slot. 1 when the slot was written, 0 otherwise.
-    int Save(int slot, Scenes::ScenarioScene* scene);
+    int Save(int slot, Scenario::IStory* scene);
     // The same road into the history database under the next snapshot number, without a thumbnail.
-    int SaveHistory(Scenes::ScenarioScene* scene);
+    int SaveHistory(Scenario::IStory* scene);
     // Wipes the history snapshots and the backlog, then restores the slot from the save database.
     // 0, with nothing changed, for a slot that holds no save.
-    int Load(int slot, Scenes::ScenarioScene* scene);
+    int Load(int slot, Scenario::IStory* scene);
 
     // Save folder + the slot as "%02x" + ".qmei".
     std::string GetThumbnailPath(int slot) const;
@@ -52,8 +52,7 @@ public:
     PlayDataSerializer serializer;
 
 private:
-    bool WriteSlot(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
-                   bool withThumbnail);
+    bool WriteSlot(SQLite::Connection& connection, int slot, Scenario::IStory* scene, bool withThumbnail);
     std::string NewStageToken() const;
     std::string StagedThumbnailPath(int slot, const std::string& token) const;
     bool StageThumbnail(int slot, const std::string& token) const;

@@ -8,8 +8,8 @@
 namespace SQLite {
 class Connection;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 namespace Objects {
 class Object;
@@ -25,10 +25,10 @@ enum class SavedObjectKind { Character, Accessory, Background, EventImage, Effec
 // start step installs them; a handler left empty means that part has nothing to save or restore.
 struct SlotRowHandlers {
     // Saving.
-    std::function<void(Scenes::ScenarioScene*, SQLite::Connection&, int slot)> saveWaitingCommands;
+    std::function<void(Scenario::IStory*, SQLite::Connection&, int slot)> saveWaitingCommands;
     std::function<void(SQLite::Connection&, int slot)> saveSoundData;
     // The objects of one of the scene's 25 layers, in list order, and each one's kind.
-    std::function<std::vector<Objects::Object*>(Scenes::ScenarioScene*, int layer)> layerObjects;
+    std::function<std::vector<Objects::Object*>(Scenario::IStory*, int layer)> layerObjects;
     std::function<SavedObjectKind(Objects::Object*)> objectKind;
     // Writes the rows of one object of a kind: character, accessory, background, event image and
     // effect rows; Other is asked for only on layers 0 and 1 and is stored as a background.
@@ -36,20 +36,20 @@ struct SlotRowHandlers {
         saveObjectRows;
 
     // Loading.
-    std::function<void(Scenes::ScenarioScene*)> resetForLoad;
-    std::function<void(Scenes::ScenarioScene*)> deleteAllObjects;
-    std::function<void(SQLite::Connection&, Scenes::ScenarioScene*, int slot)> loadWaitingCommands;
+    std::function<void(Scenario::IStory*)> resetForLoad;
+    std::function<void(Scenario::IStory*)> deleteAllObjects;
+    std::function<void(SQLite::Connection&, Scenario::IStory*, int slot)> loadWaitingCommands;
     std::function<void()> unloadSoundCategories;
     std::function<void(int slot, SQLite::Connection&)> loadSoundData;
     std::function<void(SQLite::Connection&, int slot, std::vector<ObjectDataRecord*>&)> loadObjectRows;
-    std::function<void(const ObjectDataRecord&, Scenes::ScenarioScene*, SQLite::Connection&, int slot)>
+    std::function<void(const ObjectDataRecord&, Scenario::IStory*, SQLite::Connection&, int slot)>
         loadCharacterRows;
-    std::function<void(SQLite::Connection&, int slot, Scenes::ScenarioScene*, const ObjectDataRecord&)>
+    std::function<void(SQLite::Connection&, int slot, Scenario::IStory*, const ObjectDataRecord&)>
         loadAccessoryRows;
-    std::function<void(const ObjectDataRecord&, Scenes::ScenarioScene*)> loadBackgroundRow;
-    std::function<void(Scenes::ScenarioScene*, const ObjectDataRecord&)> loadEventImageRow;
-    std::function<void(SQLite::Connection&, int slot, Scenes::ScenarioScene*)> loadEffectRows;
-    std::function<void(Scenes::ScenarioScene*)> resumeFromPlayData;
+    std::function<void(const ObjectDataRecord&, Scenario::IStory*)> loadBackgroundRow;
+    std::function<void(Scenario::IStory*, const ObjectDataRecord&)> loadEventImageRow;
+    std::function<void(SQLite::Connection&, int slot, Scenario::IStory*)> loadEffectRows;
+    std::function<void(Scenario::IStory*)> resumeFromPlayData;
 
     // Around a load from the save database: every sound released, the backlog's records emptied.
     std::function<void()> releaseAllSounds;

@@ -5,12 +5,12 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Accessory.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/PlacedObjects.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {

@@ -3,11 +3,12 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,9 +19,9 @@ const CommandRegistration<AskSaveCommand> kRegistration("asksave");
 
 int AskSaveCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     if (conductor.displayMode == DisplayJump) {
         story->LeaveJumpMode();
         conductor.displayMode = DisplayNormal;

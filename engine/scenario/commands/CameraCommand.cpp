@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/media/drawing/MovableCamera.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/PlacedObjects.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,7 +19,7 @@ const CommandRegistration<CameraCommand> kRegistration("camera");
 }  // namespace
 
 int CameraCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJumpOrSelectItem);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJumpOrSelectItem);
     if (element == nullptr || story == nullptr) return StatePlaying;
     const std::string action = element->GetAttribute("action");
     if (action.empty()) {
@@ -37,12 +38,12 @@ int CameraCommand::Execute(Scenes::Scene* scene, Element* element) {
     // A negative count of frames would leave the camera where it is: it arrives at the next frame.
     const int speed = std::max(0, CommandSupport::ReadNumber(speedText, 0));
     if (action == "move") {
-        story->m_movableCamera.PanTo(x - PlacedObjects::GameWidth() / 2, y - PlacedObjects::GameHeight() / 2,
-                                     speed);
+        story->StoryCamera().PanTo(x - PlacedObjects::GameWidth() / 2, y - PlacedObjects::GameHeight() / 2,
+                                   speed);
     } else if (action == "zoom") {
-        story->m_movableCamera.ZoomTo(scale, speed);
+        story->StoryCamera().ZoomTo(scale, speed);
     } else if (action == "reset") {
-        story->m_movableCamera.ResetView(speed);
+        story->StoryCamera().ResetView(speed);
     } else {
         CommandSupport::Report("<action>：不明なactionです。(" + action + ")");
     }

@@ -8,14 +8,15 @@
 #include "engine/core/utility/StringUtility.h"
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenes/Scene.h"
 
 namespace Scenario {
 
-Scenes::ScenarioScene* CommandSupport::StoryScene(Scenes::Scene* scene) {
-    return dynamic_cast<Scenes::ScenarioScene*>(scene);
+Scenario::IStory* CommandSupport::StoryScene(Scenes::Scene* scene) {
+    return dynamic_cast<Scenario::IStory*>(scene);
 }
 
 bool CommandSupport::Passes(const ScenarioConductor& conductor, Guard guard) {
@@ -33,9 +34,9 @@ bool CommandSupport::Passes(const ScenarioConductor& conductor, Guard guard) {
     return true;
 }
 
-Scenes::ScenarioScene* CommandSupport::Guarded(Scenes::Scene* scene, Guard guard) {
-    Scenes::ScenarioScene* story = StoryScene(scene);
-    return story != nullptr && Passes(story->m_conductor, guard) ? story : nullptr;
+Scenario::IStory* CommandSupport::Guarded(Scenes::Scene* scene, Guard guard) {
+    Scenario::IStory* story = StoryScene(scene);
+    return story != nullptr && Passes(story->Conductor(), guard) ? story : nullptr;
 }
 
 bool CommandSupport::IsNumber(const std::string& text) {

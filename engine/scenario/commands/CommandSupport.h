@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace Scenario {
+class IStory;
+}
 namespace Scenes {
 class Scene;
-class ScenarioScene;
 }  // namespace Scenes
 
 namespace Scenario {
@@ -29,10 +31,10 @@ enum class Guard {
 class CommandSupport {
 public:
     // The scenario scene, or null for any other scene.
-    static Scenes::ScenarioScene* StoryScene(Scenes::Scene* scene);
+    static Scenario::IStory* StoryScene(Scenes::Scene* scene);
     static bool Passes(const ScenarioConductor& conductor, Guard guard);
     // The scenario scene when the guard lets the command run there, else null.
-    static Scenes::ScenarioScene* Guarded(Scenes::Scene* scene, Guard guard);
+    static Scenario::IStory* Guarded(Scenes::Scene* scene, Guard guard);
 
     // A decimal integer as "%d" reads it (leading blanks, a sign, digits); `fallback` when the text
     // does not start with a number. Values beyond the int range are clamped.

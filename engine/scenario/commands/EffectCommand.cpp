@@ -1,11 +1,12 @@
 #include "engine/scenario/commands/EffectCommand.h"
 
 #include "engine/effects/EffectManager.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -19,9 +20,9 @@ int EffectCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr || effects == nullptr) return StatePlaying;
     const std::string name = element->GetAttribute("name");
     if (name.empty()) return StatePlaying;
-    const Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (story == nullptr) return StatePlaying;
-    const int mode = story->m_conductor.displayMode;
+    const int mode = story->Conductor().displayMode;
     if ((mode == DisplaySkipRead || mode == DisplaySkipAll) && effects->IsSkipEffect(name) == 1)
         return StatePlaying;
     using Result = Effects::EffectManager::StartResult;

@@ -1,11 +1,12 @@
 #include "engine/scenario/commands/ElseCommand.h"
 
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/BlockSearcher.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -16,9 +17,9 @@ const CommandRegistration<ElseCommand> kRegistration("else");
 
 int ElseCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     if (conductor.ifBranchTaken == 0) return StatePlaying;
     BlockSearcher searcher;
     const std::string script = conductor.scriptName;

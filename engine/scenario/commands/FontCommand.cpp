@@ -2,11 +2,11 @@
 
 #include "engine/core/utility/StringUtility.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -17,7 +17,7 @@ const CommandRegistration<FontCommand> kRegistration("font");
 
 int FontCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJump);
     if (story == nullptr) return StatePlaying;
     const std::string name = element->GetAttribute("name");
     if (name.empty()) {

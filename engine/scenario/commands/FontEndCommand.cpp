@@ -3,11 +3,11 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/utility/StringUtility.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,12 +18,12 @@ const CommandRegistration<FontEndCommand> kRegistration("/font");
 
 int FontEndCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     const Setting::SettingManager* settings = Setting::SettingManager::instance;
     if (story == nullptr || settings == nullptr) return StatePlaying;
     const Setting::SettingFont* font = nullptr;
     for (const auto& entry : settings->TextBox.TextBox)
-        if (entry.Type == story->m_currentTextBoxName) font = &entry.Font;
+        if (entry.Type == story->CurrentTextBoxName()) font = &entry.Font;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (font != nullptr && box != nullptr)
         box->m_messageText.m_faceSpec = Utility::FormatNameNumber(font->Name, font->Size);

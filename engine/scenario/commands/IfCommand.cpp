@@ -7,12 +7,13 @@
 #include "engine/core/utility/StringUtility.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/platform/Cp932.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/BlockSearcher.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -68,10 +69,10 @@ bool Evaluate(const std::string& condition) {
 
 int IfCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     const std::string condition = element->GetAttribute("condition");
     if (story == nullptr || condition.empty()) return StatePlaying;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     bool result = false;
     try {
         result = Evaluate(condition);

@@ -2,13 +2,14 @@
 
 #include "engine/core/io/StdioFileMediator.h"
 #include "engine/core/variable/PlayData.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/BlockSearcher.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/reader/ScenarioParser.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -19,9 +20,9 @@ const CommandRegistration<JumpCommand> kRegistration("jump");
 
 int JumpCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     std::string file = element->GetAttribute("file");
     if (file.empty()) file = conductor.scriptName;
     // Checked before the conductor stops: a script that is not there leaves the story running here.

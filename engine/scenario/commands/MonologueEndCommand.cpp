@@ -1,11 +1,11 @@
 #include "engine/scenario/commands/MonologueEndCommand.h"
 
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -16,7 +16,7 @@ const CommandRegistration<MonologueEndCommand> kRegistration("/monologue");
 
 int MonologueEndCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJump);
     if (story == nullptr) return StatePlaying;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;

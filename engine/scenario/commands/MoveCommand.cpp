@@ -9,12 +9,13 @@
 #include "engine/objects/Background.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/ObjectManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/PlacedObjects.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -59,7 +60,7 @@ Input::Point MoveCommand::ParseDestination(const std::string& destination) {
 }
 
 int MoveCommand::Execute(Scenes::Scene* scene, Element* element) {
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (element == nullptr || story == nullptr) return StatePlaying;
     const std::string source = element->GetAttribute("source");
     const std::string destination = element->GetAttribute("destination");
@@ -77,7 +78,7 @@ int MoveCommand::Execute(Scenes::Scene* scene, Element* element) {
     }
     Objects::ObjectManager* manager = PlacedObjects::Manager(scene);
     if (manager == nullptr) return StatePlaying;
-    const int mode = story->m_conductor.displayMode;
+    const int mode = story->Conductor().displayMode;
     if (sourceLayer == Objects::Layers::BackgroundLower || sourceLayer == Objects::Layers::BackgroundUpper) {
         MoveBackgrounds(*manager, sourceLayer, ParseDestination(destination), mode, frames, transparent,
                         curve);

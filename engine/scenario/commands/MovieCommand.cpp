@@ -2,14 +2,15 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/MovieScene.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/MovieScene.h"
 
 namespace Scenario {
 namespace {
@@ -20,8 +21,8 @@ const CommandRegistration<MovieCommand> kRegistration("movie");
 
 int MovieCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (scene == nullptr || element == nullptr) return StatePlaying;
-    if (const Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
-        story != nullptr && story->m_conductor.displayMode == DisplayJump)
+    if (Scenario::IStory* story = CommandSupport::StoryScene(scene);
+        story != nullptr && story->Conductor().displayMode == DisplayJump)
         return StatePlaying;
     const std::string file = element->GetAttribute("file");
     if (file.empty()) {

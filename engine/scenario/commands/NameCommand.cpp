@@ -3,11 +3,11 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Cp932.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,7 +18,7 @@ const CommandRegistration<NameCommand> kRegistration("name");
 
 int NameCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJump);
     if (story == nullptr || element->attributes.empty()) return StatePlaying;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;

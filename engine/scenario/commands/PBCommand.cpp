@@ -3,11 +3,12 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -18,9 +19,9 @@ const CommandRegistration<PBCommand> kRegistration("pb");
 
 int PBCommand::Execute(Scenes::Scene* scene, Element* element) {
     (void)element;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StateTextWait;
-    ScenarioConductor& conductor = story->m_conductor;
+    ScenarioConductor& conductor = story->Conductor();
     if (conductor.displayMode == DisplayJump) return StatePlaying;
     if (Objects::TextBox* box = story->GetCurrentTextBox()) box->AddToHistory();
     conductor.waitStart = Platform::Clock::Now();

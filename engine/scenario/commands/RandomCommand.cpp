@@ -1,11 +1,11 @@
 #include "engine/scenario/commands/RandomCommand.h"
 
 #include "engine/core/utility/Random.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/objects/Ruby.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -17,7 +17,7 @@ const CommandRegistration<RubyCommand> kRegistration("ruby");
 
 int RubyCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJump);
     const std::string value = element->GetAttribute("value");
     if (story == nullptr || value.empty()) return StatePlaying;
     Objects::TextBox* box = story->GetCurrentTextBox();

@@ -4,11 +4,11 @@
 #include "engine/core/utility/StringUtility.h"
 #include "engine/objects/Ruby.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -19,7 +19,7 @@ const CommandRegistration<RubyEndCommand> kRegistration("/ruby");
 
 int RubyEndCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJump);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJump);
     if (story == nullptr) return StatePlaying;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;

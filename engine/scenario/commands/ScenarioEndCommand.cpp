@@ -1,11 +1,11 @@
 #include "engine/scenario/commands/ScenarioEndCommand.h"
 
 #include "engine/effects/EffectManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Scenario {

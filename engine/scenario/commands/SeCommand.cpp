@@ -1,11 +1,12 @@
 #include "engine/scenario/commands/SeCommand.h"
 
 #include "engine/media/audio/SoundManager.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -17,9 +18,9 @@ const CommandRegistration<SeCommand> kRegistration("se");
 int SeCommand::Execute(Scenes::Scene* scene, Element* element) {
     Audio::SoundManager* sound = Audio::SoundManager::instance;
     if (element == nullptr || sound == nullptr) return StatePlaying;
-    if (const Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene)) {
-        const int mode = story->m_conductor.displayMode;
-        if (!CommandSupport::Passes(story->m_conductor, Guard::JumpRule) || mode == DisplaySkipRead ||
+    if (Scenario::IStory* story = CommandSupport::StoryScene(scene)) {
+        const int mode = story->Conductor().displayMode;
+        if (!CommandSupport::Passes(story->Conductor(), Guard::JumpRule) || mode == DisplaySkipRead ||
             mode == DisplaySkipAll)
             return StatePlaying;
     }

@@ -1,10 +1,11 @@
 #include "engine/scenario/commands/SelectEndCommand.h"
 
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -15,9 +16,9 @@ const CommandRegistration<SelectEndCommand> kRegistration("/select");
 
 int SelectEndCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
-    if (story == nullptr || story->m_caseItems.empty()) return StatePlaying;
-    story->m_conductor.choiceMenuName = "normal";
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
+    if (story == nullptr || story->CaseItems().empty()) return StatePlaying;
+    story->Conductor().choiceMenuName = "normal";
     return StateChoice;
 }
 

@@ -1,11 +1,12 @@
 #include "engine/scenario/commands/SelectItemCommand.h"
 
 #include "engine/core/variable/PlayData.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -16,9 +17,9 @@ const CommandRegistration<SelectItemCommand> kRegistration("selectitem");
 
 int SelectItemCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
-    story->m_conductor.inSelectItem = true;
+    story->Conductor().inSelectItem = true;
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->selectItem = 1;
     return StatePlaying;
 }

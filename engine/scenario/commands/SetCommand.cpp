@@ -12,13 +12,13 @@
 #include "engine/objects/ImageResources.h"
 #include "engine/objects/MovieBoard.h"
 #include "engine/objects/ObjectManager.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/PlacedObjects.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/commands/FaceChangeCommand.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {

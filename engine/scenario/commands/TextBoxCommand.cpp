@@ -2,11 +2,11 @@
 
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Cp932.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/ScreenNames.h"
 
 namespace Scenario {
@@ -18,11 +18,11 @@ const CommandRegistration<TextBoxCommand> kRegistration("textbox");
 
 int TextBoxCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::JumpRule);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::JumpRule);
     if (story == nullptr || story->GetCurrentTextBox() == nullptr) return StatePlaying;
     const bool show = element->GetAttribute("visible") != "off";
     if (!show) {
-        story->m_bTextBoxBase = 0;
+        story->TextBoxBase() = 0;
         Objects::TextBox* box = story->GetCurrentTextBox();
         switch (box->m_transitionState) {
             case Objects::TextBox::kKeptHidden:
@@ -38,10 +38,10 @@ int TextBoxCommand::Execute(Scenes::Scene* scene, Element* element) {
                 return StateTextBoxWait;
         }
     }
-    story->m_bTextBoxBase = 1;
-    if (Platform::Cp932::Find(story->m_currentTextBoxName, Scenes::ScreenNames::kMonologueBox) !=
+    story->TextBoxBase() = 1;
+    if (Platform::Cp932::Find(story->CurrentTextBoxName(), Scenes::ScreenNames::kMonologueBox) !=
         std::string::npos)
-        story->m_currentTextBoxName = Scenes::ScreenNames::kDialogueBox;
+        story->CurrentTextBoxName() = Scenes::ScreenNames::kDialogueBox;
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;
     if (box->m_transitionState != Objects::TextBox::kShown &&

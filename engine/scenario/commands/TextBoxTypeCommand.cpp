@@ -1,11 +1,11 @@
 #include "engine/scenario/commands/TextBoxTypeCommand.h"
 
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -16,19 +16,19 @@ const CommandRegistration<TextBoxTypeCommand> kRegistration("textboxtype");
 
 int TextBoxTypeCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::StoryScene(scene);
+    Scenario::IStory* story = CommandSupport::StoryScene(scene);
     if (story == nullptr) return StatePlaying;
     const std::string type = element->GetAttribute("type");
     if (type.empty()) {
         CommandSupport::Report("<textboxtype>：typeの指定が必要です。");
         return StatePlaying;
     }
-    const auto found = story->m_textBoxes.find(type);
-    if (found == story->m_textBoxes.end() || found->second == nullptr) {
+    const auto found = story->TextBoxes().find(type);
+    if (found == story->TextBoxes().end() || found->second == nullptr) {
         CommandSupport::Report("<textboxtype>：存在しないtypeが指定されました。");
         return StatePlaying;
     }
-    story->m_currentTextBoxName = type;
+    story->CurrentTextBoxName() = type;
     found->second->m_speakerLine = element->line;
     found->second->SetTransitionState(Objects::TextBox::kShowing);
     return StateTextBoxWait;

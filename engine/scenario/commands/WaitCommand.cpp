@@ -1,11 +1,12 @@
 #include "engine/scenario/commands/WaitCommand.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -16,7 +17,7 @@ const CommandRegistration<WaitCommand> kRegistration("wait");
 
 int WaitCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (element == nullptr) return StatePlaying;
-    Scenes::ScenarioScene* story = CommandSupport::Guarded(scene, Guard::NotInJumpOrSelectItem);
+    Scenario::IStory* story = CommandSupport::Guarded(scene, Guard::NotInJumpOrSelectItem);
     if (story == nullptr) return StatePlaying;
     int result = StatePlaying;
     int length = 0;
@@ -28,8 +29,8 @@ int WaitCommand::Execute(Scenes::Scene* scene, Element* element) {
     const std::string key = element->GetAttribute("key");
     if (!key.empty()) result = key == "true" ? StateKeyWait : StateTimeWait;
     // A negative length would be a wait of weeks on the unsigned clock.
-    story->m_conductor.waitLength = static_cast<uint32_t>(length > 0 ? length : 0);
-    story->m_conductor.waitStart = Platform::Clock::Now();
+    story->Conductor().waitLength = static_cast<uint32_t>(length > 0 ? length : 0);
+    story->Conductor().waitStart = Platform::Clock::Now();
     return result;
 }
 

@@ -18,9 +18,9 @@
 #include "engine/objects/Layer.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/controls/Accessory.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/commands/AccessoryCommand.h"
 #include "engine/scenario/commands/SetCommand.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -110,8 +110,12 @@ bool IsLayer(int layer) {
     return layer >= 0 && layer < Objects::kLayerCount;
 }
 
-Objects::ObjectManager* ManagerOf(Scenes::ScenarioScene* scene) {
-    return scene != nullptr ? &scene->m_objectManager : nullptr;
+Objects::ObjectManager* ManagerOf(Scenario::IStory* scene) {
+    return scene != nullptr ? &scene->SceneObjects() : nullptr;
+}
+
+Scenes::Scene* ScreenOf(Scenario::IStory* scene) {
+    return scene != nullptr ? &scene->StoryScreen() : nullptr;
 }
 
 }  // namespace
@@ -326,14 +330,15 @@ int LoadAnimationRows(SQLite::Connection& connection, int slot, int64_t objectDa
     return read > 0 ? 1 : 0;
 }
 
-void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenes::ScenarioScene* scene,
+void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenario::IStory* scene,
                        SQLite::Connection& connection, int slot) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
     SetCommand loader;
-    Objects::Character* character = IsFaceLayer(record.layer)
-                                        ? loader.LoadFace(manager, record.name, record.layer, scene)
-                                        : loader.LoadCharacter(manager, record.name, record.layer, scene, 1);
+    Objects::Character* character =
+        IsFaceLayer(record.layer)
+            ? loader.LoadFace(manager, record.name, record.layer, ScreenOf(scene))
+            : loader.LoadCharacter(manager, record.name, record.layer, ScreenOf(scene), 1);
     if (character == nullptr) return;
     character->m_alpha = record.alpha & 0xFF;
     character->m_x = static_cast<float>(record.x);
@@ -367,7 +372,7 @@ void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenes::ScenarioScene
     }
 }
 
-void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
+void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
                        const IO::ObjectDataRecord& record) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
@@ -393,8 +398,8 @@ void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenes::Scenari
     const int startY = select->GetColumnInt(5);
     AccessoryCommand loader;
     Controls::Accessory* accessory =
-        AccessoryCommand::LoadAccessory(&loader, manager, scene, record.name, record.layer, true, startX,
-                                        true, startY, moveX, moveY, jumpFile, jumpBlock);
+        AccessoryCommand::LoadAccessory(&loader, manager, ScreenOf(scene), record.name, record.layer, true,
+                                        startX, true, startY, moveX, moveY, jumpFile, jumpBlock);
     if (accessory == nullptr) return;
     accessory->m_alpha = record.alpha & 0xFF;
     ApplyColors(*accessory, record.colorLeftTop, record.colorLeftBottom, record.colorRightTop,
@@ -413,7 +418,7 @@ void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenes::Scenari
     }
 }
 
-void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenes::ScenarioScene* scene) {
+void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* scene) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
     SetCommand loader;
@@ -426,14 +431,14 @@ void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenes::ScenarioScene
                 record.colorRightBottom);
 }
 
-void LoadEventImageRow(Scenes::ScenarioScene* scene, const IO::ObjectDataRecord& record) {
+void LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
     SetCommand loader;
-    loader.LoadEventImage(record.name, record.layer, scene, manager);
+    loader.LoadEventImage(record.name, record.layer, ScreenOf(scene), manager);
 }
 
-void LoadEffectRows(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene) {
+void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
     Effects::EffectManager* effects = Effects::EffectManager::instance;
     if (effects == nullptr) return;
     Objects::ObjectManager* manager = ManagerOf(scene);
@@ -449,7 +454,7 @@ void LoadEffectRows(SQLite::Connection& connection, int slot, Scenes::ScenarioSc
         if (select->GetColumnText(0, position) != 1 || select->GetColumnText(1, className) != 1 ||
             select->GetColumnText(2, argument) != 1)
             break;
-        Effects::Effect* effect = effects->Create(className, position, argument, scene);
+        Effects::Effect* effect = effects->Create(className, position, argument, ScreenOf(scene));
         if (effect == nullptr) continue;
         // Into the loaded scene's layer, which need not be the current scene's (loading from the save
         // screen), and never as the running exchange, so the story does not wait for it. One that no
@@ -465,9 +470,9 @@ void LoadEffectRows(SQLite::Connection& connection, int slot, Scenes::ScenarioSc
 
 void InstallObjectRowHandlers(IO::SlotRowHandlers& handlers) {
     using Kind = IO::SavedObjectKind;
-    handlers.layerObjects = [](Scenes::ScenarioScene* scene, int layer) {
+    handlers.layerObjects = [](Scenario::IStory* scene, int layer) {
         std::vector<Objects::Object*> objects;
-        if (scene != nullptr) scene->m_objectManager.GetLayerObjects(layer, objects);
+        if (scene != nullptr) scene->SceneObjects().GetLayerObjects(layer, objects);
         return objects;
     };
     handlers.objectKind = [](Objects::Object* object) {
@@ -501,8 +506,8 @@ void InstallObjectRowHandlers(IO::SlotRowHandlers& handlers) {
                 break;
         }
     };
-    handlers.deleteAllObjects = [](Scenes::ScenarioScene* scene) {
-        if (scene != nullptr) scene->m_objectManager.DeleteAll();
+    handlers.deleteAllObjects = [](Scenario::IStory* scene) {
+        if (scene != nullptr) scene->SceneObjects().DeleteAll();
     };
     handlers.loadObjectRows = [](SQLite::Connection& connection, int slot,
                                  std::vector<IO::ObjectDataRecord*>& list) {

@@ -21,8 +21,8 @@ class Accessory;
 namespace Effects {
 class Effect;
 }
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 // The rows of a save slot that the story scene's displayed objects and effects own: written while a
@@ -63,12 +63,12 @@ int LoadObjectRows(SQLite::Connection& connection, int slot, std::vector<IO::Obj
 // One record per animationdata row of the object; non-zero when at least one row was read.
 int LoadAnimationRows(SQLite::Connection& connection, int slot, int64_t objectDataId,
                       std::vector<AnimationDataRecord>& list);
-void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenes::ScenarioScene* scene,
+void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenario::IStory* scene,
                        SQLite::Connection& connection, int slot);
-void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene,
+void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
                        const IO::ObjectDataRecord& record);
-void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenes::ScenarioScene* scene);
-void LoadEventImageRow(Scenes::ScenarioScene* scene, const IO::ObjectDataRecord& record);
-void LoadEffectRows(SQLite::Connection& connection, int slot, Scenes::ScenarioScene* scene);
+void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* scene);
+void LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record);
+void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene);
 
 }  // namespace Scenario

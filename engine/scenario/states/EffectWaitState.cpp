@@ -6,10 +6,10 @@
 
 namespace Scenario {
 
-void EffectWaitState::Enter(Scenes::ScenarioScene*) {}
-void EffectWaitState::Exit(Scenes::ScenarioScene*) {}
+void EffectWaitState::Enter(Scenario::IStory*) {}
+void EffectWaitState::Exit(Scenario::IStory*) {}
 
-int EffectWaitState::Update(Scenes::ScenarioScene*) {
+int EffectWaitState::Update(Scenario::IStory*) {
     // The story goes on once no exchange runs, once the running one is no screen exchange, or once the
     // exchange's visible change is complete (a Start or End variant is never complete by itself: its
     // transition clears the running exchange).
@@ -19,11 +19,11 @@ int EffectWaitState::Update(Scenes::ScenarioScene*) {
     return exchange == nullptr || exchange->m_done == 1 ? StatePlaying : StateEffectWait;
 }
 
-int EffectWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {
+int EffectWaitState::UpdateAuto(Scenario::IStory* scene) {
     return Update(scene);
 }
 
-int EffectWaitState::UpdateSkip(Scenes::ScenarioScene* scene) {
+int EffectWaitState::UpdateSkip(Scenario::IStory* scene) {
     return Update(scene);
 }
 

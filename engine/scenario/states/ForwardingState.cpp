@@ -6,26 +6,27 @@
 #include "engine/media/audio/SoundManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 
 namespace Scenario {
 
-Objects::TextBox* ForwardingState::MouseBox(Scenes::ScenarioScene* scene) {
+Objects::TextBox* ForwardingState::MouseBox(Scenario::IStory* scene) {
     Objects::TextBox* box = scene != nullptr ? scene->GetCurrentTextBox() : nullptr;
     if (box == nullptr || (box->m_held != 0) || box->m_transitionState != Objects::TextBox::kShown)
         return nullptr;
     return box;
 }
 
-void ForwardingState::LButtonDown(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void ForwardingState::LButtonDown(Scenario::IStory* scene, const Input::Point& point) {
     if (Objects::TextBox* box = MouseBox(scene)) box->m_mainLayout.OnLeftButtonDown(point);
 }
 
-void ForwardingState::LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void ForwardingState::LButtonUp(Scenario::IStory* scene, const Input::Point& point) {
     if (Objects::TextBox* box = MouseBox(scene)) box->m_mainLayout.OnLeftButtonUp(point);
 }
 
-void ForwardingState::Move(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void ForwardingState::Move(Scenario::IStory* scene, const Input::Point& point) {
     if (Objects::TextBox* box = MouseBox(scene)) box->m_mainLayout.OnMouseMove(point);
 }
 
@@ -42,8 +43,8 @@ void ForwardingState::UnloadVoice(Objects::TextBox* box) {
     box->m_voiceName.clear();
 }
 
-uint32_t ForwardingState::SinceWaitStart(Scenes::ScenarioScene* scene) {
-    return static_cast<uint32_t>(Platform::Clock::Now() - scene->m_conductor.waitStart);
+uint32_t ForwardingState::SinceWaitStart(Scenario::IStory* scene) {
+    return static_cast<uint32_t>(Platform::Clock::Now() - scene->Conductor().waitStart);
 }
 
 int ForwardingState::AutoSpeed() {

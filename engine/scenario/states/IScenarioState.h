@@ -2,8 +2,8 @@
 
 #include "engine/media/input/Point.h"
 
-namespace Scenes {
-class ScenarioScene;
+namespace Scenario {
+class IStory;
 }
 
 namespace Scenario {
@@ -15,21 +15,21 @@ class IScenarioState {
 public:
     virtual ~IScenarioState() = default;
 
-    virtual void Enter(Scenes::ScenarioScene* scene) = 0;
-    virtual void Exit(Scenes::ScenarioScene* scene) = 0;
-    virtual int Update(Scenes::ScenarioScene* scene) = 0;      // display mode 0
-    virtual int UpdateAuto(Scenes::ScenarioScene* scene) = 0;  // display mode 1
-    virtual int UpdateSkip(Scenes::ScenarioScene* scene) = 0;  // display modes 2, 3 and 4
-    virtual void Draw(Scenes::ScenarioScene* scene) = 0;
+    virtual void Enter(Scenario::IStory* scene) = 0;
+    virtual void Exit(Scenario::IStory* scene) = 0;
+    virtual int Update(Scenario::IStory* scene) = 0;      // display mode 0
+    virtual int UpdateAuto(Scenario::IStory* scene) = 0;  // display mode 1
+    virtual int UpdateSkip(Scenario::IStory* scene) = 0;  // display modes 2, 3 and 4
+    virtual void Draw(Scenario::IStory* scene) = 0;
 
-    virtual void LButtonDown(Scenes::ScenarioScene*, const Input::Point&) {}
-    virtual void LButtonUp(Scenes::ScenarioScene*, const Input::Point&) {}
-    virtual void RButtonDown(Scenes::ScenarioScene*, const Input::Point&) {}
-    virtual void RButtonUp(Scenes::ScenarioScene*, const Input::Point&) {}
-    virtual void Wheel(Scenes::ScenarioScene*, int) {}
-    virtual void Move(Scenes::ScenarioScene*, const Input::Point&) {}
-    virtual void KeyDown(Scenes::ScenarioScene*, int) {}
-    virtual void KeyUp(Scenes::ScenarioScene*, int) {}
+    virtual void LButtonDown(Scenario::IStory*, const Input::Point&) {}
+    virtual void LButtonUp(Scenario::IStory*, const Input::Point&) {}
+    virtual void RButtonDown(Scenario::IStory*, const Input::Point&) {}
+    virtual void RButtonUp(Scenario::IStory*, const Input::Point&) {}
+    virtual void Wheel(Scenario::IStory*, int) {}
+    virtual void Move(Scenario::IStory*, const Input::Point&) {}
+    virtual void KeyDown(Scenario::IStory*, int) {}
+    virtual void KeyUp(Scenario::IStory*, int) {}
 };
 
 }  // namespace Scenario

@@ -1,16 +1,17 @@
 #include "engine/scenario/states/PlayingState.h"
 
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/ScenarioExecutor.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 
-void PlayingState::Enter(Scenes::ScenarioScene*) {}
-void PlayingState::Exit(Scenes::ScenarioScene*) {}
+void PlayingState::Enter(Scenario::IStory*) {}
+void PlayingState::Exit(Scenario::IStory*) {}
 
-int PlayingState::Update(Scenes::ScenarioScene* scene) {
-    ScenarioConductor& conductor = scene->m_conductor;
+int PlayingState::Update(Scenario::IStory* scene) {
+    ScenarioConductor& conductor = scene->Conductor();
     if (conductor.clearPagePending) {
         if (Objects::TextBox* box = scene->GetCurrentTextBox()) {
             box->ClearPage();
@@ -23,11 +24,11 @@ int PlayingState::Update(Scenes::ScenarioScene* scene) {
     return result;
 }
 
-int PlayingState::UpdateAuto(Scenes::ScenarioScene* scene) {
+int PlayingState::UpdateAuto(Scenario::IStory* scene) {
     return Update(scene);
 }
 
-int PlayingState::UpdateSkip(Scenes::ScenarioScene* scene) {
+int PlayingState::UpdateSkip(Scenario::IStory* scene) {
     return Update(scene);
 }
 

@@ -7,11 +7,11 @@ namespace Scenario {
 // Runs the page's elements until a command asks for another state.
 class PlayingState : public ForwardingState {
 public:
-    void Enter(Scenes::ScenarioScene* scene) override;
-    void Exit(Scenes::ScenarioScene* scene) override;
-    int Update(Scenes::ScenarioScene* scene) override;
-    int UpdateAuto(Scenes::ScenarioScene* scene) override;
-    int UpdateSkip(Scenes::ScenarioScene* scene) override;
+    void Enter(Scenario::IStory* scene) override;
+    void Exit(Scenario::IStory* scene) override;
+    int Update(Scenario::IStory* scene) override;
+    int UpdateAuto(Scenario::IStory* scene) override;
+    int UpdateSkip(Scenario::IStory* scene) override;
 };
 
 }  // namespace Scenario

@@ -3,23 +3,24 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 
-void SceneWaitState::Enter(Scenes::ScenarioScene*) {}
+void SceneWaitState::Enter(Scenario::IStory*) {}
 
-void SceneWaitState::Exit(Scenes::ScenarioScene* scene) {
+void SceneWaitState::Exit(Scenario::IStory* scene) {
     (void)scene;
     // The jump button follows the lock and the jumpmode preference in the text box.
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 0;
 }
 
-int SceneWaitState::Update(Scenes::ScenarioScene* scene) {
+int SceneWaitState::Update(Scenario::IStory* scene) {
     const Variable::Preference* preference = Variable::Preference::instance;
     if (preference != nullptr && preference->selectstop != 0) {
-        scene->m_conductor.displayMode = DisplayNormal;
+        scene->Conductor().displayMode = DisplayNormal;
         if (Objects::TextBox* box = scene->GetCurrentTextBox()) {
             box->ReleaseAutoButton();
             box->ReleaseSkipButton();
@@ -28,11 +29,11 @@ int SceneWaitState::Update(Scenes::ScenarioScene* scene) {
     return StatePlaying;
 }
 
-int SceneWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {
+int SceneWaitState::UpdateAuto(Scenario::IStory* scene) {
     return Update(scene);
 }
 
-int SceneWaitState::UpdateSkip(Scenes::ScenarioScene* scene) {
+int SceneWaitState::UpdateSkip(Scenario::IStory* scene) {
     return Update(scene);
 }
 

@@ -7,15 +7,15 @@ namespace Scenario {
 // Resumes after a called scene has returned (the scenario scene is frozen meanwhile).
 class SceneWaitState : public ForwardingState {
 public:
-    void Enter(Scenes::ScenarioScene* scene) override;
-    void Exit(Scenes::ScenarioScene* scene) override;
-    int Update(Scenes::ScenarioScene* scene) override;
-    int UpdateAuto(Scenes::ScenarioScene* scene) override;
-    int UpdateSkip(Scenes::ScenarioScene* scene) override;
+    void Enter(Scenario::IStory* scene) override;
+    void Exit(Scenario::IStory* scene) override;
+    int Update(Scenario::IStory* scene) override;
+    int UpdateAuto(Scenario::IStory* scene) override;
+    int UpdateSkip(Scenario::IStory* scene) override;
     // The mouse goes nowhere while a called scene is awaited.
-    void LButtonDown(Scenes::ScenarioScene*, const Input::Point&) override {}
-    void LButtonUp(Scenes::ScenarioScene*, const Input::Point&) override {}
-    void Move(Scenes::ScenarioScene*, const Input::Point&) override {}
+    void LButtonDown(Scenario::IStory*, const Input::Point&) override {}
+    void LButtonUp(Scenario::IStory*, const Input::Point&) override {}
+    void Move(Scenario::IStory*, const Input::Point&) override {}
 };
 
 }  // namespace Scenario

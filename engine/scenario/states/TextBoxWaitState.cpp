@@ -1,15 +1,15 @@
 #include "engine/scenario/states/TextBoxWaitState.h"
 
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 
-void TextBoxWaitState::Enter(Scenes::ScenarioScene*) {}
-void TextBoxWaitState::Exit(Scenes::ScenarioScene*) {}
+void TextBoxWaitState::Enter(Scenario::IStory*) {}
+void TextBoxWaitState::Exit(Scenario::IStory*) {}
 
-int TextBoxWaitState::Update(Scenes::ScenarioScene* scene) {
+int TextBoxWaitState::Update(Scenario::IStory* scene) {
     const Objects::TextBox* box = scene->GetCurrentTextBox();
     if (box == nullptr) return StatePlaying;
     const int transition = box->m_transitionState;
@@ -18,11 +18,11 @@ int TextBoxWaitState::Update(Scenes::ScenarioScene* scene) {
                : StatePlaying;
 }
 
-int TextBoxWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {
+int TextBoxWaitState::UpdateAuto(Scenario::IStory* scene) {
     return Update(scene);
 }
 
-int TextBoxWaitState::UpdateSkip(Scenes::ScenarioScene*) {
+int TextBoxWaitState::UpdateSkip(Scenario::IStory*) {
     // Skipping, the box changes without its animation.
     return StatePlaying;
 }

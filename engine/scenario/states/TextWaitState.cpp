@@ -4,11 +4,13 @@
 
 #include "engine/core/utility/StringUtility.h"
 #include "engine/media/audio/SoundManager.h"
+#include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
+#include "engine/scenario/IStory.h"
+#include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/ScenarioScene.h"
 
 namespace Scenario {
 namespace {
@@ -27,7 +29,7 @@ bool PageIsRead(Objects::TextBox* box) {
 
 // The skip stopped on an unread page: its voice again from the start, with the lips of the
 // characters the scene names following it.
-void ReplayVoice(Scenes::ScenarioScene* scene, Objects::TextBox* box) {
+void ReplayVoice(Scenario::IStory* scene, Objects::TextBox* box) {
     box->m_voiceEnded = 0;
     Audio::SoundManager* sound = Audio::SoundManager::instance;
     const std::string voice = box->m_voiceName;
@@ -35,8 +37,8 @@ void ReplayVoice(Scenes::ScenarioScene* scene, Objects::TextBox* box) {
     if (!sound->Load(voice, Audio::SoundKindVoice, false, true)) return;
     sound->AddGainListener(voice, box);
     std::vector<std::string> layers;
-    Utility::Tokenize(layers, scene->m_voiceTargets, " ,");
-    for (const std::string& layer : layers) scene->m_objectManager.AttachVoiceToLayer(layer, voice);
+    Utility::Tokenize(layers, scene->VoiceTargets(), " ,");
+    for (const std::string& layer : layers) scene->SceneObjects().AttachVoiceToLayer(layer, voice);
     sound->Play(voice, 0);
 }
 
@@ -45,24 +47,24 @@ void ReplayVoice(Scenes::ScenarioScene* scene, Objects::TextBox* box) {
 const uint32_t TextWaitState::kAutoWaitWithVoice[3] = {0, 100, 400};
 const uint32_t TextWaitState::kAutoWaitWithoutVoice[3] = {100, 400, 600};
 
-void TextWaitState::Enter(Scenes::ScenarioScene*) {
+void TextWaitState::Enter(Scenario::IStory*) {
     advance = false;
 }
 
-void TextWaitState::Exit(Scenes::ScenarioScene*) {
+void TextWaitState::Exit(Scenario::IStory*) {
     advance = false;
 }
 
-void TextWaitState::FinishPage(Scenes::ScenarioScene* scene) {
+void TextWaitState::FinishPage(Scenario::IStory* scene) {
     Objects::TextBox* box = scene->GetCurrentTextBox();
     StopVoice(box);
-    scene->m_conductor.GetExecutor().FlushAll();
+    scene->Conductor().GetExecutor().FlushAll();
     if (box != nullptr) MarkRead(box);
 }
 
-int TextWaitState::Update(Scenes::ScenarioScene* scene) {
+int TextWaitState::Update(Scenario::IStory* scene) {
     if (!advance) return StateTextWait;
-    if (!scene->m_pendingButtonName.empty()) {
+    if (!scene->PendingButtonName().empty()) {
         // The click belonged to a text-box button.
         advance = false;
         return StateTextWait;
@@ -81,7 +83,7 @@ int TextWaitState::Update(Scenes::ScenarioScene* scene) {
     return result;
 }
 
-int TextWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {
+int TextWaitState::UpdateAuto(Scenario::IStory* scene) {
     Objects::TextBox* box = scene->GetCurrentTextBox();
     if (box == nullptr || !(box->m_messageText.IsAllShown() != 0)) return StateTextWait;
     const bool voiced = !box->m_voiceName.empty();
@@ -91,16 +93,16 @@ int TextWaitState::UpdateAuto(Scenes::ScenarioScene* scene) {
         perLetter * static_cast<uint32_t>(static_cast<int>(box->m_messageText.m_letters.size())))
         return StateTextWait;
     FinishPage(scene);
-    scene->m_conductor.waitStart = 0;
+    scene->Conductor().waitStart = 0;
     return StatePlaying;
 }
 
-int TextWaitState::UpdateSkip(Scenes::ScenarioScene* scene) {
+int TextWaitState::UpdateSkip(Scenario::IStory* scene) {
     Objects::TextBox* box = scene->GetCurrentTextBox();
     if (box == nullptr) return StateTextWait;
-    if (scene->m_conductor.displayMode == DisplaySkipRead && !PageIsRead(box)) {
+    if (scene->Conductor().displayMode == DisplaySkipRead && !PageIsRead(box)) {
         // Skipping read text ends at the first page not read yet.
-        scene->m_conductor.displayMode = DisplayNormal;
+        scene->Conductor().displayMode = DisplayNormal;
         ReplayVoice(scene, box);
         return StateTextWait;
     }
@@ -109,16 +111,16 @@ int TextWaitState::UpdateSkip(Scenes::ScenarioScene* scene) {
     return StatePlaying;
 }
 
-void TextWaitState::LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) {
+void TextWaitState::LButtonUp(Scenario::IStory* scene, const Input::Point& point) {
     ForwardingState::LButtonUp(scene, point);
     advance = true;
 }
 
-void TextWaitState::Wheel(Scenes::ScenarioScene*, int) {
+void TextWaitState::Wheel(Scenario::IStory*, int) {
     advance = true;
 }
 
-void TextWaitState::KeyDown(Scenes::ScenarioScene*, int keyCode) {
+void TextWaitState::KeyDown(Scenario::IStory*, int keyCode) {
     if (IsAdvanceKey(keyCode)) advance = true;
 }
 

@@ -9,14 +9,14 @@ namespace Scenario {
 // Waits at a page's end for the player to read it; marks the page read when it advances.
 class TextWaitState : public ForwardingState {
 public:
-    void Enter(Scenes::ScenarioScene* scene) override;
-    void Exit(Scenes::ScenarioScene* scene) override;
-    int Update(Scenes::ScenarioScene* scene) override;
-    int UpdateAuto(Scenes::ScenarioScene* scene) override;
-    int UpdateSkip(Scenes::ScenarioScene* scene) override;
-    void LButtonUp(Scenes::ScenarioScene* scene, const Input::Point& point) override;
-    void Wheel(Scenes::ScenarioScene* scene, int delta) override;
-    void KeyDown(Scenes::ScenarioScene* scene, int keyCode) override;
+    void Enter(Scenario::IStory* scene) override;
+    void Exit(Scenario::IStory* scene) override;
+    int Update(Scenario::IStory* scene) override;
+    int UpdateAuto(Scenario::IStory* scene) override;
+    int UpdateSkip(Scenario::IStory* scene) override;
+    void LButtonUp(Scenario::IStory* scene, const Input::Point& point) override;
+    void Wheel(Scenario::IStory* scene, int delta) override;
+    void KeyDown(Scenario::IStory* scene, int keyCode) override;
 
     // The auto mode's milliseconds per letter, by the automodespeed preference: counted from the end
     // of the page's voice, or from the page break on a page without voice.
@@ -27,7 +27,7 @@ public:
 
 private:
     // The page is done: its voice stopped, the postponed commands run, the page marked read.
-    static void FinishPage(Scenes::ScenarioScene* scene);
+    static void FinishPage(Scenario::IStory* scene);
 };
 
 }  // namespace Scenario

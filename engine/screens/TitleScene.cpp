@@ -1,4 +1,4 @@
-#include "engine/scenes/TitleScene.h"
+#include "engine/screens/TitleScene.h"
 
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/SaveManager.h"
@@ -17,11 +17,11 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/Clock.h"
 #include "engine/scenario/HistoryManager.h"
-#include "engine/scenes/ILoadModeScreen.h"
-#include "engine/scenes/MovieScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/ILoadModeScreen.h"
+#include "engine/screens/MovieScene.h"
 
 namespace Scenes {
 namespace {

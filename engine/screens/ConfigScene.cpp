@@ -1,4 +1,4 @@
-#include "engine/scenes/ConfigScene.h"
+#include "engine/screens/ConfigScene.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/scenes/PlayDataParts.h"
+#include "engine/screens/PlayDataParts.h"
 
 #include <cstdio>
 

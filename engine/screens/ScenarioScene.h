@@ -8,6 +8,7 @@
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/TipsBox.h"
+#include "engine/scenario/IStory.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenes/Scene.h"
 
@@ -20,19 +21,10 @@ namespace Scenes {
 
 // The screen the story plays on: its conductor runs the script, its text boxes show the pages, and the
 // player's clicks, wheel and keys reach the conductor's current state after the scene's own handling.
-class ScenarioScene : public Scene, public Effects::ITextBoxHold {
+class ScenarioScene : public Scene, public Effects::ITextBoxHold, public Scenario::IStory {
 public:
     // One choice item collected by the case command for the next choice.
-    class CaseItem {
-    public:
-        virtual ~CaseItem() = default;
-        std::string value;
-        std::string jumpBlock;
-        std::string name;
-        int point = 0;  // affection added to the variable `name` when chosen
-        int enabled = 1;
-        std::string argument;
-    };
+    using CaseItem = Scenario::CaseItem;
 
     ScenarioScene();
     ~ScenarioScene() override;
@@ -55,14 +47,14 @@ public:
     virtual void OnScenarioEnd();
 
     // The box named by m_currentTextBoxName, or null.
-    Objects::TextBox* GetCurrentTextBox() const;
-    void ClearCaseItems();
+    Objects::TextBox* GetCurrentTextBox() const override;
+    void ClearCaseItems() override;
     // Jump to the next choice: the story's objects, effects and sounds go, a black cover fades in and
     // the text box hides and is held until the jump ends.
     void EnterJumpMode();
     // Ends jump mode at a choice point: the dialogue box becomes current and shows, its jump button is
     // locked, the music resumes and the select-item flag clears. The display mode is the caller's.
-    void LeaveJumpMode();
+    void LeaveJumpMode() override;
     void HideTextBox();
     // Auto, skip and normal mode by the text box's buttons.
     void ToggleAutoMode();
@@ -76,19 +68,33 @@ public:
     void ResetModeIndicators();
 
     // The load road: before the slot's rows are read, and after.
-    void ResetForLoad();
-    void ResumeFromPlayData();
+    void ResetForLoad() override;
+    void ResumeFromPlayData() override;
     // The line a loaded game resumes at: one earlier when the line before it is a voice tag, so that
     // the speaker's voice plays again.
     static int ResumeLine(const std::string& scriptName, int line);
 
-    void ShowEventGraphicClickButton(int displayIndex);
+    void ShowEventGraphicClickButton(int displayIndex) override;
     // The viewer of the event graphic on screen, opened in click mode at the click button's display.
     void OpenEventGraphicScene();
     // A screen exchange keeps the current text box hidden while it runs.
     void SetTextBoxHeld(int held) override;
     // The glossary pop-up is open from the moment it starts opening until it has closed.
     bool TipsOpen() const { return m_tipsBox.m_state != Objects::TipsBox::kClosed; }
+
+    // The story as the commands and states see it.
+    Scene& StoryScreen() override { return *this; }
+    Scenario::ScenarioConductor& Conductor() override { return m_conductor; }
+    Objects::ObjectManager& SceneObjects() override { return m_objectManager; }
+    std::map<std::string, Objects::TextBox*>& TextBoxes() override { return m_textBoxes; }
+    std::string& CurrentTextBoxName() override { return m_currentTextBoxName; }
+    int& TextBoxBase() override { return m_bTextBoxBase; }
+    std::vector<CaseItem*>& CaseItems() override { return m_caseItems; }
+    std::string& PendingButtonName() override { return m_pendingButtonName; }
+    std::string& VoiceTargets() override { return m_voiceTargets; }
+    Drawing::MovableCamera& StoryCamera() override { return m_movableCamera; }
+    Objects::LayoutObject& EventGraphicClickLayout() override { return m_cgClickLayout; }
+    int& EventGraphicDisplayIndex() override { return m_cgDisplayIndex; }
 
     void OnLeftButtonDown(const Input::Point& point) override;
     void OnLeftButtonUp(const Input::Point& point) override;

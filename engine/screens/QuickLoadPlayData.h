@@ -4,7 +4,7 @@
 
 #include "engine/objects/LayoutObject.h"
 #include "engine/objects/controls/Control.h"
-#include "engine/scenes/SaveLoadUVData.h"
+#include "engine/screens/SaveLoadUVData.h"
 
 namespace Scenes {
 

@@ -1,4 +1,4 @@
-#include "engine/scenes/MovieScene.h"
+#include "engine/screens/MovieScene.h"
 
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -9,7 +9,7 @@
 #include "engine/objects/ImageResources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
-#include "engine/scenes/SkipKeys.h"
+#include "engine/screens/SkipKeys.h"
 
 namespace Scenes {
 namespace {

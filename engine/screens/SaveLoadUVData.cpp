@@ -1,4 +1,4 @@
-#include "engine/scenes/SaveLoadUVData.h"
+#include "engine/screens/SaveLoadUVData.h"
 
 #include <ctime>
 

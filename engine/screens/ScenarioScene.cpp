@@ -1,4 +1,4 @@
-#include "engine/scenes/ScenarioScene.h"
+#include "engine/screens/ScenarioScene.h"
 
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/SaveManager.h"
@@ -23,12 +23,12 @@
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
 #include "engine/scenario/states/IScenarioState.h"
 #include "engine/scenario/states/StateId.h"
-#include "engine/scenes/EventGraphicScene.h"
-#include "engine/scenes/ILoadModeScreen.h"
-#include "engine/scenes/ISnapshotScreen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/EventGraphicScene.h"
+#include "engine/screens/ILoadModeScreen.h"
+#include "engine/screens/ISnapshotScreen.h"
 
 namespace Scenes {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/scenes/CharacterSelectScene.h"
+#include "engine/screens/CharacterSelectScene.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/scenes/EndingScene.h"
+#include "engine/screens/EndingScene.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "engine/scenes/QuickLoadPlayData.h"
+#include "engine/screens/QuickLoadPlayData.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/scenes/NameEntryScene.h"
+#include "engine/screens/NameEntryScene.h"
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
@@ -9,10 +9,10 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/TextMessages.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/scenes/FictionScene.h"
+#include "engine/screens/FictionScene.h"
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
@@ -6,10 +6,10 @@
 #include "engine/media/drawing/TextureBoardManager.h"
 #include "engine/objects/ImageResources.h"
 #include "engine/platform/Clock.h"
-#include "engine/scenes/MovieScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
-#include "engine/scenes/SkipKeys.h"
+#include "engine/screens/MovieScene.h"
+#include "engine/screens/SkipKeys.h"
 
 namespace Scenes {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/scenes/TestScene.h"
+#include "engine/screens/TestScene.h"
 
 #include "engine/core/setting/SettingManager.h"
-#include "engine/scenes/ScenarioScene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/ScenarioScene.h"
 
 namespace Scenes {
 namespace {

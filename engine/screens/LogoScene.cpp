@@ -1,9 +1,9 @@
-#include "engine/scenes/LogoScene.h"
+#include "engine/screens/LogoScene.h"
 
 #include "engine/objects/ImageResources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistrar.h"
-#include "engine/scenes/SkipKeys.h"
+#include "engine/screens/SkipKeys.h"
 
 namespace Scenes {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/scenes/QuickLoadWindow.h"
+#include "engine/screens/QuickLoadWindow.h"
 
 namespace Scenes {
 

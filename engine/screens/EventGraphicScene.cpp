@@ -1,4 +1,4 @@
-#include "engine/scenes/EventGraphicScene.h"
+#include "engine/screens/EventGraphicScene.h"
 
 #include <algorithm>
 #include <cstdint>
