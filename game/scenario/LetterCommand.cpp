@@ -28,7 +28,7 @@ int LetterCommand::Execute(Scenes::Scene* scene, Element* element) {
     // the script or an exchange keeps hidden stays hidden.
     if ((box->m_transitionState == Objects::TextBox::kHiding ||
          box->m_transitionState == Objects::TextBox::kHidden) &&
-        box->m_held == 0 && story->m_bTextBoxBase != 0)
+        box->m_held == 0 && story->TextBoxBase() != 0)
         box->SetTransitionState(Objects::TextBox::kShowing);
     Objects::DecorativeText& message = box->m_messageText;
     if (value == "\n") {
