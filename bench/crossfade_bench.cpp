@@ -11,6 +11,7 @@
 #include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShortMode.h"
 #include "engine/effects/Effect.h"
 #include "engine/effects/EffectBoard.h"
 #include "engine/effects/EffectManager.h"
@@ -144,8 +145,14 @@ void BareGlCrossfade(benchmark::State& state) {
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that
 // both see the same load on a shared machine; the ratio uses each loop's fastest repetition.
-BENCHMARK(EngineCrossfade)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
-BENCHMARK(BareGlCrossfade)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
+BENCHMARK(EngineCrossfade)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
+BENCHMARK(BareGlCrossfade)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
 
 }  // namespace
 

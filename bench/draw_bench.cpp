@@ -12,6 +12,7 @@
 #include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShortMode.h"
 #include "bench/StandardScene.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -66,8 +67,14 @@ void BareGlFrame(benchmark::State& state) {
 
 // Repetitions interleave the two loops (run with --benchmark_enable_random_interleaving=true) so that
 // both see the same load on a shared machine; the ratio uses each loop's fastest repetition.
-BENCHMARK(EngineFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
-BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
+BENCHMARK(EngineFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
+BENCHMARK(BareGlFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "bench/HiddenGame.h"
+#include "bench/ShortMode.h"
 #include "engine/media/drawing/MovieRenderer.h"
 #include "engine/media/drawing/Screen.h"
 #include "engine/media/drawing/TextureBoard.h"
@@ -171,10 +172,14 @@ BENCHMARK(PlaybackCoreShare)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(1)
+    ->Iterations(Bench::Iterations(1))
     ->Unit(benchmark::kSecond);
-BENCHMARK(StillBoardCoreShare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(OpenToFirstPicture)->UseManualTime()->Iterations(20)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillBoardCoreShare)->UseManualTime()->Iterations(Bench::Iterations(1))->Unit(benchmark::kSecond);
+BENCHMARK(OpenToFirstPicture)
+    ->UseManualTime()
+    ->Iterations(Bench::Iterations(20))
+    ->Repetitions(Bench::Repetitions(3))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShortMode.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -125,8 +126,14 @@ void BoardFrame(benchmark::State& state) {
 
 // Run with --benchmark_enable_random_interleaving=true so that both see the same load; the ratio uses
 // each loop's fastest repetition.
-BENCHMARK(LayerFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
-BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
+BENCHMARK(LayerFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(5));
+BENCHMARK(BoardFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(5));
 
 }  // namespace
 

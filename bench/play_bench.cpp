@@ -14,6 +14,11 @@
 // system. To look at one run with a profiler: play_bench --play-child PAGES FD (the report goes to
 // descriptor FD; with no pages it ends at the title, with a negative count after that many pages,
 // without freeing anything, for a heap profiler's report of what is left).
+//
+// ClickWait idles at one page of the story at the program's own pace and reads the processor share;
+// SkipReadPages reads the story once, then skips its read pages at the program's pace and counts
+// pages per second; AutoModeSoak plays the story in auto mode again and again and reports the slope
+// of the anonymous memory outside the driver's libraries.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,9 +27,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/HiddenGame.h"
 #include "bench/ProcessProbe.h"
+#include "bench/ShortMode.h"
 #include "engine/app/MainFrame.h"
 #include "engine/app/QuelmarApp.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -33,9 +41,11 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
+#include "engine/screens/CharacterSelectScene.h"
 #include "engine/screens/ScenarioScene.h"
 #include "engine/screens/TitleScene.h"
 #include "tests/support/FakeInputDevices.h"
@@ -45,9 +55,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "--play-child";
-constexpr int kPages = 200;
+constexpr const char* kWaitChildFlag = "--wait-child";
+constexpr const char* kSoakChildFlag = "--soak-child";
+// In the short mode a little more than one play-through, so that the story starts again once.
+const int kPages = Bench::ShortMode() ? 50 : 200;
 // How long the child idles at the title and at a click wait, each.
-constexpr uint64_t kIdleMilliseconds = 5000;
+const uint64_t kIdleMilliseconds = Bench::ShortMode() ? 500 : 5000;
 // Frames the child gives the title or a page to settle before it reads anything.
 constexpr int kSettleFrames = 120;
 
@@ -60,6 +73,8 @@ uint32_t WallMilliseconds() {
 struct IdleFigures {
     double processorPercent = 0;
     double unchangedPercent = 0;
+    double partialPercent = 0;  // of the frames shown, those drawn only in part
+    double pixelsPerFrame = 0;  // target pixels drawn per frame shown
 };
 
 class Player {
@@ -93,6 +108,14 @@ public:
         Frame();
         m_input->buttons[0] = 0;
         Frame();
+    }
+
+    // A click where the screen takes one: on the first seat of the character select, else mid-screen.
+    void ClickFor(const Scenes::Scene* scene) {
+        const bool seats = dynamic_cast<const Scenes::CharacterSelectScene*>(scene) != nullptr;
+        m_input->pointerX = seats ? 262 : 500;
+        m_input->pointerY = seats ? 340 : 300;
+        Click();
     }
 
     Scenes::Scene* Current() const {
@@ -143,9 +166,7 @@ public:
             if (AtTitle()) {
                 ++*restarts;
                 fresh = true;
-                Scenes::SceneManager* manager = Scenes::SceneManager::instance;
-                manager->ChangeScene(Current(), manager->CreateScene(Scenes::ScreenNames::kTestScene));
-                Frame();
+                StartStory();
                 stuck = 0;
                 continue;
             }
@@ -162,9 +183,9 @@ public:
                 continue;
             }
             // A page being written, a fade, an effect, a screen between pages: frames, and now and then
-            // a click for what waits for one (the ending, a question).
+            // a click for what waits for one (the ending, a question, the seat beside Fenna).
             if (++stuck % 30 == 0)
-                Click();
+                ClickFor(Current());
             else
                 Frame();
             if (stuck > 20000) return false;
@@ -180,9 +201,89 @@ public:
                 return WaitingPage() != nullptr;
             }
             if (AtTitle()) return false;
-            Frame();
+            // The screens between pages (the seat choice, the notice) wait for a click.
+            if (dynamic_cast<Scenes::ScenarioScene*>(Current()) == nullptr && frame % 30 == 29)
+                ClickFor(Current());
+            else
+                Frame();
         }
         return false;
+    }
+
+    // Starts the story from the title, as the test start scene does.
+    void StartStory() {
+        Scenes::SceneManager* manager = Scenes::SceneManager::instance;
+        manager->ChangeScene(Current(), manager->CreateScene(Scenes::ScreenNames::kTestScene));
+        Frame();
+    }
+
+    // Plays the story from the title once through (every page then counts as read) and on to the first
+    // page of the next play-through; false when the story stops moving.
+    bool ReadStoryOnce() {
+        int restarts = 0;
+        Player::PlayStart second, last;
+        while (restarts < 2) {
+            if (!PlayPages(1, &restarts, &second, &last)) return false;
+        }
+        return ReachWaitingPage();
+    }
+
+    // Skips the read pages at the program's own pace from the page that waits, until the story leaves
+    // its scene (the character select after the first day's pages); pages per second of wall time.
+    double SkipReadPages(int* pages, uint64_t* frames) {
+        auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
+        if (story == nullptr || Scenario::HistoryManager::instance == nullptr) return 0;
+        const int before = Scenario::HistoryManager::instance->GetCount();
+        const Platform::GraphicsDevice::Stats drawn =
+            Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
+        story->ToggleSkipMode();
+        const uint64_t from = Bench::MonotonicNanoseconds();
+        while (m_loop->IsRunning() && Current() == story &&
+               Bench::MonotonicNanoseconds() - from < 30000000000u) {
+            m_loop->RunOnce(m_app);
+            usleep(static_cast<useconds_t>(m_app.IdleWaitMilliseconds()) * 1000u);
+        }
+        const double seconds = static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9;
+        *pages = Scenario::HistoryManager::instance->GetCount() - before;
+        const Platform::GraphicsDevice::Stats& now =
+            Drawing::DirectXGraphics::instance->m_pDevice->GetStats();
+        *frames = now.framesShown + now.framesUnchanged - drawn.framesShown - drawn.framesUnchanged;
+        return seconds > 0 ? *pages / seconds : 0;
+    }
+
+    // Plays the story in auto mode, again and again from the title, for `milliseconds` of wall time at
+    // the game's fastest pace (a frame's time passes at once); the anonymous memory outside the
+    // driver's libraries every few seconds, as (minutes, kB) pairs.
+    bool SoakInAutoMode(uint64_t milliseconds, std::vector<std::pair<double, double>>* samples) {
+        const uint64_t from = Bench::MonotonicNanoseconds();
+        uint64_t nextSample = 0;
+        int frames = 0;
+        while (m_loop->IsRunning()) {
+            const uint64_t elapsed = (Bench::MonotonicNanoseconds() - from) / 1000000u;
+            if (elapsed >= milliseconds) break;
+            if (elapsed >= nextSample) {
+                const Bench::Memory memory = Bench::ReadMemory();
+                samples->emplace_back(static_cast<double>(elapsed) / 60000.0,
+                                      static_cast<double>(memory.anonymousKb - memory.driverAnonymousKb));
+                nextSample += milliseconds / 40;
+            }
+            if (AtTitle()) {
+                StartStory();
+                continue;
+            }
+            auto* story = dynamic_cast<Scenes::ScenarioScene*>(Current());
+            const bool open = story != nullptr && Scenes::SceneManager::instance->m_pDialog == nullptr;
+            if (open && story->m_conductor.displayMode == Scenario::DisplayNormal &&
+                story->m_conductor.stateId == Scenario::StateTextWait)
+                story->ToggleAutoMode();
+            // Auto mode stops at the choice, and the screens between pages wait for a click.
+            const bool waitsForClick = !open || story->m_conductor.stateId == Scenario::StateChoice;
+            if (waitsForClick && ++frames % 30 == 0)
+                ClickFor(Current());
+            else
+                Frame();
+        }
+        return samples->size() >= 4;
     }
 
     // The program's own pace for `milliseconds` of wall time: a pass of the loop, then sleep until the
@@ -203,6 +304,11 @@ public:
         const uint64_t unchanged = after.framesUnchanged - before.framesUnchanged;
         const uint64_t frames = unchanged + after.framesShown - before.framesShown;
         figures.unchangedPercent = frames > 0 ? 100.0 * static_cast<double>(unchanged) / frames : 0.0;
+        const uint64_t shown = after.framesShown - before.framesShown;
+        figures.pixelsPerFrame =
+            shown > 0 ? static_cast<double>(after.targetPixels - before.targetPixels) / shown : 0.0;
+        figures.partialPercent =
+            shown > 0 ? 100.0 * static_cast<double>(after.framesPartial - before.framesPartial) / shown : 0.0;
         return figures;
     }
 
@@ -216,6 +322,84 @@ void WriteMemory(FILE* report, const char* name, const Bench::Memory& memory) {
     std::fprintf(report, "%s %ld %ld %ld %ld %ld %ld %ld\n", name, memory.rssKb, memory.anonymousKb,
                  memory.driverAnonymousKb, memory.libraryAnonymousKb, memory.heapKb, memory.unnamedKb,
                  memory.mallocInUseKb);
+}
+
+// The click wait at the `page`-th page of the story (from 1), and the skip over the read pages.
+int RunWaitChild(int page, int reportFd) {
+    FILE* report = fdopen(reportFd, "w");
+    if (report == nullptr) return 2;
+    Platform::Clock::SetSource([] { return WallMilliseconds() + g_clockAhead.load(); });
+    CQuelmarApp app;
+    Player player(app);
+    if (!player.Start() || !player.ReachTitle()) {
+        std::fprintf(report, "failed title\n");
+        return 1;
+    }
+    int restarts = 0;
+    Player::PlayStart second, last;
+    if (page == 1) player.StartStory();
+    if (page > 1 && !player.PlayPages(page - 1, &restarts, &second, &last)) {
+        std::fprintf(report, "failed pages\n");
+        return 1;
+    }
+    if (page > 0) {
+        if (!player.ReachWaitingPage()) {
+            std::fprintf(report, "failed page\n");
+            return 1;
+        }
+        const IdleFigures wait = player.Idle(kIdleMilliseconds);
+        std::fprintf(report, "wait_idle %.3f %.2f %.2f %.0f\n", wait.processorPercent, wait.unchangedPercent,
+                     wait.partialPercent, wait.pixelsPerFrame);
+    } else {
+        int skipped = 0;
+        if (!player.ReadStoryOnce()) {
+            std::fprintf(report, "failed reading\n");
+            return 1;
+        }
+        uint64_t frames = 0;
+        const double rate = player.SkipReadPages(&skipped, &frames);
+        std::fprintf(report, "skip %d %.3f %llu\n", skipped, rate, static_cast<unsigned long long>(frames));
+    }
+    std::fclose(report);
+    player.Stop();
+    return app.ExitInstance();
+}
+
+// The slope of a least-squares line through the points.
+double Slope(const std::vector<std::pair<double, double>>& points) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [x, y] : points) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    const double d = n * sxx - sx * sx;
+    return d != 0 ? (n * sxy - sx * sy) / d : 0;
+}
+
+// The auto-mode soak: the memory's slope over the run, the first quarter (every resource loaded once)
+// left out.
+int RunSoakChild(int seconds, int reportFd) {
+    FILE* report = fdopen(reportFd, "w");
+    if (report == nullptr) return 2;
+    Platform::Clock::SetSource([] { return WallMilliseconds() + g_clockAhead.load(); });
+    CQuelmarApp app;
+    Player player(app);
+    std::vector<std::pair<double, double>> samples;
+    if (!player.Start() || !player.ReachTitle() ||
+        !player.SoakInAutoMode(static_cast<uint64_t>(seconds) * 1000u, &samples)) {
+        std::fprintf(report, "failed soak\n");
+        return 1;
+    }
+    const std::vector<std::pair<double, double>> settled(
+        samples.begin() + static_cast<long>(samples.size() / 4), samples.end());
+    std::fprintf(report, "soak %.3f %.1f %.1f\n", Slope(settled), settled.front().second,
+                 settled.back().second);
+    std::fclose(report);
+    player.Stop();
+    return app.ExitInstance();
 }
 
 int RunChild(int pages, int reportFd) {
@@ -298,21 +482,28 @@ void AddMemoryCounters(benchmark::State& state, const std::string& prefix, const
     add("malloc_in_use_MB", megabytes(memory.mallocInUseKb));
 }
 
+// This program run again as a child with `flag` and `count`, in a player's folder of its own; the
+// child's report. The iteration's time is the child's.
+std::string RunPlayChild(benchmark::State& state, const char* flag, int count) {
+    const fs::path folder = Bench::MakeTemporaryFolder("play-bench");
+    std::vector<std::string> variables = Bench::HeadlessDriverVariables();
+    variables.push_back("XDG_DATA_HOME=" + folder.string());
+    variables.push_back("XDG_RUNTIME_DIR=" + folder.string());
+    const uint64_t from = Bench::MonotonicNanoseconds();
+    const std::string report =
+        Bench::RunChildForReport(Bench::SelfPath(), {flag, std::to_string(count)}, variables);
+    state.SetIterationTime(static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return report;
+}
+
 void TitleAndPages(benchmark::State& state) {
     std::string threadNames;
     double threads = 0, titleIdle = 0, titleUnchanged = 0, waitIdle = 0, waitUnchanged = 0;
     double anonymousGrowth = 0, mallocGrowth = 0;
     for (auto _ : state) {
-        const fs::path folder = Bench::MakeTemporaryFolder("play-bench");
-        std::vector<std::string> variables = Bench::HeadlessDriverVariables();
-        variables.push_back("XDG_DATA_HOME=" + folder.string());
-        variables.push_back("XDG_RUNTIME_DIR=" + folder.string());
-        const uint64_t from = Bench::MonotonicNanoseconds();
-        const std::string report =
-            Bench::RunChildForReport(Bench::SelfPath(), {kChildFlag, std::to_string(kPages)}, variables);
-        state.SetIterationTime(static_cast<double>(Bench::MonotonicNanoseconds() - from) / 1e9);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        const std::string report = RunPlayChild(state, kChildFlag, kPages);
         Bench::Memory title, pages, second, last;
         int count = 0, restarts = 0, between = 0;
         char names[512] = {};
@@ -355,14 +546,92 @@ void TitleAndPages(benchmark::State& state) {
     state.SetLabel("threads: " + threadNames);
 }
 
+// The processor share while the page waits for a click: the first page (the petals drift over the
+// gate), the eighth (Fenna and Mira, blinking, with the petals) and the fifteenth (the school after
+// the first day, nothing moving but the page-end mark).
+void ClickWait(benchmark::State& state) {
+    double processor = 0, unchanged = 0, partial = 0, pixels = 0;
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kWaitChildFlag, static_cast<int>(state.range(0)));
+        double figures[4] = {};
+        if (std::sscanf(ReportLine(report, "wait_idle").c_str(), "%lf %lf %lf %lf", &figures[0], &figures[1],
+                        &figures[2], &figures[3]) != 4) {
+            state.SkipWithError(("the game did not play: " + report).c_str());
+            return;
+        }
+        processor += figures[0];
+        unchanged += figures[1];
+        partial += figures[2];
+        pixels += figures[3];
+    }
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["cpu_percent"] = benchmark::Counter(processor, average);
+    state.counters["frames_unchanged_percent"] = benchmark::Counter(unchanged, average);
+    state.counters["frames_shown_in_part_percent"] = benchmark::Counter(partial, average);
+    state.counters["target_kilopixels_per_frame"] = benchmark::Counter(pixels / 1000.0, average);
+}
+
+// Skipping the pages of the story read once before, at the program's own pace.
+void SkipReadPages(benchmark::State& state) {
+    double rate = 0, pages = 0, drawnPerPage = 0;
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kWaitChildFlag, 0);
+        int skipped = 0;
+        double perSecond = 0, frames = 0;
+        if (std::sscanf(ReportLine(report, "skip").c_str(), "%d %lf %lf", &skipped, &perSecond, &frames) !=
+                3 ||
+            skipped <= 0) {
+            state.SkipWithError(("the game did not skip: " + report).c_str());
+            return;
+        }
+        rate += perSecond;
+        pages += skipped;
+        drawnPerPage += frames / skipped;
+    }
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["pages_per_second"] = benchmark::Counter(rate, average);
+    state.counters["pages"] = benchmark::Counter(pages, average);
+    state.counters["frames_drawn_per_page"] = benchmark::Counter(drawnPerPage, average);
+}
+
+// Memory over a long auto-mode play: 15 minutes (20 seconds in the short mode).
+void AutoModeSoak(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string report = RunPlayChild(state, kSoakChildFlag, Bench::ShortMode() ? 20 : 900);
+        double slope = 0, first = 0, last = 0;
+        if (std::sscanf(ReportLine(report, "soak").c_str(), "%lf %lf %lf", &slope, &first, &last) != 3) {
+            state.SkipWithError(("the game did not play: " + report).c_str());
+            return;
+        }
+        state.counters["anon_outside_driver_libs_slope_kB_per_min"] = slope;
+        state.counters["anon_outside_driver_libs_settled_first_MB"] = first / 1024.0;
+        state.counters["anon_outside_driver_libs_last_MB"] = last / 1024.0;
+    }
+}
+
+BENCHMARK(ClickWait)
+    ->ArgName("page")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Bench::Iterations(3));
+BENCHMARK(SkipReadPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(3));
+BENCHMARK(AutoModeSoak)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
 // Each run plays for a minute or two on llvmpipe: two are enough, the memory is the same each time.
-BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(TitleAndPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Bench::Iterations(2));
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0)
         return RunChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], kWaitChildFlag) == 0)
+        return RunWaitChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], kSoakChildFlag) == 0)
+        return RunSoakChild(std::atoi(argv[2]), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

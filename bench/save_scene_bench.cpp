@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/HiddenGame.h"
+#include "bench/ShortMode.h"
 #include "engine/core/io/DataBaseManager.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/SaveManager.h"
@@ -236,7 +237,7 @@ void SaveFullScene(benchmark::State& state) {
     for (auto _ : state)
         if (world.saves.Save(kSlot, world.story) != 1) state.SkipWithError("the save failed");
 }
-BENCHMARK(SaveFullScene)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SaveFullScene)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
 // The slot loaded into the running story, then the frame that shows it.
 void LoadFullSceneIntoTheRunningGame(benchmark::State& state) {
@@ -247,7 +248,7 @@ void LoadFullSceneIntoTheRunningGame(benchmark::State& state) {
         world.Frame();
     }
 }
-BENCHMARK(LoadFullSceneIntoTheRunningGame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(LoadFullSceneIntoTheRunningGame)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
 // The save screen called over the story and shown: its layout, the first page's ten slot boxes with
 // their dates and thumbnails (160 x 90 pictures of the scene) from the save database and the save
@@ -273,7 +274,7 @@ void OpenSaveScreenFirstPage(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenSaveScreenFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(OpenSaveScreenFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/ShortMode.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/variable/PlayData.h"
@@ -114,7 +115,7 @@ void OpenAndParse(benchmark::State& state) {
         benchmark::DoNotOptimize(queue.Count());
     }
 }
-BENCHMARK(OpenAndParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(OpenAndParse)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
 // What the reader cannot do without: every line read once for the scan and once for the pages, and
 // the two expressions run wherever a tag may start and over each tag's text.
@@ -153,7 +154,7 @@ void BareRegexLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BareRegexLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BareRegexLoop)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
 void ParseOnePage(benchmark::State& state) {
     Variable::PlayData play;
@@ -218,7 +219,11 @@ void FrameWhileParsingAhead(benchmark::State& state) {
     state.counters["median_tick_ms"] = ticks.empty() ? 0 : ticks[ticks.size() / 2];
     state.counters["longest_tick_cpu_ms"] = cpuTicks.empty() ? 0 : cpuTicks.back();
 }
-BENCHMARK(FrameWhileParsingAhead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FrameWhileParsingAhead)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(1));
 
 }  // namespace
 

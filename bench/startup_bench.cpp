@@ -18,6 +18,7 @@
 
 #include "bench/HiddenGame.h"
 #include "bench/ProcessProbe.h"
+#include "bench/ShortMode.h"
 #include "engine/app/MainFrame.h"
 #include "engine/app/QuelmarApp.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -167,7 +168,10 @@ void StartToFirstFrame(benchmark::State& state) {
     state.SetLabel("threads: " + threadNames);
 }
 
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(StartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Bench::Iterations(5));
 
 }  // namespace
 

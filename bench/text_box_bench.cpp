@@ -15,6 +15,7 @@
 #include "bench/BareGlLoop.h"
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShortMode.h"
 #include "bench/StandardScene.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/Camera.h"
@@ -103,8 +104,14 @@ void BareGlFrame(benchmark::State& state) {
 
 // Run with --benchmark_enable_random_interleaving=true so that both see the same load; the ratio uses
 // each loop's fastest repetition.
-BENCHMARK(TextBoxFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
-BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(7);
+BENCHMARK(TextBoxFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
+BENCHMARK(BareGlFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(300))
+    ->Repetitions(Bench::Repetitions(7));
 
 }  // namespace
 

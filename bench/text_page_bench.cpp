@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/HiddenGame.h"
+#include "bench/ShortMode.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/Camera.h"
 #include "engine/media/drawing/DirectXGraphics.h"
@@ -83,8 +84,14 @@ void RepeatedShow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLetters);
 }
 
-BENCHMARK(FirstShow)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5);
-BENCHMARK(RepeatedShow)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(5);
+BENCHMARK(FirstShow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(30))
+    ->Repetitions(Bench::Repetitions(5));
+BENCHMARK(RepeatedShow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(100))
+    ->Repetitions(Bench::Repetitions(5));
 
 }  // namespace
 

@@ -1,18 +1,25 @@
-// Scenario scripts (.qm): every page of the script read through the script reader, and the bytes read
-// back as the attribute text of a saved postponed command.
+// Scenario scripts (.qm): every page of the script read through the script reader, the check a story
+// makes before it runs a script, the bytes read back as the attribute text of a saved postponed
+// command, and the script played for a few frames by a scenario scene's real conductor and executor,
+// where each frame must come back however the script loops.
 
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/core/io/FileManager.h"
+#include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/reader/ElementCollector.h"
 #include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/states/StateId.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScriptStage.h"
 
 namespace {
 
@@ -42,10 +49,47 @@ public:
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 
+    // The game tree's folder, ending with '/'.
+    std::string Folder() const { return m_folder.string() + "/"; }
+
 private:
     std::filesystem::path m_folder;
     IO::FileManager* m_files;
 };
+
+// Frames the story plays each input: a loop meets the executor's bound in the first and must run on in
+// the second. The hand-set clock leaves only the count bound, so a looping frame runs all 1000 of its
+// elements (each jump opens the script again); more frames would make such an input too slow to fuzz.
+constexpr int kFrames = 2;
+
+// The script played from its top. A frame whose run was cut off says so in one log line, with the
+// elements it ran: never more than the bound (the hand-set clock stands still within a frame, so the
+// count is what ends the run), and the story still playing for the next frame.
+void Play(const ScriptScratch& scratch) {
+    // Headless wherever it runs, as the test programs are.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const TestSupport::ScriptStage stage(scratch.Folder());
+    if (!stage.IsReady()) {
+        std::fprintf(stderr, "script_fuzz: no hidden window or drawing for the story\n");
+        abort();
+    }
+    TestSupport::LogCapture log;
+    stage.Conductor().Start("fuzz");
+    for (int frame = 0; frame < kFrames && stage.Conductor().stateId != Scenario::StateStopped; ++frame) {
+        log.Clear();
+        stage.Conductor().GetExecutor().ResetRunOnReport();  // every cut-off frame says so
+        stage.Frame();
+        for (const std::string& line : log.Lines()) {
+            int count = 0;
+            if (std::sscanf(line.c_str(), "script runs on without waiting: %d elements", &count) != 1)
+                continue;
+            if (count != Scenario::ScenarioExecutor::kElementsPerRun) __builtin_trap();
+            if (stage.Conductor().stateId == Scenario::StateStopped) __builtin_trap();
+        }
+    }
+    stage.Conductor().Stop();
+}
 
 }  // namespace
 
@@ -70,9 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (ends != 1 || parser.IsOpen()) __builtin_trap();
 
+    // The check a story start and a resumed save make first: a script it passes gives an element.
+    int lines = -1;
+    const std::string fault = Scenario::ScenarioParser::CheckScript("fuzz", &lines);
+    if (lines < 0 || (fault.empty() && size == 0)) __builtin_trap();
+
     Scenario::Element saved("se");
     saved.ParseAttributeText(std::string(reinterpret_cast<const char*>(data), size));
     for (const auto& [name, value] : saved.attributes)
         if (name.empty() || value.empty()) __builtin_trap();
+
+    Play(scratch);
     return 0;
 }

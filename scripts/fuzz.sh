@@ -47,7 +47,8 @@ CC=afl-gcc CXX=afl-g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DQUELMAR_SANITIZE=ON -DQUELMAR_WERROR=OFF -DQUELMAR_TESTS=OFF -DQUELMAR_BENCH=OFF -DQUELMAR_FUZZ_AFL=ON
 build_targets=(fuzz_seeds)
 for name in "${targets[@]}"; do build_targets+=("${name}_fuzz"); done
-AFL_QUIET=1 cmake --build "$build" -j 8 --target "${build_targets[@]}"
+# QUELMAR_JOBS caps the build on a shared machine, as in test.sh.
+AFL_QUIET=1 cmake --build "$build" -j "${QUELMAR_JOBS:-8}" --target "${build_targets[@]}"
 
 # ".hex" text (blanks and '#' lines ignored) as the bytes it spells.
 unhex() {

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libepoxy-dev libglm-dev libgl-dev libegl-dev
+  libsdl2-dev libx11-dev libepoxy-dev libglm-dev libgl-dev libegl-dev
   libgl1-mesa-dri libegl-mesa0 mesa-utils
   libpng-dev libjpeg-dev zlib1g-dev
   libogg-dev libvorbis-dev
@@ -24,6 +24,7 @@ packages=(
   xfonts-base  # the fonts of SDL's message boxes under X11
   librsvg2-bin  # renders the sample game's SVG pictures
   espeak-ng  # speaks the sample game's voices
+  xvfb xdotool x11-utils openbox libx11-dev  # the tests that run the game and Setup on an X server of their own
 )
 
 for arg in "$@"; do

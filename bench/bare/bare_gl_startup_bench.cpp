@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/ProcessProbe.h"
+#include "bench/ShortMode.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ void BareStartToFirstFrame(benchmark::State& state) {
         state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BareStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BareStartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Bench::Iterations(5));
 
 }  // namespace
 

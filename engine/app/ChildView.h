@@ -44,12 +44,19 @@ public:
     // Makes the scene manager (tests give one that records what happens to it).
     std::function<Scenes::SceneManager*()> m_createSceneManager;
 
+    // Why the engine cannot go on after its start, for the player; empty when it can.
+    std::string m_startFailure;
+
     // The caption of the message boxes of start-up.
     static const char* const kMessageBoxTitle;
 
 private:
     void LoadSettings();
 
+    // Updates in one frame at most while the story skips.
+    static constexpr int kMostUpdatesPerFrame = 16;
+
     CMainFrame* m_pFrame = nullptr;
     bool m_started = false;
+    uint64_t m_lastDrawMicroseconds = 0;
 };

@@ -22,10 +22,13 @@ bool FullscreenPreferenceKnown() {
 
 }  // namespace
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame() {
+    Shell::IMainWindow::current = this;
+}
 
 CMainFrame::~CMainFrame() {
     DestroyWindow();
+    if (Shell::IMainWindow::current == this) Shell::IMainWindow::current = nullptr;
 }
 
 bool CMainFrame::Create(const std::string& title) {
@@ -68,6 +71,17 @@ bool CMainFrame::SetIconFromFile(const std::string& path) {
         return false;
     }
     return true;
+}
+
+int CMainFrame::SetIconsFromFiles(const std::vector<std::string>& paths) {
+    std::vector<Platform::Image> icons;
+    for (const std::string& path : paths) {
+        Platform::Image icon;
+        if (Platform::Image::LoadFile(Platform::FileSystem::NativePath(path), &icon))
+            icons.push_back(std::move(icon));
+    }
+    if (icons.empty() || !m_window.SetIcons(icons)) return 0;
+    return static_cast<int>(icons.size());
 }
 
 void CMainFrame::AddMessageListener(uint32_t message, IMessageListener* listener) {
@@ -131,4 +145,33 @@ void CMainFrame::OnActivate() {
     int height = 0;
     m_window.GetClientSize(&width, &height);
     if (width != graphics->m_gameWidth || height != graphics->m_gameHeight) graphics->SetWindowedParameters();
+}
+
+void CMainFrame::OnWindowDestroyed() {
+    m_windowLost = true;
+    AllowCloseAndClose();
+}
+
+void CMainFrame::OnWindowResized() {
+    if (!m_window.IsOpen()) return;
+    const bool byWindowManager = m_window.FullscreenByWindowManager();
+    if (byWindowManager == m_fullscreenByWindowManager) return;
+    m_fullscreenByWindowManager = byWindowManager;
+    // The game's own switch (SDL's full-screen flag is what the last reset asked) arriving, or an
+    // earlier notice that the window manager has now carried out.
+    if (byWindowManager == m_window.IsFullscreen() || !FullscreenPreferenceKnown()) return;
+    Variable::Preference* preference = Variable::Preference::instance;
+    if ((preference->fullscreen != 0) == byWindowManager) return;
+    Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (byWindowManager) {
+        // Without a full-screen mode the preference stays off and the window is brought back.
+        preference->fullscreen = graphics->SetFullScreenParameters() ? 1 : 0;
+    } else {
+        preference->fullscreen = 0;
+        graphics->SetWindowedParameters();
+    }
+    // An open options screen shows the full-screen option as it now is.
+    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance)
+        if (auto* config = dynamic_cast<Scenes::ConfigScene*>(scenes->m_pCurrentScene))
+            config->LoadFromPreference();
 }

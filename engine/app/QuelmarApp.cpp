@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugManager.h"
@@ -13,14 +14,14 @@
 
 const char* const CQuelmarApp::kTitle = "FENNA=FENNA";
 const char* const CQuelmarApp::kInstanceId = "{8C3F1B2E-5A47-4D19-B6E0-7F2A9C4D13E5}";
-const char* const CQuelmarApp::kApplicationId = "Quelmar.AppID.NoVersion";
+const char* const CQuelmarApp::kApplicationId = "FennaFenna";
 const char* const CQuelmarApp::kIconFileName = "FennaFenna.png";
+const int CQuelmarApp::kIconSizes[7] = {16, 24, 32, 48, 64, 128, 256};
 
 namespace {
 
-// Shown when the window system cannot be started.
-const char* const kStartFailed =
-    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
+// The start-failure box: this line, then the reason.
+const char* const kStartFailed = "ゲームを開始できません。";
 
 // Shown by a second start when the running copy does not answer (it may be showing a message).
 const char* const kNoAnswer =
@@ -31,6 +32,11 @@ const char* const kNoAnswer =
 // game ends because its window cannot be opened.
 void ReportNoWindow(const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open the game window: %s\n", CQuelmarApp::kTitle, reason.c_str());
+}
+
+void ShowStartFailure(const std::string& reason) {
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, CQuelmarApp::kTitle,
+                             std::string(kStartFailed) + "\n" + reason);
 }
 
 }  // namespace
@@ -61,7 +67,7 @@ bool CQuelmarApp::InitInstance() {
     std::string error;
     if (!Platform::StartVideo(&error)) {
         ReportNoWindow(error);
-        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, kTitle, kStartFailed);
+        ShowStartFailure("画面を開けません。(" + error + ")");
         m_exitCode = 1;
         return false;
     }
@@ -78,10 +84,24 @@ bool CQuelmarApp::InitInstance() {
         m_pMainWnd = nullptr;
         return false;
     }
-    // Without its icon the game still runs, with the desktop's default one.
-    if (IO::FileManager::instance != nullptr)
-        m_frame->SetIconFromFile(IO::FileManager::instance->GetPath(IO::FileManager::Executable) +
-                                 kIconFileName);
+    // Started, but with nothing to show (no first scene): the player hears why and the game ends
+    // through its normal shut-down.
+    if (const std::string reason = m_frame->GetView().m_startFailure; !reason.empty()) {
+        ShowStartFailure(reason);
+        m_exitCode = 1;
+        m_frame.reset();
+        m_pMainWnd = nullptr;
+        return false;
+    }
+    // The icon in every size the desktop may show; without them the single picture beside the
+    // program, and without that the game still runs, with the desktop's default icon.
+    if (IO::FileManager::instance != nullptr) {
+        const std::string folder = IO::FileManager::instance->GetPath(IO::FileManager::Executable);
+        std::vector<std::string> sizes;
+        for (const int size : kIconSizes)
+            sizes.push_back(folder + "icons\\FennaFenna-" + std::to_string(size) + ".png");
+        if (m_frame->SetIconsFromFiles(sizes) == 0) m_frame->SetIconFromFile(folder + kIconFileName);
+    }
     m_frame->ShowWindow();
     return true;
 }
@@ -98,7 +118,7 @@ int CQuelmarApp::ExitInstance() {
 }
 
 bool CQuelmarApp::OnIdle(long) {
-    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen()) return true;
+    if (m_pMainWnd == nullptr || !m_pMainWnd->IsOpen() || m_pMainWnd->IsWindowLost()) return true;
     if (m_singleInstance.TakeRaiseRequest()) m_pMainWnd->GetWindow().Raise();
     m_pMainWnd->GetView().Tick();
     // The debug window is drawn and refreshed between frames, as a modeless dialog would be.
@@ -138,7 +158,16 @@ void CQuelmarApp::OnActivate() {
 }
 
 void CQuelmarApp::OnExposed() {
-    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen()) m_pMainWnd->GetView().OnPaint();
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsOpen() && !m_pMainWnd->IsWindowLost())
+        m_pMainWnd->GetView().OnPaint();
+}
+
+void CQuelmarApp::OnWindowDestroyed() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowDestroyed();
+}
+
+void CQuelmarApp::OnWindowResized() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->OnWindowResized();
 }
 
 void CQuelmarApp::OnRawMessage(const Platform::RawMessage& message) {

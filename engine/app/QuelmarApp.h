@@ -16,9 +16,13 @@ public:
     // The program's title (caption search string of the single instance) and the fixed id in front of it.
     static const char* const kTitle;
     static const char* const kInstanceId;
+    // The name the desktop knows the program by: the window class (WM_CLASS, res_name and res_class),
+    // which a desktop entry names as its StartupWMClass.
     static const char* const kApplicationId;
     // The window icon, beside the program.
     static const char* const kIconFileName;
+    // The sizes of the icon in the folder "icons" beside the program (icons/FennaFenna-<size>.png).
+    static const int kIconSizes[7];
 
     CQuelmarApp();
     ~CQuelmarApp() override;
@@ -44,6 +48,8 @@ public:
     void OnDeactivateApp() override;
     void OnActivate() override;
     void OnExposed() override;
+    void OnWindowDestroyed() override;
+    void OnWindowResized() override;
     void OnRawMessage(const Platform::RawMessage& message) override;
     void OnIdle() override;
     uint32_t IdleWaitMilliseconds() override;

@@ -78,6 +78,8 @@ int LayoutLoader::Load(const std::string& path, std::vector<Object*>& list) {
     if (reader.m_reader.Open(path) == 0) return 0;
     int32_t count = 0;
     if (reader.ReadInt(count) == 0) return 0;
+    // A negative count (a file of 0xFF bytes reads as -1) is no layout, not an empty one.
+    if (count < 0) return 0;
     for (int32_t i = 0; i < count; ++i) {
         int32_t unused = 0;
         int32_t x = 0;

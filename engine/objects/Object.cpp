@@ -1,6 +1,7 @@
 #include "engine/objects/Object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/media/drawing/Matrix.h"
 #include "engine/media/drawing/TextureBoard.h"
@@ -17,6 +18,12 @@ void Object::PaintBoard(Drawing::TextureBoard* board) const {
     if (board == nullptr || board->m_pVertex == nullptr) return;
     board->SetCornerColors(m_colorLeftTop, m_colorLeftBottom, m_colorRightTop, m_colorRightBottom, 0);
     board->m_pVertex->m_alpha = static_cast<uint8_t>(std::clamp(m_alpha, 0, 255));
+}
+
+uint64_t Object::NextSerial() {
+    // Loaders may build objects off the main thread.
+    static std::atomic<uint64_t> next{0};
+    return ++next;
 }
 
 void Object::QueueSelfDelete() {

@@ -55,6 +55,9 @@ public:
     uint32_t m_colorRightBottom = 0xFFFFFFFF;
     // 0: a layout drawing this object as a child gives it the layout's alpha; 1: it keeps its own.
     int32_t m_ownAlpha = 0;
+    // Never given to another object in this run: tells a new object from a deleted one that had the
+    // same address.
+    const uint64_t m_serial = NextSerial();
 
 protected:
     // The translation by position plus offset, with `parent` applied first when there is one.
@@ -67,6 +70,8 @@ protected:
     void QueueSelfDelete();
 
 private:
+    static uint64_t NextSerial();
+
     friend class ObjectManager;
     ObjectManager* m_manager = nullptr;
 };

@@ -17,8 +17,6 @@
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Objects {
 namespace {
@@ -211,9 +209,7 @@ bool TextBox::IsImmediate() const {
 
 void TextBox::SetFaceObjects(int state, int fadeStep, int alpha, bool accessories) {
     const ObjectManager* layers = m_pFaceLayers;
-    if (layers == nullptr && Scenes::SceneManager::instance != nullptr &&
-        Scenes::SceneManager::instance->m_pCurrentScene != nullptr)
-        layers = &Scenes::SceneManager::instance->m_pCurrentScene->m_objectManager;
+    if (layers == nullptr && currentSceneObjects) layers = currentSceneObjects();
     if (layers == nullptr) return;
     std::vector<Object*> objects;
     for (int layer : kFaceLayers) layers->GetLayerObjects(static_cast<Layer>(layer), objects);

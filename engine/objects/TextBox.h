@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -124,6 +125,8 @@ public:
     // The layers whose face pictures show and hide with the box; null (the default) takes the
     // current scene's.
     void SetFaceLayers(ObjectManager* layers) { m_pFaceLayers = layers; }
+    // The current scene's objects, for a box given no face layers; the scene manager installs it.
+    static inline std::function<const ObjectManager*()> currentSceneObjects;
 
     // Written by the script's text commands.
     std::string m_tipName;

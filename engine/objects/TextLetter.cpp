@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/debug/Log.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/media/drawing/TextureBoard.h"
 #include "engine/media/drawing/TextureBoardManager.h"
@@ -108,7 +110,14 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
     SplitFontSpec(fontSpec, &face, &size);
     if (Variable::Preference::instance != nullptr && Variable::Preference::instance->HasJapaneseFont() == 0)
         face = kFallbackFace;
-    if (size <= 0) return;
+    if (size <= 0 && Platform::Cp932::TrailingDigitsStart(fontSpec) == fontSpec.size()) return;
+    if (size <= 0) {
+        // A preference or a script with a font size of 0 or 100000 would leave the text undrawn.
+        static std::set<std::string> reported;
+        if (reported.insert(fontSpec).second)
+            Debug::Log("font size out of range (%s): %d used", fontSpec.c_str(), kDefaultSize);
+        size = kDefaultSize;
+    }
     Platform::GlyphStyle style;
     style.foreColor = foreColor;
     style.shadowColor = shadowColor;

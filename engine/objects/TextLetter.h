@@ -31,6 +31,10 @@ public:
     // Face and size of a font spec: the size is the run of decimal digits ending it ("メイリオ22",
     // "メイリオ8", "メイリオ100"); no digits, or more than three, give the size 0 (no letter).
     static void SplitFontSpec(const std::string& fontSpec, std::string* face, int* size);
+    // The size a letter takes when its spec's size is none it can draw (0, or more than three digits):
+    // the text's own default size; one log line per such spec says so. A spec without digits still
+    // makes no letter.
+    static constexpr int kDefaultSize = 22;
     // The box of a letter measured in a point font of `size`: one-byte letters by their own extent
     // widened by a half and a fifth, all others by the extent of "あ" widened by a fifth; the height
     // is the cell height and a tenth. False when no font is found.

@@ -1,10 +1,14 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 #include <signal.h>
 
 #include <atomic>
+#include <clocale>
 #include <cstring>
+
+#include "engine/platform/X11Window.h"
 
 namespace Platform {
 namespace {
@@ -19,12 +23,28 @@ extern "C" void OnEndSignal(int) {
 
 }  // namespace
 
+void UseUtf8CharacterSet() {
+    // Xlib turns typed keys into text by the character set of the locale, and a program starts in
+    // the "C" locale, which has nothing beyond ASCII: a kana typed without an input method (xdotool,
+    // a keyboard layout with kana) would be dropped. The player's own locale when it is UTF-8, else
+    // C.UTF-8; only the character classes change, never how numbers or messages are written.
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    const char* codeset = chosen != nullptr ? nl_langinfo(CODESET) : nullptr;
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 bool StartVideo(std::string* error) {
     // SDL would turn SIGINT and SIGTERM into a quit event, which reaches the game as its close box and
     // asks the player; CatchEndSignals handles them instead.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The close box already is a close request; SDL must not add a second one as a quit event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // An X error (such as one about a window another program destroyed) must not end the game without
+    // its shut-down, as Xlib's own handler would.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        X11Window::CatchErrors();
+        UseUtf8CharacterSet();
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error != nullptr) *error = SDL_GetError();
         return false;
@@ -75,6 +95,10 @@ void CatchEndSignals() {
 
 bool TakeEndSignal() {
     return g_endSignal.exchange(false);
+}
+
+bool EndSignalPending() {
+    return g_endSignal.load();
 }
 
 }  // namespace Platform

@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+// The character set of the C library's locale becomes UTF-8 (the player's UTF-8 locale, else
+// C.UTF-8), so that text the window system types arrives whole. StartVideo does it first.
+void UseUtf8CharacterSet();
 // Starts the window system for the program (video and events); false with the reason in `error`.
 bool StartVideo(std::string* error = nullptr);
 // Ends what StartVideo started, after the last window has gone.
@@ -20,5 +23,7 @@ void PostCloseRequest(uint32_t windowId);
 void CatchEndSignals();
 // True once for each time one of those signals arrived since the last call.
 bool TakeEndSignal();
+// Whether one arrived that TakeEndSignal has not taken yet; takes nothing.
+bool EndSignalPending();
 
 }  // namespace Platform

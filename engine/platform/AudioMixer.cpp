@@ -138,6 +138,62 @@ void AudioMixer::StopLocked(SoundBuffer& buffer) {
     if (buffer.m_stopNotification) buffer.m_stopNotification();
 }
 
+void AudioMixer::KeepStopTailLocked(const SoundBuffer& buffer) {
+    const int frames = std::max(1, m_outputRate * kStopFadeMs / 1000);
+    const uint32_t count = buffer.Frames();
+    const uint64_t end = static_cast<uint64_t>(count) << 32;
+    const uint64_t step =
+        (static_cast<uint64_t>(buffer.m_format.sampleRate) << 32) / static_cast<uint64_t>(m_outputRate);
+    StopTail tail;
+    tail.samples.reserve(static_cast<size_t>(frames) * kOutputChannels);
+    uint64_t position = buffer.m_position;
+    for (int i = 0; i < frames; ++i) {
+        if (position >= end) {
+            if (!buffer.m_looping || end == 0) break;
+            position %= end;
+        }
+        float left = 0.0f, right = 0.0f;
+        ReadFrame(buffer, position, left, right);
+        // Falls linearly from just below the buffer's level to silence after the last frame.
+        const float fade = static_cast<float>(frames - i) / static_cast<float>(frames + 1);
+        tail.samples.push_back(left * buffer.m_gainLeft * fade);
+        tail.samples.push_back(right * buffer.m_gainRight * fade);
+        position += step;
+    }
+    if (!tail.samples.empty()) m_stopTails.push_back(std::move(tail));
+}
+
+void AudioMixer::MixStopTails(float* accumulator, int frames) {
+    const size_t wanted = static_cast<size_t>(frames) * kOutputChannels;
+    for (StopTail& tail : m_stopTails) {
+        const size_t count = std::min(wanted, tail.samples.size() - tail.next);
+        for (size_t i = 0; i < count; ++i) accumulator[i] += tail.samples[tail.next + i];
+        tail.next += count;
+    }
+    std::erase_if(m_stopTails, [](const StopTail& tail) { return tail.next >= tail.samples.size(); });
+}
+
+void AudioMixer::Limit(float* accumulator, int frames) {
+    // One gain for both channels, so that the picture of the sound stays where it was.
+    const float release =
+        1.0f -
+        std::exp(-1000.0f / (static_cast<float>(kLimiterReleaseMs) * static_cast<float>(m_outputRate)));
+    for (int i = 0; i < frames; ++i) {
+        float& left = accumulator[2 * i];
+        float& right = accumulator[2 * i + 1];
+        const bool over = left > 32767.0f || left < -32768.0f || right > 32767.0f || right < -32768.0f;
+        if (over) {
+            const float peak = std::max(std::fabs(left), std::fabs(right));
+            m_limiterGain = std::min(m_limiterGain, kLimitedPeak / peak);
+        } else if (m_limiterGain < 1.0f) {
+            m_limiterGain += (1.0f - m_limiterGain) * release;
+            if (m_limiterGain > 0.9999f) m_limiterGain = 1.0f;
+        }
+        left *= m_limiterGain;
+        right *= m_limiterGain;
+    }
+}
+
 void AudioMixer::Mix(int16_t* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard guard(m_lock);
@@ -146,8 +202,39 @@ void AudioMixer::Mix(int16_t* out, int frames) {
     for (SoundBuffer* buffer : m_buffers) buffer->m_mixedThisPass = false;
     for (SoundBuffer* buffer : m_buffers)
         if (buffer->m_playing && !buffer->m_mixedThisPass) MixBuffer(*buffer, m_accumulator.data(), frames);
+    if (!m_stopTails.empty()) MixStopTails(m_accumulator.data(), frames);
+    Limit(m_accumulator.data(), frames);
+    // The limiter leaves nothing to clamp but rounding.
     for (size_t i = 0; i < m_accumulator.size(); ++i)
         out[i] = static_cast<int16_t>(std::lrint(std::clamp(m_accumulator[i], -32768.0f, 32767.0f)));
+}
+
+void AudioMixer::ReadFrame(const SoundBuffer& buffer, uint64_t position, float& left, float& right) {
+    const uint32_t count = buffer.Frames();
+    const int channels = buffer.m_format.channels;
+    const int16_t* data = buffer.m_data.data();
+    const uint32_t index = static_cast<uint32_t>(position >> 32);
+    const float fraction = static_cast<float>(position & 0xffffffffu) * (1.0f / 4294967296.0f);
+    const int16_t* a = data + static_cast<size_t>(index) * channels;
+    // The last frame leans towards what plays next: the loop's start, the successor's, or itself.
+    const int16_t* b = a;
+    if (index + 1 < count)
+        b = a + channels;
+    else if (buffer.m_looping)
+        b = data;
+    else if (buffer.m_successor && buffer.m_successor->m_format.channels == channels)
+        b = buffer.m_successor->m_data.data();
+    if (const StereoDownMix* downMix = DownMixFor(channels)) {
+        left = right = 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            const float sample = a[c] + (b[c] - a[c]) * fraction;
+            left += sample * downMix->left[c];
+            right += sample * downMix->right[c];
+        }
+    } else {
+        left = a[0] + (b[0] - a[0]) * fraction;
+        right = channels >= 2 ? a[1] + (b[1] - a[1]) * fraction : left;
+    }
 }
 
 void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) {
@@ -156,10 +243,6 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
     const uint64_t end = static_cast<uint64_t>(count) << 32;
     const uint64_t step =
         (static_cast<uint64_t>(buffer.m_format.sampleRate) << 32) / static_cast<uint64_t>(m_outputRate);
-    const int16_t* data = buffer.m_data.data();
-    const bool stereo = buffer.m_format.channels >= 2;
-    const int channels = buffer.m_format.channels;
-    const StereoDownMix* downMix = DownMixFor(channels);
     const float gainLeft = buffer.m_gainLeft;
     const float gainRight = buffer.m_gainRight;
     uint64_t position = buffer.m_position;
@@ -191,29 +274,9 @@ void AudioMixer::MixBuffer(SoundBuffer& buffer, float* accumulator, int frames) 
             }
         }
         if (i == frames) break;
-        const uint32_t index = static_cast<uint32_t>(position >> 32);
-        const float fraction = static_cast<float>(position & 0xffffffffu) * (1.0f / 4294967296.0f);
-        const int16_t* a = data + static_cast<size_t>(index) * channels;
-        // The last frame leans towards what plays next: the loop's start, the successor's, or itself.
-        const int16_t* b = a;
-        if (index + 1 < count)
-            b = a + channels;
-        else if (buffer.m_looping)
-            b = data;
-        else if (buffer.m_successor && buffer.m_successor->m_format.channels == channels)
-            b = buffer.m_successor->m_data.data();
         float left = 0.0f;
         float right = 0.0f;
-        if (downMix != nullptr) {
-            for (int c = 0; c < channels; ++c) {
-                const float sample = a[c] + (b[c] - a[c]) * fraction;
-                left += sample * downMix->left[c];
-                right += sample * downMix->right[c];
-            }
-        } else {
-            left = a[0] + (b[0] - a[0]) * fraction;
-            right = stereo ? a[1] + (b[1] - a[1]) * fraction : left;
-        }
+        ReadFrame(buffer, position, left, right);
         accumulator[2 * i] += left * gainLeft;
         accumulator[2 * i + 1] += right * gainRight;
         position += step;

@@ -17,6 +17,12 @@ namespace Platform {
 class AudioMixer {
 public:
     static constexpr int kOutputChannels = 2;
+    // A sound stopped while it plays fades out over this time (SoundBuffer::StopWithFade).
+    static constexpr int kStopFadeMs = 5;
+    // A sum louder than full scale is turned down at once to this peak, then let back up over
+    // kLimiterReleaseMs, so that no mix of loud sounds is ever clipped.
+    static constexpr float kLimitedPeak = 30934.0f;  // -0.5 dBFS
+    static constexpr int kLimiterReleaseMs = 100;
 
     explicit AudioMixer(int outputRate = 48000);
     // Closes the device. Buffers must not outlive their mixer.
@@ -45,11 +51,26 @@ private:
     friend class SoundBuffer;
     static void DeviceCallback(void* mixer, uint8_t* stream, int length);
     void MixBuffer(SoundBuffer& buffer, float* accumulator, int frames);
+    // The buffer's stereo frame at `position` (32.32 frames), interpolated towards what plays next,
+    // before its gains.
+    static void ReadFrame(const SoundBuffer& buffer, uint64_t position, float& left, float& right);
     void StopLocked(SoundBuffer& buffer);
+    // Keeps the next kStopFadeMs of a playing buffer, faded out, to be mixed after it has stopped.
+    void KeepStopTailLocked(const SoundBuffer& buffer);
+    void MixStopTails(float* accumulator, int frames);
+    // Brings every frame of the sum within full scale.
+    void Limit(float* accumulator, int frames);
+
+    struct StopTail {
+        std::vector<float> samples;  // interleaved left, right, gains and fade applied
+        size_t next = 0;             // the first sample still to mix
+    };
 
     mutable std::mutex m_lock;
     std::vector<SoundBuffer*> m_buffers;
     std::vector<float> m_accumulator;
+    std::vector<StopTail> m_stopTails;
+    float m_limiterGain = 1.0f;
     int m_outputRate;
     uint32_t m_device = 0;
 };

@@ -39,6 +39,11 @@ void SetLocalTimeSource(std::function<std::tm()> source) {
     g_localTimeSource = std::move(source);
 }
 
+uint64_t Clock::SteadyMicroseconds() {
+    const auto elapsed = std::chrono::steady_clock::now() - g_start;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
+}
+
 uint32_t Clock::Now() {
     if (g_hasSource.load(std::memory_order_acquire)) {
         std::lock_guard lock(g_sourceLock);

@@ -15,6 +15,10 @@ public:
 
     // Replaces the time source (tests); an empty function restores the steady clock.
     static void SetSource(std::function<uint32_t()> source);
+
+    // The machine's steady time in microseconds, never replaced: for sharing out the time of one frame
+    // between its steps, never for what the game's rules count.
+    static uint64_t SteadyMicroseconds();
 };
 
 // The calendar time now in the system's time zone, every field 0 when the system cannot tell (a clock

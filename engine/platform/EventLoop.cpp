@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/X11Window.h"
 
 namespace Platform {
 namespace {
@@ -122,6 +123,7 @@ void EventLoop::FinishBatch(EventHandler& handler) {
     Send(Translator().FinishBatch(), handler);
     // Focus moving between the program's own windows is no deactivation; only when none of them holds
     // the keyboard after the batch has the program lost the focus.
+    if (X11Window::TakeLostNotice(SDL_GetWindowFromID(m_mainWindowId))) handler.OnWindowDestroyed();
     if (m_focusLostPending) {
         m_focusLostPending = false;
         if (SDL_GetKeyboardFocus() == nullptr) handler.OnDeactivateApp();
@@ -129,6 +131,9 @@ void EventLoop::FinishBatch(EventHandler& handler) {
 }
 
 void EventLoop::Dispatch(const SDL_Event& event, EventHandler& handler) {
+    X11Window::TakeEvent(event);
+    // The window manager may change the window's full screen without a size event SDL passes on first.
+    if (X11Window::IsStateChange(event)) handler.OnWindowResized();
     bool taken = false;
     for (EventSink* sink : std::vector<EventSink*>(Sinks())) {
         if (sink->HandleEvent(event)) {
@@ -157,6 +162,9 @@ void EventLoop::DispatchToMain(const SDL_Event& event, EventHandler& handler) {
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     handler.OnExposed();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    handler.OnWindowResized();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: {
                     m_focusLostPending = false;

@@ -21,6 +21,12 @@ public:
     virtual void OnDeactivateApp() = 0;
     // The main window got the focus and is not minimised.
     virtual void OnActivate() = 0;
+    // Another program destroyed the main window: nothing can be drawn any more, and the game ends
+    // through its shut-down without asking anyone.
+    virtual void OnWindowDestroyed() {}
+    // The window's size or its window-manager state changed: the window manager resized it or showed it
+    // full screen (or back in a window).
+    virtual void OnWindowResized() {}
     // The main window's pixels were lost (it was uncovered or restored): show the last frame again.
     virtual void OnExposed() = 0;
     // Characters and input-method messages, in the order they happened.

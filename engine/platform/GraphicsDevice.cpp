@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/vec4.hpp>
 
@@ -52,6 +53,15 @@ bool CoversWhole(const Viewport& viewport, int width, int height) {
     return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= width &&
            viewport.y + viewport.height >= height;
 }
+
+// The blend mode of a quad that replaces the pixels under it.
+constexpr int kBlendReplace = 4;
+// Rectangles a target is drawn again in, at most; more are merged into the nearest.
+constexpr size_t kMaxBoxes = 8;
+// Rectangles this close are merged: one pass over a target's steps costs more than a few pixels.
+constexpr int kBoxMargin = 8;
+// Rectangles that cover more of a target than this (in percent) make it drawn whole.
+constexpr long long kMostOfTarget = 55;
 
 }  // namespace
 
@@ -133,6 +143,7 @@ void GraphicsDevice::Destroy() {
     m_lastVertices.clear();
     m_lastFrameValid = false;
     m_clearedTargets.clear();
+    m_lastTargetStamps.clear();
     m_white.reset();
     // Textures that outlive the device become empty shells; their GL names go with the context.
     for (GpuTexture* texture : m_textures) {
@@ -262,7 +273,15 @@ void GraphicsDevice::SetCullCounterClockwise(bool on) {
 void GraphicsDevice::ApplyBlend(int mode) {
     if (mode == m_glBlend) return;
     ++m_stats.blendChanges;
+    if (mode == kBlendReplace || m_glBlend == kBlendReplace || m_glBlend < 0) {
+        if (mode == kBlendReplace)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
     switch (mode) {
+        case kBlendReplace:
+            break;
         case 0:
             glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -317,7 +336,7 @@ bool GraphicsDevice::Clear(uint32_t argb) {
     return true;
 }
 
-void GraphicsDevice::ExecuteClear(const Command& command) {
+void GraphicsDevice::ExecuteClear(const Command& command, const Box* scissor) {
     ApplyViewport(command.viewport);
     int y = command.viewport.y;
     if (m_glTarget == nullptr) {
@@ -326,13 +345,28 @@ void GraphicsDevice::ExecuteClear(const Command& command) {
         GetBackBufferSize(&width, &height);
         y = height - command.viewport.y - command.viewport.height;
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(command.viewport.x, y, command.viewport.width, command.viewport.height);
-    const uint32_t argb = command.color;
-    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
-                 ((argb >> 24) & 0xFF) / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    Box box{command.viewport.x, y, command.viewport.x + command.viewport.width, y + command.viewport.height};
+    if (scissor != nullptr) {
+        box.x0 = std::max(box.x0, scissor->x0);
+        box.y0 = std::max(box.y0, scissor->y0);
+        box.x1 = std::min(box.x1, scissor->x1);
+        box.y1 = std::min(box.y1, scissor->y1);
+    }
+    if (box.x1 > box.x0 && box.y1 > box.y0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        const uint32_t argb = command.color;
+        glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                     ((argb >> 24) & 0xFF) / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The steps after the clear stay within the rectangle being drawn again.
+    if (scissor != nullptr) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor->x0, scissor->y0, scissor->x1 - scissor->x0, scissor->y1 - scissor->y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 bool GraphicsDevice::ClearedThisFrame(uint64_t serial) const {
@@ -358,6 +392,13 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     // frames before: such a frame is never taken for the same.
     if (m_target != nullptr && !ClearedThisFrame(m_target->m_serial)) m_frameRepeatable = false;
     const uint64_t stamp = ClearedThisFrame(source->m_serial) ? 0 : source->m_stamp;
+    // A render target has no alpha (it reads as opaque): drawn with opaque corners under alpha
+    // blending it replaces what is under it, which GL does without blending (the game picture's copy
+    // to the window, every frame).
+    int blendMode = m_blendMode;
+    if (blendMode == 0 && source->m_framebuffer != 0 &&
+        std::all_of(vertices, vertices + 4, [](const QuadVertex& v) { return (v.diffuse >> 24) == 0xFF; }))
+        blendMode = kBlendReplace;
     const glm::mat4 transform = m_viewProjection * m_world;
     const bool toTexture = m_target != nullptr;
     const float halfPixelX = 1.0f / static_cast<float>(m_viewport.width);
@@ -376,7 +417,7 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     } else {
         Command& last = m_commands.back();
         if (last.kind == Command::Kind::Draw && last.texture == source && last.stamp == stamp &&
-            last.filter == m_filter && last.blendMode == m_blendMode && last.cull == m_cull &&
+            last.filter == m_filter && last.blendMode == blendMode && last.cull == m_cull &&
             SameViewport(last.viewport, m_viewport)) {
             ++last.quadCount;
             return;
@@ -386,7 +427,7 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
     command.kind = Command::Kind::Draw;
     command.cull = m_cull;
     command.filter = m_filter;
-    command.blendMode = m_blendMode;
+    command.blendMode = blendMode;
     command.viewport = m_viewport;
     command.firstQuad = static_cast<uint32_t>(m_vertices.size() / 4 - 1);
     command.quadCount = 1;
@@ -425,13 +466,30 @@ void GraphicsDevice::Submit() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
     }
-    for (const Command& command : m_commands) {
+    if (m_plans.empty()) {
+        ExecuteSteps(0, m_commands.size(), nullptr);
+        return;
+    }
+    for (size_t segment = 0; segment < m_segmentStarts.size(); ++segment) {
+        const size_t end =
+            segment + 1 < m_segmentStarts.size() ? m_segmentStarts[segment + 1] : m_commands.size();
+        ExecuteSegment(m_segmentStarts[segment], end, m_plans[segment]);
+    }
+}
+
+void GraphicsDevice::ExecuteSteps(size_t begin, size_t end, const Box* scissor) {
+    for (size_t i = begin; i < end; ++i) {
+        const Command& command = m_commands[i];
         switch (command.kind) {
             case Command::Kind::Target:
                 BindTarget(command.texture);
+                if (scissor != nullptr) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(scissor->x0, scissor->y0, scissor->x1 - scissor->x0, scissor->y1 - scissor->y0);
+                }
                 continue;
             case Command::Kind::Clear:
-                ExecuteClear(command);
+                ExecuteClear(command, scissor);
                 break;
             case Command::Kind::Draw:
                 ExecuteDraw(command);
@@ -439,6 +497,230 @@ void GraphicsDevice::Submit() {
         }
         if (m_glTarget != nullptr) m_glTarget->m_stamp = ++m_lastNumber;
     }
+    if (scissor != nullptr) glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::ExecuteSegment(size_t begin, size_t end, const SegmentPlan& plan) {
+    switch (plan.mode) {
+        case SegmentPlan::Mode::Whole:
+            ExecuteSteps(begin, end, nullptr);
+            if (m_glTarget != nullptr)
+                m_stats.targetPixels += static_cast<uint64_t>(m_glTarget->Width()) * m_glTarget->Height();
+            return;
+        case SegmentPlan::Mode::Keep:
+            ++m_stats.targetsKept;
+            return;
+        case SegmentPlan::Mode::Boxes:
+            break;
+    }
+    ++m_stats.targetsPartial;
+    for (uint32_t i = 0; i < plan.boxCount; ++i) {
+        ExecuteSteps(begin, end, &m_boxes[plan.firstBox + i]);
+        m_stats.targetPixels += static_cast<uint64_t>(m_boxes[plan.firstBox + i].Area());
+    }
+    if (!m_partialRedrawCheck) return;
+    ReadBoundTarget(&m_checkPixels);
+    ExecuteSteps(begin, end, nullptr);
+    ReadBoundTarget(&m_checkWhole);
+    if (m_checkPixels != m_checkWhole) ++m_stats.partialMismatches;
+}
+
+bool GraphicsDevice::ReadBoundTarget(std::vector<uint8_t>* pixels) {
+    if (m_glTarget == nullptr) return false;
+    pixels->resize(static_cast<size_t>(m_glTarget->Width()) * m_glTarget->Height() * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_glTarget->m_framebuffer);
+    glReadPixels(0, 0, m_glTarget->Width(), m_glTarget->Height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+    return true;
+}
+
+void GraphicsDevice::PlanSegments() {
+    m_plans.clear();
+    m_boxes.clear();
+    m_changedTargets.clear();
+    if (!m_partialRedraw || !m_lastFrameValid || m_frameSubmitted || !m_frameRepeatable) return;
+    const auto segmentStarts = [](const std::vector<Command>& commands, std::vector<size_t>* starts) {
+        starts->clear();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == Command::Kind::Target) starts->push_back(i);
+    };
+    segmentStarts(m_commands, &m_segmentStarts);
+    segmentStarts(m_lastCommands, &m_lastSegmentStarts);
+    // Only a frame of the same targets in the same order as the last is compared.
+    const size_t count = m_segmentStarts.size();
+    if (count == 0 || count != m_lastSegmentStarts.size() || m_segmentStarts[0] != 0 ||
+        m_lastSegmentStarts[0] != 0)
+        return;
+    for (size_t i = 0; i < count; ++i)
+        if (m_commands[m_segmentStarts[i]].serial != m_lastCommands[m_lastSegmentStarts[i]].serial) return;
+    m_quadCommands.assign(m_vertices.size() / 4, 0);
+    for (uint32_t i = 0; i < m_commands.size(); ++i)
+        for (uint32_t q = 0; q < m_commands[i].quadCount; ++q)
+            m_quadCommands[m_commands[i].firstQuad + q] = i;
+    m_lastQuadCommands.assign(m_lastVertices.size() / 4, 0);
+    for (uint32_t i = 0; i < m_lastCommands.size(); ++i)
+        for (uint32_t q = 0; q < m_lastCommands[i].quadCount; ++q)
+            m_lastQuadCommands[m_lastCommands[i].firstQuad + q] = i;
+
+    m_plans.resize(count);
+    bool partial = false;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t end = i + 1 < count ? m_segmentStarts[i + 1] : m_commands.size();
+        const size_t lastEnd = i + 1 < count ? m_lastSegmentStarts[i + 1] : m_lastCommands.size();
+        const Command& target = m_commands[m_segmentStarts[i]];
+        SegmentPlan& plan = m_plans[i];
+        // The window's picture is gone once it is shown: it is always drawn whole.
+        if (target.texture == nullptr) continue;
+        const size_t boxes = m_boxes.size();
+        if (!PlanTarget(&plan, m_segmentStarts[i], end, m_lastSegmentStarts[i], lastEnd)) {
+            plan = SegmentPlan();
+            m_boxes.resize(boxes);
+        }
+        if (plan.mode != SegmentPlan::Mode::Keep) m_changedTargets.push_back(target.serial);
+        if (plan.mode != SegmentPlan::Mode::Whole) partial = true;
+    }
+    if (partial) {
+        ++m_stats.framesPartial;
+    } else {
+        m_plans.clear();
+    }
+}
+
+bool GraphicsDevice::PlanTarget(SegmentPlan* plan, size_t begin, size_t end, size_t lastBegin,
+                                size_t lastEnd) {
+    const Command& target = m_commands[begin];
+    plan->firstBox = static_cast<uint32_t>(m_boxes.size());
+    // A target drawn in two parts of the frame would need the rectangles of both in each.
+    for (size_t start : m_segmentStarts)
+        if (start != begin && m_commands[start].serial == target.serial) return false;
+    // The target is cleared whole and then only drawn into, in both frames, with the same clear.
+    if (end - begin < 2 || lastEnd - lastBegin < 2) return false;
+    const Command& clear = m_commands[begin + 1];
+    const Command& lastClear = m_lastCommands[lastBegin + 1];
+    if (clear.kind != Command::Kind::Clear || lastClear.kind != Command::Kind::Clear ||
+        clear.color != lastClear.color || !(clear.viewport == lastClear.viewport) ||
+        !CoversWhole(clear.viewport, target.texture->Width(), target.texture->Height()))
+        return false;
+    for (size_t i = begin + 2; i < end; ++i)
+        if (m_commands[i].kind != Command::Kind::Draw) return false;
+    for (size_t i = lastBegin + 2; i < lastEnd; ++i)
+        if (m_lastCommands[i].kind != Command::Kind::Draw) return false;
+    // It still holds the picture the last frame left in it.
+    const auto kept = std::find_if(m_lastTargetStamps.begin(), m_lastTargetStamps.end(),
+                                   [&](const auto& entry) { return entry.first == target.serial; });
+    if (kept == m_lastTargetStamps.end() || kept->second != target.texture->m_stamp) return false;
+
+    // The quads of both frames: the same ones at the start and at the end, those between them changed.
+    const auto quadRange = [](const std::vector<Command>& commands, size_t first, size_t last) {
+        uint32_t from = 0;
+        uint32_t to = 0;
+        bool any = false;
+        for (size_t i = first; i < last; ++i) {
+            if (commands[i].quadCount == 0) continue;
+            if (!any) from = commands[i].firstQuad;
+            to = commands[i].firstQuad + commands[i].quadCount;
+            any = true;
+        }
+        return std::pair{from, to};
+    };
+    const auto [first, last] = quadRange(m_commands, begin + 2, end);
+    const auto [lastFirst, lastLast] = quadRange(m_lastCommands, lastBegin + 2, lastEnd);
+    uint32_t head = 0;
+    while (first + head < last && lastFirst + head < lastLast && SameQuad(first + head, lastFirst + head))
+        ++head;
+    uint32_t tail = 0;
+    while (first + head + tail < last && lastFirst + head + tail < lastLast &&
+           SameQuad(last - 1 - tail, lastLast - 1 - tail))
+        ++tail;
+    if (first + head + tail == last && lastFirst + head + tail == lastLast) {
+        plan->mode = SegmentPlan::Mode::Keep;
+        return true;
+    }
+    for (uint32_t q = first + head; q < last - tail; ++q)
+        AddBox(*plan, QuadBox(m_commands[m_quadCommands[q]], &m_vertices[static_cast<size_t>(q) * 4]));
+    for (uint32_t q = lastFirst + head; q < lastLast - tail; ++q)
+        AddBox(*plan,
+               QuadBox(m_lastCommands[m_lastQuadCommands[q]], &m_lastVertices[static_cast<size_t>(q) * 4]));
+    long long area = 0;
+    for (size_t i = plan->firstBox; i < m_boxes.size(); ++i) area += m_boxes[i].Area();
+    const long long whole = static_cast<long long>(target.texture->Width()) * target.texture->Height();
+    if (area * 100 > whole * kMostOfTarget) return false;
+    plan->mode = SegmentPlan::Mode::Boxes;
+    plan->boxCount = static_cast<uint32_t>(m_boxes.size() - plan->firstBox);
+    return true;
+}
+
+bool GraphicsDevice::SameQuad(uint32_t quad, uint32_t lastQuad) const {
+    const Command& a = m_commands[m_quadCommands[quad]];
+    const Command& b = m_lastCommands[m_lastQuadCommands[lastQuad]];
+    if (a.serial != b.serial || a.stamp != b.stamp || a.filter != b.filter || a.blendMode != b.blendMode ||
+        a.cull != b.cull || !(a.viewport == b.viewport))
+        return false;
+    // A texture drawn from a target that this frame draws anew shows new pixels.
+    if (std::find(m_changedTargets.begin(), m_changedTargets.end(), a.serial) != m_changedTargets.end())
+        return false;
+    return std::equal(m_vertices.begin() + static_cast<ptrdiff_t>(quad) * 4,
+                      m_vertices.begin() + static_cast<ptrdiff_t>(quad) * 4 + 4,
+                      m_lastVertices.begin() + static_cast<ptrdiff_t>(lastQuad) * 4);
+}
+
+GraphicsDevice::Box GraphicsDevice::QuadBox(const Command& command, const GpuVertex* vertices) const {
+    // The target's pixels the quad can touch: its corners through the viewport, widened by a pixel
+    // for filtering and rounding, within the viewport (which clips what is drawn).
+    const Viewport& viewport = command.viewport;
+    const Box limit{std::max(viewport.x, 0), std::max(viewport.y, 0), viewport.x + viewport.width,
+                    viewport.y + viewport.height};
+    float minX = 0.0f;
+    float minY = 0.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const GpuVertex& v = vertices[i];
+        // A corner behind the eye or not a number: the quad may reach anywhere in the viewport.
+        if (!(v.w > 1e-6f) || !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.w)) return limit;
+        const float x =
+            static_cast<float>(viewport.x) + (v.x / v.w + 1.0f) * 0.5f * static_cast<float>(viewport.width);
+        const float y =
+            static_cast<float>(viewport.y) + (v.y / v.w + 1.0f) * 0.5f * static_cast<float>(viewport.height);
+        if (i == 0 || x < minX) minX = x;
+        if (i == 0 || x > maxX) maxX = x;
+        if (i == 0 || y < minY) minY = y;
+        if (i == 0 || y > maxY) maxY = y;
+    }
+    const auto clampTo = [](float value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+    };
+    Box box;
+    box.x0 = clampTo(std::floor(minX) - 1.0f, limit.x0, limit.x1);
+    box.y0 = clampTo(std::floor(minY) - 1.0f, limit.y0, limit.y1);
+    box.x1 = clampTo(std::ceil(maxX) + 1.0f, limit.x0, limit.x1);
+    box.y1 = clampTo(std::ceil(maxY) + 1.0f, limit.y0, limit.y1);
+    return box;
+}
+
+void GraphicsDevice::AddBox(const SegmentPlan& plan, Box box) {
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    const auto unite = [](const Box& a, const Box& b) {
+        return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const auto near = [](const Box& a, const Box& b) {
+        return a.x0 <= b.x1 + kBoxMargin && b.x0 <= a.x1 + kBoxMargin && a.y0 <= b.y1 + kBoxMargin &&
+               b.y0 <= a.y1 + kBoxMargin;
+    };
+    for (;;) {
+        const auto first = m_boxes.begin() + plan.firstBox;
+        auto other =
+            std::find_if(first, m_boxes.end(), [&](const Box& existing) { return near(existing, box); });
+        if (other == m_boxes.end() && m_boxes.size() - plan.firstBox >= kMaxBoxes) {
+            // Too many: the one that grows least takes it in.
+            other = std::min_element(first, m_boxes.end(), [&](const Box& a, const Box& b) {
+                return unite(a, box).Area() - a.Area() < unite(b, box).Area() - b.Area();
+            });
+        }
+        if (other == m_boxes.end()) break;
+        box = unite(*other, box);
+        m_boxes.erase(other);
+    }
+    m_boxes.push_back(box);
 }
 
 void GraphicsDevice::ExecuteDraw(const Command& command) {
@@ -496,11 +778,17 @@ bool GraphicsDevice::Present() {
     if (unchanged) {
         ++m_stats.framesUnchanged;
     } else {
+        PlanSegments();
         Submit();
+        m_plans.clear();
         SDL_GL_SwapWindow(m_window->Handle());
         ++m_stats.framesShown;
         // A frame that went out in parts, or that drew over earlier pixels, is no measure of the next.
         m_lastFrameValid = !m_frameSubmitted && m_frameRepeatable;
+        m_lastTargetStamps.clear();
+        for (const Command& command : m_commands)
+            if (command.kind == Command::Kind::Target && command.texture != nullptr)
+                m_lastTargetStamps.emplace_back(command.serial, command.texture->m_stamp);
         m_commands.swap(m_lastCommands);
         m_vertices.swap(m_lastVertices);
     }

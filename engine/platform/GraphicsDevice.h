@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -48,9 +49,12 @@ enum class TextureFilter { Point, Linear };
 // the GL work and the swap out and the window keeps its picture, so a still screen costs no drawing.
 // Each texture carries a serial that no other texture gets and a content stamp renewed whenever its
 // pixels change (an upload, or drawing into it), so a frame is known to be the same without anything
-// above the device marking itself changed. Whatever reads pixels back, or deletes a texture that the
-// frame still uses, submits what was recorded first. No allocation once the buffers have grown.
-// Main thread only.
+// above the device marking itself changed. A texture target keeps its picture from one frame to the
+// next, so when a frame differs from the last in a few quads only, Present draws that target again only
+// within the rectangles those quads covered before and cover now (every step of the target, in order,
+// clipped to each rectangle), and a target whose steps are all the same is not drawn at all. Whatever
+// reads pixels back, or deletes a texture that the frame still uses, submits what was recorded first.
+// No allocation once the buffers have grown. Main thread only.
 class GraphicsDevice {
 public:
     struct Stats {
@@ -62,6 +66,15 @@ public:
         // Presents that drew and showed their frame, and those that found it unchanged.
         uint64_t framesShown = 0;
         uint64_t framesUnchanged = 0;
+        // Shown frames whose game picture was drawn again only in part, and the texture targets drawn
+        // only within changed rectangles or kept whole from the frame before.
+        uint64_t framesPartial = 0;
+        uint64_t targetsPartial = 0;
+        uint64_t targetsKept = 0;
+        // Pixels of texture targets drawn: whole targets and the rectangles of partly drawn ones.
+        uint64_t targetPixels = 0;
+        // With the check on: partly drawn targets that differed from the same steps drawn whole.
+        uint64_t partialMismatches = 0;
     };
 
     GraphicsDevice();
@@ -105,6 +118,11 @@ public:
     bool Present();
     // The window lost its picture (it was uncovered): the next Present shows its frame even unchanged.
     void ForgetShownFrame() { m_lastFrameValid = false; }
+    // Off draws every frame whole (measurements of whole frames). On by default.
+    void SetPartialRedraw(bool on) { m_partialRedraw = on; }
+    // On, every target drawn in part is drawn whole again at once and the two pictures compared; what
+    // differs is counted in Stats::partialMismatches, and the whole picture is the one kept (tests).
+    void SetPartialRedrawCheck(bool on) { m_partialRedrawCheck = on; }
 
     // A texture of the pixels given (top row first, B, G, R, A), or blank (transparent) for null.
     // Null when the size is beyond MaxTextureSize or GL cannot make it (out of memory).
@@ -158,9 +176,31 @@ private:
         bool operator==(const Command&) const = default;
     };
 
+    // A rectangle of a target in GL's framebuffer pixels, right and bottom edges excluded.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long long Area() const { return static_cast<long long>(x1 - x0) * (y1 - y0); }
+    };
+    // How Present draws one target's steps (a target step and what follows it up to the next).
+    struct SegmentPlan {
+        enum class Mode : uint8_t { Whole, Keep, Boxes };
+        Mode mode = Mode::Whole;
+        uint32_t firstBox = 0;
+        uint32_t boxCount = 0;
+    };
+
     bool Records(const GpuTexture* texture) const;
     void Submit();
-    void ExecuteClear(const Command& command);
+    void PlanSegments();
+    bool PlanTarget(SegmentPlan* plan, size_t begin, size_t end, size_t lastBegin, size_t lastEnd);
+    bool SameQuad(uint32_t quad, uint32_t lastQuad) const;
+    Box QuadBox(const Command& command, const GpuVertex* vertices) const;
+    void AddBox(const SegmentPlan& plan, Box box);
+    Box TargetBox(const Command& command) const;
+    void ExecuteSegment(size_t begin, size_t end, const SegmentPlan& plan);
+    void ExecuteSteps(size_t begin, size_t end, const Box* scissor);
+    bool ReadBoundTarget(std::vector<uint8_t>* pixels);
+    void ExecuteClear(const Command& command, const Box* scissor);
     void ExecuteDraw(const Command& command);
     void RecordTarget();
     void BindTarget(GpuTexture* target);
@@ -208,6 +248,22 @@ private:
     // again would give the same pixels.
     bool m_frameRepeatable = true;
     std::vector<uint64_t> m_clearedTargets;
+
+    // Drawing in part: what Present plans for each segment of the frame (empty: all whole), the
+    // rectangles of the plans, the segments' starts in both frames, the targets whose picture this
+    // frame changes, and each texture target's content stamp as the last frame left it.
+    bool m_partialRedraw = true;
+    bool m_partialRedrawCheck = false;
+    std::vector<SegmentPlan> m_plans;
+    std::vector<Box> m_boxes;
+    std::vector<size_t> m_segmentStarts;
+    std::vector<size_t> m_lastSegmentStarts;
+    std::vector<uint64_t> m_changedTargets;
+    std::vector<std::pair<uint64_t, uint64_t>> m_lastTargetStamps;
+    std::vector<uint32_t> m_quadCommands;
+    std::vector<uint32_t> m_lastQuadCommands;
+    std::vector<uint8_t> m_checkPixels;
+    std::vector<uint8_t> m_checkWhole;
 
     // What GL currently has, so that a submission changes only what differs.
     GpuTexture* m_glTarget = nullptr;

@@ -46,6 +46,13 @@ void SoundBuffer::Stop() {
     if (m_playing) m_mixer.StopLocked(*this);
 }
 
+void SoundBuffer::StopWithFade() {
+    std::lock_guard guard(m_mixer.m_lock);
+    if (!m_playing) return;
+    m_mixer.KeepStopTailLocked(*this);
+    m_mixer.StopLocked(*this);
+}
+
 bool SoundBuffer::IsPlaying() const {
     std::lock_guard guard(m_mixer.m_lock);
     return m_playing;

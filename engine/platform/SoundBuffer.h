@@ -38,6 +38,9 @@ public:
     void Play(bool looping);
     // Stops without rewinding; a playing buffer signals its stop notification.
     void Stop();
+    // The same, but what the buffer was playing goes on sounding for a few milliseconds, faded to
+    // silence, so that a sound cut in the middle does not click. The cursor stops at once.
+    void StopWithFade();
     bool IsPlaying() const;
     bool IsLooping() const;
     uint32_t GetCurrentPosition() const;

@@ -1,5 +1,6 @@
 #include "engine/platform/TextMessages.h"
 
+#include "engine/platform/Cp932.h"
 #include "engine/platform/TextCodec.h"
 
 namespace Platform {
@@ -70,18 +71,38 @@ std::vector<RawMessage> TextMessageTranslator::OnTextEditing(const std::string& 
 std::vector<RawMessage> TextMessageTranslator::OnTextInput(const std::string& utf8) {
     const std::string text = TypedToCp932(utf8);
     std::vector<RawMessage> out;
-    if (m_state.composing) {
-        // A commit: the composition shows the committed text once more, so that whoever keeps the last
-        // composition holds exactly what was committed, then the result arrives and the composition ends.
-        m_state.composition = text;
-        m_state.attributes.assign(text.size(), 0);
-        m_state.cursor = static_cast<int>(text.size());
-        out.push_back({WindowMessage::ImeComposition, 0, kCompositionParts});
-        m_state.result = text;
-        for (RawMessage& message : EndComposition(true)) out.push_back(message);
-        return out;
+    // A commit of a running composition.
+    if (m_state.composing) return Commit(text);
+    // ASCII goes as typed characters. Anything else (kana typed without an input method, text pasted
+    // by the window system) is committed as an input method would commit it: the text entry takes
+    // Japanese only that way, and would drop the bytes of a double-byte character typed one by one.
+    for (size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            out.push_back(CharMessage(static_cast<unsigned char>(text[at]), m_lastScanCode));
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+            end = Cp932::NextChar(text, end);
+        for (RawMessage& message : Commit(text.substr(at, end - at))) out.push_back(message);
+        at = end;
     }
-    for (unsigned char c : text) out.push_back(CharMessage(c, m_lastScanCode));
+    return out;
+}
+
+std::vector<RawMessage> TextMessageTranslator::Commit(const std::string& text) {
+    std::vector<RawMessage> out;
+    if (!m_state.composing) out.push_back({WindowMessage::ImeStartComposition, 0, 0});
+    m_state.composing = true;
+    // The composition shows the committed text once more, so that whoever keeps the last composition
+    // holds exactly what was committed; then the result arrives and the composition ends.
+    m_state.composition = text;
+    m_state.attributes.assign(text.size(), 0);
+    m_state.cursor = static_cast<int>(text.size());
+    out.push_back({WindowMessage::ImeComposition, 0, kCompositionParts});
+    m_state.result = text;
+    for (RawMessage& message : EndComposition(true)) out.push_back(message);
     return out;
 }
 

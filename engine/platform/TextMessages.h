@@ -46,7 +46,8 @@ public:
     // The composition changed; `start` is the caret and `length` the selected clause, in characters.
     // An empty text ends the composition unless a commit follows in the same batch of events.
     std::vector<RawMessage> OnTextEditing(const std::string& utf8, int start, int length);
-    // Text was typed or committed.
+    // Text was typed or committed. Typed ASCII becomes character messages; other typed text arrives
+    // as a composition committed at once, as an input method delivers Japanese.
     std::vector<RawMessage> OnTextInput(const std::string& utf8);
     // A key went down. Keys that type control characters (backspace, tab, return, escape) give a
     // character message; `scanCode` is the key's hardware position (never 0 for a real key).
@@ -60,6 +61,7 @@ public:
 
 private:
     std::vector<RawMessage> EndComposition(bool committed);
+    std::vector<RawMessage> Commit(const std::string& text);
 
     TextComposition m_state;
     bool m_pendingEnd = false;

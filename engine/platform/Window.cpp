@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/X11Window.h"
 
 namespace Platform {
 
@@ -26,6 +28,11 @@ bool Window::Create(const Options& options, std::string* error) {
     Destroy();
     // Each open window holds one reference on SDL's video (and events); Destroy gives it back, so the
     // window system ends with the last user instead of staying up, queue and all, for the process.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // As StartVideo does, for a window made without it.
+        X11Window::CatchErrors();
+        UseUtf8CharacterSet();
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = SDL_GetError();
         return false;
@@ -40,23 +47,44 @@ bool Window::Create(const Options& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (X11Window::IsOnX11(m_window)) {
+        // A window destroyed by another program must end the game through its shut-down.
+        X11Window::Watch(m_window);
+        X11Window::SetTitle(m_window, options.titleUtf8);
+    }
     return true;
 }
 
 void Window::Destroy() {
     if (m_window != nullptr) {
-        SDL_DestroyWindow(m_window);
+        X11Window::Destroy(m_window);
         m_window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 void Window::SetTitleUtf8(const std::string& title) {
-    if (m_window != nullptr) SDL_SetWindowTitle(m_window, title.c_str());
+    if (m_window == nullptr) return;
+    SDL_SetWindowTitle(m_window, title.c_str());
+    X11Window::SetTitle(m_window, title);
 }
 
 std::string Window::TitleUtf8() const {
     return m_window != nullptr ? SDL_GetWindowTitle(m_window) : "";
+}
+
+bool Window::SetIcons(const std::vector<Image>& icons) {
+    // SDL takes one picture: the largest. The window system gets them all where it can.
+    const Image* largest = nullptr;
+    for (const Image& icon : icons)
+        if (!icon.Empty() && (largest == nullptr || icon.Width() > largest->Width())) largest = &icon;
+    if (largest == nullptr || !SetIcon(*largest)) return false;
+    X11Window::SetIcons(m_window, icons);
+    return true;
+}
+
+bool Window::FullscreenByWindowManager() const {
+    return X11Window::IsFullscreenByWindowManager(m_window);
 }
 
 bool Window::SetIcon(const Image& icon) {

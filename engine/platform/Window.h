@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -38,12 +39,18 @@ public:
     std::string TitleUtf8() const;
     // The icon of the caption and the task bar. False when the window is closed or the picture empty.
     bool SetIcon(const Image& icon);
+    // The same picture in several sizes, for the desktop to choose from (caption, task bar, switcher).
+    // False when every picture is empty or the window is closed.
+    bool SetIcons(const std::vector<Image>& icons);
     void Show();
     // Brings the window to the front (a second start of the program asks for this).
     void Raise();
     // Full screen at the desktop resolution, or back to a window of the client size.
     bool SetFullscreenDesktop(bool on);
     bool IsFullscreen() const;
+    // Whether the window manager shows the window full screen, also when it did so on its own (its
+    // key or menu); false where that cannot be known.
+    bool FullscreenByWindowManager() const;
     void SetClientSize(int width, int height);
     void GetClientSize(int* width, int* height) const;
     // Where the client area lies on the desktop.

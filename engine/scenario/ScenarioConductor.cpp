@@ -90,8 +90,14 @@ void ScenarioConductor::SetScriptName(const std::string& name) {
 
 void ScenarioConductor::Start(const std::string& name) {
     Stop();
-    if (!m_parser->Open(name)) Debug::Log("script not opened: %s", name.c_str());
+    m_executor->ResetRunOnReport();
     SetScriptName(name);
+    // A story with nothing to run would show a dead screen or drop to the title unexplained.
+    if (const std::string fault = ScenarioParser::CheckScript(name); !fault.empty()) {
+        Scenes::Scene::TellCannotGoOn(fault);
+        return;
+    }
+    if (!m_parser->Open(name)) Debug::Log("script not opened: %s", name.c_str());
     m_parser->ParseNext();
     StartParseAhead();
     stateId = StatePlaying;

@@ -35,8 +35,8 @@ public:
     ScenarioConductor(const ScenarioConductor&) = delete;
     ScenarioConductor& operator=(const ScenarioConductor&) = delete;
 
-    // Runs a script from its first line. A script that cannot be opened is logged and runs as an
-    // empty page.
+    // Runs a script from its first line. A script that cannot run at all (ScenarioParser::CheckScript)
+    // leaves the conductor stopped and tells the player, who goes back to the title.
     void Start(const std::string& scriptName);
     // Runs a script from a 0-based line (a jump); stays stopped when the script cannot be opened.
     // The page on screen stays (the clear-page flag is left as it is).

@@ -35,6 +35,8 @@ const char* const ScenarioExecutor::kDelayableKeywords[12] = {
     "set",       "clear",       "effect",      "facechange", "animation", "camera",
     "accessory", "cheekchange", "objectcolor", "se",         "bgm",       "move"};
 const char* const ScenarioExecutor::kInvalidTimeMessage = "無効なtime指定です。(%s)";
+const char* const ScenarioExecutor::kRunOnMessage =
+    "script runs on without waiting: %d elements in one frame, the rest goes on next frame (%s line %d)";
 
 ScenarioExecutor::WaitCommand::~WaitCommand() {
     delete element;
@@ -49,7 +51,20 @@ ScenarioExecutor::~ScenarioExecutor() {
 int ScenarioExecutor::Run() {
     ElementCollector& queue = m_conductor->runQueue;
     int result = StatePlaying;
-    while (Element* element = queue.Pop()) {
+    const uint32_t start = Platform::Clock::Now();
+    int count = 0;
+    while (!queue.IsEmpty()) {
+        if (count >= kElementsPerRun ||
+            static_cast<uint32_t>(Platform::Clock::Now() - start) >= kRunBudgetMs) {
+            if (!m_runOnReported) {
+                m_runOnReported = true;
+                Debug::Log(kRunOnMessage, count, m_conductor->scriptName.c_str(), queue.At(0)->line + 1);
+            }
+            return StatePlaying;
+        }
+        Element* element = queue.Pop();
+        if (element == nullptr) break;
+        ++count;
         int delay = GetDelay(element);
         const int mode = m_conductor->displayMode;
         if (mode == DisplaySkipRead || mode == DisplaySkipAll) delay = 0;

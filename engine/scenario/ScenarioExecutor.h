@@ -41,8 +41,19 @@ public:
     ScenarioExecutor(const ScenarioExecutor&) = delete;
     ScenarioExecutor& operator=(const ScenarioExecutor&) = delete;
 
-    // Runs the run queue until a command asks for another state than 1; 1 for an empty queue.
+    // At most this many elements run in one call, and no more once a call has taken kRunBudgetMs:
+    // a script that never waits (a block that jumps to itself) goes on next frame instead of holding
+    // the frame loop, so the window repaints and answers the close box, input and signals.
+    static constexpr int kElementsPerRun = 1000;
+    static constexpr uint32_t kRunBudgetMs = 200;
+    // The log line of a run that hit the bound ("%d" the elements run, "%s" the script, "%d" its line).
+    static const char* const kRunOnMessage;
+
+    // Runs the run queue until a command asks for another state than 1 or the bound above is reached;
+    // 1 for an empty queue and for a run cut off by the bound (the rest of the queue stays).
     int Run();
+    // The next run cut off by the bound is logged again (a new script).
+    void ResetRunOnReport() { m_runOnReported = false; }
     // The element's command run in the owner scene; 1 for null, an unknown name or a null command.
     int ExecuteElement(Element* element);
     // Runs, in order, every postponed element whose delay has passed.
@@ -70,6 +81,7 @@ public:
 private:
     ScenarioConductor* m_conductor;
     std::vector<WaitCommand*> m_waiting;
+    bool m_runOnReported = false;  // one log line per script, not one per frame
 };
 
 }  // namespace Scenario

@@ -81,8 +81,21 @@ void Scene::ReturnToParent() {
     if (SceneManager::instance != nullptr) SceneManager::instance->ReturnToParent(this);
 }
 
+const char* const Scene::kCannotGoOnDialog = "CannotGoOn";
+
+void Scene::TellCannotGoOn(const std::string& reason) {
+    Debug::Log("the game cannot go on: %s", reason.c_str());
+    if (SceneManager::instance == nullptr) return;
+    SceneManager::instance->ShowDialog(kCannotGoOnDialog,
+                                       "ゲームを続けられません。<br>" + reason + "<br>タイトルに戻ります。");
+}
+
 void Scene::OnDialogResult(const std::string& dialogName, int result) {
     SceneManager* manager = SceneManager::instance;
+    if (dialogName == kCannotGoOnDialog && result != 0) {
+        OnDialogResult("Title", 2);
+        return;
+    }
     if (result != 2 || manager == nullptr) return;
     if (dialogName == "Title") {
         if (manager->m_sceneFactories.count("TitleScene") == 0) {

@@ -46,12 +46,21 @@ public:
     virtual void Draw(Platform::GraphicsDevice* device);
     virtual void OnDeactivate() {}
     virtual void OnActivate() {}
+    // True while the screen may run several updates for one drawn frame (the story while it skips).
+    virtual bool UpdatesFast() const { return false; }
     virtual void AskTitle();
     virtual void AskGameEnd();
     virtual void ReturnToParent();
     // Base: "yes" (2) to "Title" goes to a new title screen with every other scene closed; "yes" to
-    // "GameEnd" plays the game-end voice and then closes the program.
+    // "GameEnd" plays the game-end voice and then closes the program. Either answer to
+    // kCannotGoOnDialog goes to the title as "yes" to "Title" does.
     virtual void OnDialogResult(const std::string& dialogName, int result);
+
+    // The game cannot go on with what it has (a story whose script cannot run, a save that cannot be
+    // resumed): the reason is logged and shown in the confirmation dialog, and whatever the player
+    // answers brings them back to the title.
+    static void TellCannotGoOn(const std::string& reason);
+    static const char* const kCannotGoOnDialog;
 
     // The same camera with another size (the back buffer's, for drawing in full screen).
     void SetupCamera(int width, int height);

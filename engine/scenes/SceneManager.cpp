@@ -29,6 +29,7 @@
 #include "engine/objects/BoardObject.h"
 #include "engine/objects/Dialog.h"
 #include "engine/objects/MouseDecorater.h"
+#include "engine/objects/TextBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Cp932.h"
 #include "engine/scenario/HistoryManager.h"
@@ -72,7 +73,19 @@ void ArrowCursor() {
 
 }  // namespace
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager() {
+    // Applied volumes reset the current scene manager's device on its next draw.
+    Variable::Preference::requestDeviceReset = [] {
+        if (SceneManager* scenes = SceneManager::instance) scenes->m_bDeviceReady = 0;
+    };
+    // A text box given no face layers works on the current scene's.
+    Objects::TextBox::currentSceneObjects = []() -> const Objects::ObjectManager* {
+        const SceneManager* scenes = SceneManager::instance;
+        return scenes != nullptr && scenes->m_pCurrentScene != nullptr
+                   ? &scenes->m_pCurrentScene->m_objectManager
+                   : nullptr;
+    };
+}
 
 SceneManager::~SceneManager() {
     // Terminate normally ran already; whatever is left is still owned here.
@@ -207,6 +220,9 @@ void SceneManager::CreateSaveManager() {
         return graphics->CaptureThumbnailPng(size.Width, size.Height);
     };
     InstallSlotRowHandlers(saves->serializer.handlers);
+    // A save killed between staging its picture and its commit left the picture behind.
+    if (IO::DataBaseManager::instance != nullptr)
+        saves->ClearStagedThumbnails(IO::DataBaseManager::instance->saveDataBase);
     Step("save manager");
 }
 
@@ -343,8 +359,17 @@ void SceneManager::CreateCatalogues() {
 
 void SceneManager::CreateFirstScene() {
     // Made current directly: no fade and no OnActivate. An unknown name leaves no current scene.
-    if (Setting::SettingManager::instance != nullptr)
-        m_pCurrentScene = CreateScene(Setting::SettingManager::instance->System.StartSceneName);
+    const std::string name = Setting::SettingManager::instance != nullptr
+                                 ? Setting::SettingManager::instance->System.StartSceneName
+                                 : "";
+    m_pCurrentScene = CreateScene(name);
+    // Without a first scene the window would stay black for good: the player is told why.
+    if (m_pCurrentScene == nullptr) {
+        Debug::Log("start scene not found: \"%s\"", name.c_str());
+        m_startFailure = name.empty()
+                             ? std::string("設定ファイルに開始画面（StartSceneName）がありません。")
+                             : "開始画面「" + name + "」がありません。（設定ファイルの StartSceneName）";
+    }
     Step("first scene");
 }
 
@@ -376,7 +401,7 @@ void SceneManager::LoadParrySeList() {
 void SceneManager::DeleteQuickSaves() {
     // Quick saves last only until the program ends.
     if (IO::SaveManager::instance != nullptr && IO::DataBaseManager::instance != nullptr)
-        IO::SaveManager::instance->serializer.DeleteQuickSlots(IO::DataBaseManager::instance->saveDataBase);
+        IO::SaveManager::instance->DeleteQuickSaves(IO::DataBaseManager::instance->saveDataBase);
     if (Variable::Preference::instance != nullptr) Variable::Preference::instance->lastquicksaveid = 0;
     Step("quick saves");
 }
@@ -525,6 +550,10 @@ void SceneManager::Update() {
     }
 }
 
+bool SceneManager::UpdatesFast() const {
+    return m_pCurrentScene != nullptr && m_pDialog == nullptr && m_pCurrentScene->UpdatesFast();
+}
+
 void SceneManager::Draw() {
     if (m_pCurrentScene == nullptr) return;
     InitializePendingScenes();  // a scene made during this frame's update is ready before it is drawn
@@ -562,8 +591,18 @@ void SceneManager::Draw() {
     if (m_pDialog != nullptr) m_pDialog->Draw();
     screen->EndRender(device);
 
-    if (graphics->m_presentParameters.Windowed == 0) {
-        m_pCurrentScene->SetupCamera(graphics->m_backBufferWidth, graphics->m_backBufferHeight);
+    // The picture goes to the window at the window's real size: full screen, or a window the window
+    // system made another size than the game's, takes a camera of that size.
+    int backWidth = 0;
+    int backHeight = 0;
+    device->GetBackBufferSize(&backWidth, &backHeight);
+    if (graphics->m_presentParameters.Windowed == 0 || backWidth != graphics->m_gameWidth ||
+        backHeight != graphics->m_gameHeight) {
+        if (backWidth <= 0 || backHeight <= 0) {
+            backWidth = graphics->m_backBufferWidth;
+            backHeight = graphics->m_backBufferHeight;
+        }
+        m_pCurrentScene->SetupCamera(backWidth, backHeight);
         m_pCurrentScene->ApplyCamera(m_pCurrentScene->m_camera, device);
     }
     screen->DrawToBackBuffer(device);

@@ -72,6 +72,9 @@ public:
     virtual void Update();
     // Once per frame, after Update.
     virtual void Draw();
+    // The current scene may take further updates before this frame is drawn (it skips), and no
+    // confirmation is open.
+    bool UpdatesFast() const;
     // Presents the game picture of the last frame again, as that frame put it on the window; nothing
     // before a frame has been presented or while the device is to be reset.
     void PresentLastFrame();
@@ -129,6 +132,9 @@ public:
     bool m_framePresented = false;
     uint32_t m_lastGainTick = 0;
     std::vector<std::string> m_parrySeNames;
+
+    // Why the game cannot go on after the start (no first scene), for the player; empty when it can.
+    std::string m_startFailure;
 
     // Closes the main window for real once the player agreed to quit; set by the main frame.
     std::function<void()> m_requestClose;

@@ -70,12 +70,22 @@ void CharacterSelectScene::Update() {
     if (UpdateFade()) ReturnToParent();
 }
 
-void CharacterSelectScene::UpdateHover() {
+int CharacterSelectScene::Hovered() const {
     const Input::InputManager* input = Input::InputManager::instance;
-    const int hovered = input != nullptr ? CharacterAt(input->GetCursorPosition()) : 0;
+    return input != nullptr ? CharacterAt(input->GetCursorPosition()) : 0;
+}
+
+int CharacterSelectScene::Lit() const {
+    // The last hand on the controls lights: a key moves the light away from the resting pointer, and
+    // the pointer takes it back once it moves.
+    return m_keyFocus != 0 ? m_keyFocus : Hovered();
+}
+
+void CharacterSelectScene::UpdateHover() {
+    const int hovered = Hovered();
     for (Objects::BoardObject* highlight : m_highlights)
         if (highlight != nullptr) highlight->m_visible = 0;
-    const int lit = hovered != 0 ? hovered : m_keyFocus;
+    const int lit = m_keyFocus != 0 ? m_keyFocus : hovered;
     if (lit != 0)
         if (Objects::BoardObject* highlight = m_highlights[lit - 1]) highlight->m_visible = 1;
     Input::MouseDecorater::Ask(hovered != 0 ? Input::MouseDecorater::Hand : Input::MouseDecorater::Arrow);
@@ -83,12 +93,13 @@ void CharacterSelectScene::UpdateHover() {
 
 int CharacterSelectScene::NextFocus(int step) const {
     const auto wrap = [](int character) { return (character + kCharacterCount - 1) % kCharacterCount + 1; };
-    int character = m_keyFocus == 0 ? (step > 0 ? 1 : kCharacterCount) : wrap(m_keyFocus + step);
+    const int lit = Lit();
+    int character = lit == 0 ? (step > 0 ? 1 : kCharacterCount) : wrap(lit + step);
     for (int tried = 0; tried < kCharacterCount; ++tried, character = wrap(character + step)) {
         const Area& area = m_areas[character - 1];
         if (area.left < area.right && area.top < area.bottom) return character;
     }
-    return m_keyFocus;
+    return lit;
 }
 
 void CharacterSelectScene::OnKeyDown(int keyCode) {
@@ -105,7 +116,7 @@ void CharacterSelectScene::OnKeyDown(int keyCode) {
         case Platform::Dik::Return:
         case Platform::Dik::NumpadEnter:
         case Platform::Dik::Space:
-            if (m_keyFocus != 0) Choose(m_keyFocus);
+            if (const int lit = Lit(); lit != 0) Choose(lit);
             break;
         default:
             break;

@@ -57,6 +57,9 @@ private:
     void Choose(int character);
     // The next character with an area from the focus, `step` 1 or -1, round the ends.
     int NextFocus(int step) const;
+    // The character under the pointer, and the one lit (the key focus, else the pointer's); 0 for none.
+    int Hovered() const;
+    int Lit() const;
     void UpdateHover();
     // One frame of the closing fade; true once it is over.
     bool UpdateFade();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/media/drawing/MovieRenderer.h"
+#include "engine/scenes/IMovieScreen.h"
 #include "engine/scenes/Scene.h"
 
 namespace Drawing {
@@ -15,7 +16,7 @@ namespace Scenes {
 // One movie over the whole game screen, with its sound at −12 dB. At its end, or when the player
 // releases the left button or Enter, it changes to the scene named as its successor or, without one,
 // returns to the scene that called it.
-class MovieScene : public Scene {
+class MovieScene : public Scene, public IMovieScreen {
 public:
     static constexpr int kVolume = -1200;
 
@@ -33,6 +34,7 @@ public:
     void FinishMovie();
     // The movie folder + name + ".dat".
     std::string MoviePath() const;
+    void SetMovieName(const std::string& name) override { m_movieName = name; }
 
     // Set by the creator before the scene's Initialize: the file name without folder or extension,
     // and the scene to change to afterwards (empty: back to the calling scene).

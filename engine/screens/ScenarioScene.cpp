@@ -278,6 +278,12 @@ void ScenarioScene::OnDeactivate() {
     }
 }
 
+bool ScenarioScene::UpdatesFast() const {
+    return m_conductor.displayMode == Scenario::DisplaySkipRead ||
+           m_conductor.displayMode == Scenario::DisplaySkipAll ||
+           m_conductor.displayMode == Scenario::DisplayJump;
+}
+
 void ScenarioScene::OnActivate() {
     if (Audio::SoundManager* sound = Audio::SoundManager::instance) {
         sound->ResumeCategory(Audio::SoundKindVoice, 0);
@@ -652,8 +658,18 @@ void ScenarioScene::ResumeFromPlayData() {
     m_movableCamera.UpdateZoom();
     Variable::PlayData* play = Variable::PlayData::instance;
     if (play == nullptr) return;
-    play->scriptLine = ResumeLine(play->scriptFile, play->scriptLine);
     m_conductor.Stop();
+    // A save whose script is gone, cannot run or is shorter than the saved line cannot be resumed:
+    // the player hears so instead of a screen on which clicks do nothing.
+    int lineCount = 0;
+    std::string fault = Scenario::ScenarioParser::CheckScript(play->scriptFile, &lineCount);
+    if (fault.empty() && play->scriptLine >= lineCount)
+        fault = "セーブされた位置がスクリプトの終わりを越えています。(" + play->scriptFile + ")";
+    if (!fault.empty()) {
+        TellCannotGoOn(fault);
+        return;
+    }
+    play->scriptLine = ResumeLine(play->scriptFile, play->scriptLine);
     // The name comes from the save database: the parser refuses one that leaves the scenario folder.
     if (!m_conductor.GetParser().Open(play->scriptFile)) return;
     m_conductor.SetScriptName(play->scriptFile);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/IStoryCamera.h"
 #include "engine/effects/ITextBoxHold.h"
 #include "engine/media/drawing/MovableCamera.h"
 #include "engine/objects/LayoutObject.h"
@@ -21,7 +22,10 @@ namespace Scenes {
 
 // The screen the story plays on: its conductor runs the script, its text boxes show the pages, and the
 // player's clicks, wheel and keys reach the conductor's current state after the scene's own handling.
-class ScenarioScene : public Scene, public Effects::ITextBoxHold, public Scenario::IStory {
+class ScenarioScene : public Scene,
+                      public Effects::ITextBoxHold,
+                      public Effects::IStoryCamera,
+                      public Scenario::IStory {
 public:
     // One choice item collected by the case command for the next choice.
     using CaseItem = Scenario::CaseItem;
@@ -36,6 +40,8 @@ public:
     using Scene::Draw;
     void OnDeactivate() override;
     void OnActivate() override;
+    // In the skip modes and in jump mode.
+    bool UpdatesFast() const override;
 
     // One text box per entry of the `TextBox` setting (the backlog's "history" entry skipped); a later
     // entry of a type already made is not built.

@@ -59,7 +59,7 @@ TitleScene::~TitleScene() {
 void TitleScene::DiscardLastGame() {
     IO::DataBaseManager* databases = DataBases();
     if (IO::SaveManager::instance != nullptr && databases != nullptr)
-        IO::SaveManager::instance->serializer.DeleteQuickSlots(databases->saveDataBase);
+        IO::SaveManager::instance->DeleteQuickSaves(databases->saveDataBase);
     if (Variable::Preference::instance != nullptr) Variable::Preference::instance->lastquicksaveid = 0;
     Variable::PlayData* play = Variable::PlayData::instance;
     if (play != nullptr) play->selectItem = 0;

@@ -1,6 +1,8 @@
 #include "game/scenario/CalledScreen.h"
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/DataBaseManager.h"
+#include "engine/core/io/SaveManager.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
 #include "engine/scenario/IStory.h"
@@ -9,10 +11,28 @@
 #include "engine/scenes/SceneManager.h"
 
 namespace Scenario {
+namespace {
+
+// Jump mode takes every picture away when it starts, for the choice's select-item block to set the
+// one behind the choice. A screen that ends the jump before any choice would leave the story on black:
+// the pictures of the last page seen come back from that page's backlog snapshot.
+void RestoreLastPagePictures(Scenario::IStory& story) {
+    IO::SaveManager* saves = IO::SaveManager::instance;
+    IO::DataBaseManager* databases = IO::DataBaseManager::instance;
+    if (saves == nullptr || databases == nullptr) return;
+    const int slot = saves->nextHistoryId - 1;
+    if (slot < IO::PlayDataSerializer::kFirstHistorySlot) return;
+    saves->serializer.LoadObjects(databases->historyDataBase, slot, &story);
+}
+
+}  // namespace
 
 void CalledScreen::Prepare(Scenario::IStory& story, bool hideBox) {
     ScenarioConductor& conductor = story.Conductor();
-    if (conductor.displayMode == DisplayJump) story.LeaveJumpMode();
+    if (conductor.displayMode == DisplayJump) {
+        story.LeaveJumpMode();
+        RestoreLastPagePictures(story);
+    }
     const Variable::Preference* preference = Variable::Preference::instance;
     if ((preference != nullptr && preference->selectstop != 0) || conductor.displayMode == DisplayJump) {
         conductor.displayMode = DisplayNormal;

@@ -5,9 +5,10 @@
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/ScreenNames.h"
 #include "game/scenario/CalledScreen.h"
-#include "game/scenes/MessageBoardScene.h"
+#include "game/scenario/IMessageBoardScreen.h"
 
 namespace Scenario {
 namespace {
@@ -28,7 +29,7 @@ int MessageBoardCommand::Execute(Scenes::Scene* scene, Element* element) {
     const std::string sound = element->GetAttribute("se");
     CalledScreen::Call(*story, Scenes::ScreenNames::kMessageBoardScene, [&](Scenes::Scene& screen) {
         // A stand-in registered under the name (tests) takes nothing.
-        if (auto* board = dynamic_cast<Scenes::MessageBoardScene*>(&screen)) board->Setup(sound, image);
+        if (auto* board = dynamic_cast<Scenes::IMessageBoardScreen*>(&screen)) board->Setup(sound, image);
     });
     return StateSceneWait;
 }

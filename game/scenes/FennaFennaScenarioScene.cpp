@@ -1,5 +1,6 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 
+#include "engine/core/variable/VariableManager.h"
 #include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/scenes/ScreenNames.h"
@@ -20,6 +21,19 @@ FennaFennaScenarioScene::FennaFennaScenarioScene() {
 Objects::TextBox* FennaFennaScenarioScene::MakeTextBox(const std::string& type) {
     if (type == ScreenNames::kDialogueBox) return new Objects::FennaFennaTextBox();
     return ScenarioScene::MakeTextBox(type);
+}
+
+void FennaFennaScenarioScene::CreateTextBoxes() {
+    ScenarioScene::CreateTextBoxes();
+    const auto found = m_textBoxes.find(ScreenNames::kDialogueBox);
+    auto* box =
+        found != m_textBoxes.end() ? dynamic_cast<Objects::FennaFennaTextBox*>(found->second) : nullptr;
+    if (box == nullptr) return;
+    int affection = 0;
+    if (Variable::VariableManager::instance != nullptr)
+        Variable::VariableManager::instance->Variables().GetValue(Scenario::SelectState::kTargetAffection,
+                                                                  affection);
+    box->SetLife(affection, 0, 0);
 }
 
 }  // namespace Scenes

@@ -14,6 +14,9 @@ public:
 protected:
     // The "dialogue" box is the game's message window; the others are the engine's boxes.
     Objects::TextBox* MakeTextBox(const std::string& type) override;
+    // The engine's boxes; the gauge then shows the affection the story starts with, not the layout's
+    // first cell.
+    void CreateTextBoxes() override;
 };
 
 }  // namespace Scenes

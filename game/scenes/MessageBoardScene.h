@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scenes/Scene.h"
+#include "game/scenario/IMessageBoardScreen.h"
 
 namespace Drawing {
 class TextureBoard;
@@ -15,7 +16,7 @@ namespace Scenes {
 // script names one: it fades in, stays at least three seconds and until the sound has ended, fades out
 // and returns to the story by itself. A key or a click while it stays starts the fade-out at once.
 // Without a picture it has nothing to show and gives the story back at its first update.
-class MessageBoardScene : public Scene {
+class MessageBoardScene : public Scene, public IMessageBoardScreen {
 public:
     enum Phase : int { NotPrepared = 0, FadingIn = 1, Holding = 2, FadingOut = 3 };
     static constexpr int kFadeStep = 5;
@@ -25,7 +26,7 @@ public:
 
     // Before the screen is called: the picture "UI\" + `pictureName` + ".png" of the texture folder,
     // transparent, and the sound to play once shown (kept only when the picture could be made).
-    void Setup(const std::string& soundName, const std::string& pictureName);
+    void Setup(const std::string& soundName, const std::string& pictureName) override;
 
     // Nothing: the screen has no layout, and Setup has already set the camera.
     void Initialize() override {}

@@ -255,6 +255,11 @@ bool SaveLoadScene::LoadFromSlot(Scene* screen, int slot) {
             manager->QueueForDeletion(made);
             if (Audio::BgmManager::instance != nullptr) Audio::BgmManager::instance->PlayLast();
         }
+        // A slot that is there but was refused (its script name leaves the scenario folder, its
+        // record is damaged) has already torn down the story: the player hears it cannot go on.
+        IO::DataBaseManager* databases = IO::DataBaseManager::instance;
+        if (databases != nullptr && saves->serializer.ExistsSlot(databases->saveDataBase, slot))
+            TellCannotGoOn("セーブデータを読み込めません。(" + std::to_string(slot) + ")");
         return false;
     }
     if (auto* box = dynamic_cast<Objects::FennaFennaTextBox*>(story->GetCurrentTextBox())) {

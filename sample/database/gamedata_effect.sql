@@ -27,3 +27,26 @@ INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ振動',
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ一回振動', 0, 0, 1);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('攻撃ヒット殴る', 0, 0, 1);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('斬撃', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ1回振動縦', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('横揺れ', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('縦揺れ', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('個別横揺れ', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('個別縦揺れ', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('前揺れ', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('一閃', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('血しぶき', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('カラス出現', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('突き', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('斬戟', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('剣戟', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('煙', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('血痕', 0, 0, 1);
+-- What stays until the clear command: the floating of a picture and the focus lines.
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('浮遊', 1, 0, 0);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('集中線', 1, 0, 0);
+-- The red blink and the silhouettes stay until the clear command; a character's glow is a flash.
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('赤く点滅', 1, 0, 0);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('シルエット', 1, 0, 0);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ光る', 0, 0, 1);
+-- The background fade is never skipped: a skipped fade would leave its backgrounds as they were.
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('背景フェード', 0, 0, 0);

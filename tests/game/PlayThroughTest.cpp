@@ -28,6 +28,7 @@
 #include "engine/objects/controls/Scrollbar.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EventLoop.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
@@ -93,13 +94,14 @@ struct Storage {
 };
 
 // A copy of the built sample game (its Module files, its Resource tree linked) with the start scene
-// and the resource form the case asks for, played in this process.
-class PlayThrough : public testing::TestWithParam<Storage> {
+// and the resource form the case asks for (the parameter's `pack`), played in this process.
+template <typename Param>
+class StoryPlay : public testing::TestWithParam<Param> {
 protected:
     void StartGame(const std::string& startScene) {
         TestSupport::CopySampleGame(
             m_game, {{"StartSceneName", startScene},
-                     {"Pack", std::to_string(GetParam().pack)},
+                     {"Pack", std::to_string(this->GetParam().pack)},
                      // Every failure the program reports reaches the log, which each road expects empty.
                      {"DebugWindow", "1"}});
         LaunchGame();
@@ -131,6 +133,7 @@ protected:
         m_clock.Advance(milliseconds);
         m_loop->RunOnce(m_app);
         if (Story() != nullptr) m_states.insert(Story()->m_conductor.stateId);
+        if (m_afterFrame) m_afterFrame();
     }
     // Runs frames until `done` holds, at most `frames` of them; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, int frames, uint32_t milliseconds = 16) {
@@ -272,6 +275,11 @@ protected:
     bool PageComplete() const {
         return WaitingForText() && Story()->GetCurrentTextBox()->m_messageText.IsAllShown() != 0;
     }
+    // The page is shown whole and holds `words`.
+    bool OnPage(const char* words) const {
+        const Objects::TextBox* box = Story() != nullptr ? Story()->GetCurrentTextBox() : nullptr;
+        return PageComplete() && box != nullptr && box->m_messageText.m_text.find(words) != std::string::npos;
+    }
     long long SavedOption(const std::string& column) const {
         return SaveQuery("SELECT " + column + " FROM systemdata WHERE id = 0");
     }
@@ -368,6 +376,18 @@ protected:
         return Red(argb) > 220 && Green(argb) > 140 && Green(argb) < 225 && Blue(argb) > 170 &&
                Blue(argb) > Green(argb);
     }
+    // A petal at the point or beside it: a petal's soft edge blends into what lies behind it.
+    static bool NearPetal(const Platform::Image& picture, int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int px = x + dx;
+                const int py = y + dy;
+                if (px >= 0 && py >= 0 && px < picture.Width() && py < picture.Height() &&
+                    Petal(picture.Pixel(px, py)))
+                    return true;
+            }
+        return false;
+    }
     // The picture matches the one taken at the save on a grid of points, apart from what moves on a
     // still page (the page-end mark, the affection gauge's flash and the drifting petals).
     static ::testing::AssertionResult SameSaveLoadFrame(const Platform::Image& actual,
@@ -383,7 +403,7 @@ protected:
                 if (x >= 24 && x < 184 && y >= 356 && y < 390) continue;  // the affection gauge's flash
                 ++points;
                 if (Near(actual.Pixel(x, y), expected.Pixel(x, y), 8)) continue;
-                if (Petal(actual.Pixel(x, y)) || Petal(expected.Pixel(x, y))) continue;
+                if (NearPetal(actual, x, y) || NearPetal(expected, x, y)) continue;
                 if (++different <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         if (different == 0) return ::testing::AssertionSuccess();
@@ -412,7 +432,10 @@ protected:
     TestSupport::InjectedInput* m_input = nullptr;
     std::vector<std::string> m_messages;
     std::set<int> m_states;
+    std::function<void()> m_afterFrame;
 };
+
+using PlayThrough = StoryPlay<Storage>;
 
 TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     ASSERT_NO_FATAL_FAILURE(StartGame("LogoScene"));
@@ -551,6 +574,48 @@ TEST_P(PlayThrough, TheStoryFromItsFirstPageThroughTheFirstChoiceToTheStarEnding
     EXPECT_TRUE(m_messages.empty());
 }
 
+// Every frame of the story that the device draws only in part is drawn whole as well and the two
+// pictures compared: the petals, the characters' fades, blinks, mouths and walk, the letters as they
+// come, the page-end mark and the choice, up to the ending (the screen exchanges cover the whole
+// picture, so they are drawn whole).
+TEST_P(PlayThrough, EveryFrameOfTheStoryDrawnInPartIsThePictureOfAWholeRedraw) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    Platform::GraphicsDevice* device = Drawing::DirectXGraphics::instance->m_pDevice;
+    device->SetPartialRedrawCheck(true);
+    // Frames drawn in part while letters come, while a whole page waits, and while the story plays
+    // on between pages (characters come, go and walk).
+    int writing = 0;
+    int waiting = 0;
+    int between = 0;
+    uint64_t partial = device->GetStats().framesPartial;
+    m_afterFrame = [&] {
+        const uint64_t now = device->GetStats().framesPartial;
+        if (now == partial || Story() == nullptr) return;
+        partial = now;
+        if (PageComplete())
+            ++waiting;
+        else if (WaitingForText())
+            ++writing;
+        else
+            ++between;
+    };
+    ASSERT_TRUE(
+        PlayOnUntil([&] { return StateId() == Scenario::StateChoice; }, [&] { ClickAt(512, 300); }, 60))
+        << LogText();
+    ASSERT_TRUE(RunUntil([&] { return ChoiceShown(); }, 60));
+    ClickAt(700, 210);
+    ASSERT_TRUE(PlayOnUntil([&] { return InEnding(); }, [&] { ClickAt(512, 300); }, 60)) << LogText();
+    m_afterFrame = nullptr;
+    const Platform::GraphicsDevice::Stats& stats = device->GetStats();
+    EXPECT_EQ(stats.partialMismatches, 0u);
+    EXPECT_GT(stats.framesPartial, 200u);
+    EXPECT_GT(writing, 20);
+    EXPECT_GT(waiting, 20);
+    EXPECT_GT(between, 0);
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
+}
+
 TEST_P(PlayThrough, TheOtherChoiceByKeyboardLeadsToTheRoomEnding) {
     ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
     ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
@@ -666,6 +731,10 @@ TEST_P(PlayThrough, ASlotSavedInTheStoryIsLoadedFromTheTitleAfterTheEndingThenAQ
     EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved));
     EXPECT_TRUE(SameSaveLoadFrame(SaveLoadFrame(), savedPicture));
     EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u);  // no title left underneath
+    // The affection gauge shows what it showed at the save (the frame comparison leaves it out for
+    // its flash, which only a choice starts).
+    for (int x = 32; x < 184; x += 24)
+        EXPECT_TRUE(Near(Pixel(x, 373), savedPicture.Pixel(x, 373), 8)) << "gauge at " << x;
     // The ending's affection and route are the saved page's again.
     EXPECT_EQ(Variable("好感度"), 0);
     EXPECT_EQ(Variable("ルート"), 0);
@@ -1055,10 +1124,262 @@ TEST_P(PlayThrough, ByKeysAloneFromTheTitleToTheRoomEndingAndOutThroughTheGameEn
     EXPECT_TRUE(m_messages.empty());
 }
 
+// ジャンプ from a page of the first day to the choice, a save there, and loads of it from the story and,
+// after a restart, from the title: each resumes at the choice over the school, not at the page where the
+// jump began, and the pages after the choice clear one by one as in a play without the load.
+TEST_P(PlayThrough, ASaveAtTheChoiceReachedByJumpingLoadsAtTheChoice) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 40))
+        << LogText();
+    ClickAt(850, 422);  // ジャンプ
+    ASSERT_TRUE(RunUntil([&] { return StateId() == Scenario::StateChoice && ChoiceShown(); }, 600))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    const Platform::Image atChoice = SaveLoadFrame();
+    const auto sameSchool = [&](const char* road) {
+        for (const auto& [x, y] :
+             {std::pair{100, 40}, std::pair{512, 20}, std::pair{100, 250}, std::pair{960, 60}})
+            EXPECT_TRUE(Near(Pixel(x, y), atChoice.Pixel(x, y), 8)) << road << " (" << x << ", " << y << ")";
+    };
+    ClickAt(443, 551);  // セーブ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    const auto [slotX, slotY] = SaveSlotBox(4);
+    ClickAt(slotX, slotY);
+    RunUntil([] { return false; }, 30);
+    ASSERT_EQ(SaveQuery("SELECT count(*) FROM playdata WHERE id = 4"), 1);
+    ClickAt(940, 528);
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 60));
+
+    // After a load the choice comes again by itself; chosen, the next pages each show one speaker's
+    // page alone.
+    const auto loadedAtTheChoice = [&](const char* road) {
+        ASSERT_TRUE(RunUntil([&] { return StateId() == Scenario::StateChoice && ChoiceShown(); }, 600))
+            << road << ": " << LogText() << " state " << StateId() << " speaker "
+            << Platform::TextCodec::Cp932ToUtf8(Speaker());
+        RunUntil([] { return false; }, 30);
+        sameSchool(road);
+        ClickAt(700, 210);
+        std::string previous;
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(RunUntil([&] { return PageComplete(); }, 600)) << road << " page " << page;
+            const std::string text = Story()->GetCurrentTextBox()->m_messageText.m_text;
+            EXPECT_TRUE(Speaker() == "フェンナ" || Speaker() == "かなで" || Speaker().empty())
+                << road << " page " << page << ": " << Platform::TextCodec::Cp932ToUtf8(Speaker());
+            if (!previous.empty()) {
+                EXPECT_EQ(text.find(previous), std::string::npos) << road << " page " << page;
+            }
+            previous = text;
+            ClickAt(512, 300);
+        }
+    };
+    RunUntil([] { return false; }, 60);  // the return's fade
+    ClickAt(523, 551);                   // ロード
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    RunUntil([] { return false; }, 30);
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the story"));
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 394);  // ロード
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 120)) << LogText();
+    RunUntil([] { return false; }, 30);
+    ClickAt(slotX, slotY);
+    ASSERT_TRUE(AnswerSaveLoadYes());
+    ASSERT_NO_FATAL_FAILURE(loadedAtTheChoice("from the title"));
+}
+
+// ジャンプ on the evening's first page stops at the notice board, which ends the jump: the two girls then
+// stand in front of the school, as without the jump, not on the black the jump left behind.
+TEST_P(PlayThrough, AJumpEndedByTheNoticeBoardLeavesTheSchoolBehindTheGirls) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("あっという間に"); }, [&] { ClickAt(512, 300); }, 40))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    const Platform::Image school = SaveLoadFrame();
+    ClickAt(850, 422);  // ジャンプ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::MessageBoardScene>(); }, 600)) << LogText();
+    ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, [&] { ClickAt(512, 300); }, 5))
+        << LogText();
+    RunUntil([] { return false; }, 30);
+    // Points of the school that neither girl nor the place caption covers.
+    for (const auto& [x, y] :
+         {std::pair{1000, 20}, std::pair{1000, 300}, std::pair{512, 10}, std::pair{20, 300}})
+        EXPECT_TRUE(Near(Pixel(x, y), school.Pixel(x, y), 8)) << "(" << x << ", " << y << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(Storages, PlayThrough,
                          testing::Values(Storage{"LooseTree", 0}, Storage{"Archives", 2}),
                          [](const testing::TestParamInfo<Storage>& info) {
                              return std::string(info.param.name);
                          });
+
+// The kinds of moment a player saves at, each reached the way a player reaches it.
+enum class SavePointKind {
+    kChoiceByClicks,
+    kChoiceBySkip,
+    kAfterMessageBoard,
+    kAfterCharacterSelect,
+};
+struct SavePoint {
+    const char* name;
+    SavePointKind kind;
+    int pack = 0;  // the loose tree
+};
+
+// A save at one kind of moment, loaded into the running story and, after a restart, from the title:
+// each load shows the page, the pictures, the text box, the gauge and the name plate of the moment of
+// the save, and the next three pages come as in the play that went on without the load.
+class SaveLoadPoints : public StoryPlay<SavePoint> {
+protected:
+    // What is seen at a moment of the story: the page (or the choice) and the whole picture.
+    struct Moment {
+        SaveLoadPage page;
+        std::string box;
+        bool choice = false;
+        Platform::Image picture;
+    };
+    // The choice menu is open and waits for the player.
+    bool ChoiceUp() const {
+        if (StateId() != Scenario::StateChoice) return false;
+        const Objects::SelectObject* menu = Story()->m_conductor.GetCurrentChoiceMenu();
+        return menu != nullptr && menu->GetState() == Objects::SelectObject::kOpen;
+    }
+    bool AtMoment() { return SaveLoadPageComplete() || ChoiceUp(); }
+    Moment Take() {
+        RunUntil([] { return false; }, 120);  // fades, the place caption and the voice's start
+        Moment moment;
+        moment.page = ReadSaveLoadPage();
+        moment.box = Story()->m_currentTextBoxName;
+        moment.choice = ChoiceUp();
+        moment.picture = SaveLoadFrame();
+        return moment;
+    }
+    static ::testing::AssertionResult SameMoment(const Moment& actual, const Moment& expected) {
+        if (actual.choice != expected.choice)
+            return ::testing::AssertionFailure() << (actual.choice ? "a choice" : "a page") << " instead of "
+                                                 << (expected.choice ? "a choice" : "a page");
+        if (actual.box != expected.box)
+            return ::testing::AssertionFailure()
+                   << "text box " << actual.box << ", saved in " << expected.box;
+        if (auto same = SameSaveLoadPage(actual.page, expected.page); !same) return same;
+        if (auto same = SameSaveLoadFrame(actual.picture, expected.picture); !same) return same;
+        // The affection gauge, which the frame comparison leaves out for its flash.
+        for (int x = 32; x < 184; x += 24)
+            if (!Near(actual.picture.Pixel(x, 373), expected.picture.Pixel(x, 373), 8))
+                return ::testing::AssertionFailure() << "the gauge differs at " << x;
+        return ::testing::AssertionSuccess();
+    }
+    // The player's next step: the first choice box when the choice is up, a click on the page otherwise;
+    // then on to the next page or choice, past the story's own screens.
+    void Step() {
+        if (ChoiceUp())
+            ClickAt(700, 210);
+        else
+            ClickAt(512, 300);
+        ASSERT_TRUE(PlayOnUntil([&] { return AtMoment(); }, [&] { ClickAt(512, 300); }, 5)) << LogText();
+    }
+    std::vector<Moment> NextMoments() {
+        std::vector<Moment> moments;
+        for (int i = 0; i < 3; ++i) {
+            Step();
+            if (HasFatalFailure()) break;
+            moments.push_back(Take());
+        }
+        return moments;
+    }
+    void Reach(SavePointKind kind) {
+        const auto click = [&] { ClickAt(512, 300); };
+        switch (kind) {
+            case SavePointKind::kChoiceByClicks:
+                ASSERT_TRUE(PlayOnUntil([&] { return ChoiceUp(); }, click, 60)) << LogText();
+                break;
+            case SavePointKind::kChoiceBySkip:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, click, 40)) << LogText();
+                // The configuration's skip of unread text as well: these pages are read for the first time.
+                Variable::Preference::instance->skipmode = 1;
+                ClickAt(700, 422);  // スキップ
+                ASSERT_TRUE(RunUntil([&] { return ChoiceUp(); }, 600)) << LogText();
+                break;
+            case SavePointKind::kAfterMessageBoard:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("帰りに公園に"); }, click, 40)) << LogText();
+                break;
+            case SavePointKind::kAfterCharacterSelect:
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("となり同士"); }, click, 40)) << LogText();
+                break;
+        }
+    }
+    // Loads slot `slot` through the save screen that is opening, and waits for the story's moment: the
+    // choice when `choice`.
+    void LoadSlot(int slot, bool choice) {
+        ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 120)) << LogText();
+        RunUntil([] { return false; }, 30);
+        const auto [x, y] = SaveSlotBox(slot);
+        ClickAt(x, y);
+        ASSERT_TRUE(AnswerSaveLoadYes());
+        // A choice opens by itself over the page before it.
+        ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && (choice ? ChoiceUp() : AtMoment()); }, 600))
+            << LogText();
+    }
+    void ExpectResumed(const char* road, const Moment& saved, const std::vector<Moment>& after) {
+        EXPECT_TRUE(SameMoment(Take(), saved)) << road;
+        EXPECT_EQ(Scenes::SceneManager::instance->m_scenes.size(), 1u) << road;
+        const std::vector<Moment> next = NextMoments();
+        ASSERT_EQ(next.size(), after.size()) << road;
+        for (size_t i = 0; i < next.size(); ++i)
+            EXPECT_TRUE(SameMoment(next[i], after[i])) << road << ", page " << i + 1 << " after the load";
+    }
+};
+
+TEST_P(SaveLoadPoints, ALoadResumesAtTheMomentOfTheSaveAndPlaysOnAsWithoutIt) {
+    constexpr int kSlot = 6;
+    ASSERT_NO_FATAL_FAILURE(StartGame("TestScene"));
+    Variable::PlayData::instance->givenName = "かなで";
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr; }, 10));
+    ASSERT_NO_FATAL_FAILURE(Reach(GetParam().kind));
+    const Moment saved = Take();
+
+    ClickAt(443, 551);  // セーブ
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::SaveLoadScene>(); }, 60)) << LogText();
+    RunUntil([] { return false; }, 30);
+    const auto [slotX, slotY] = SaveSlotBox(kSlot);
+    ClickAt(slotX, slotY);
+    RunUntil([] { return false; }, 30);
+    ASSERT_EQ(SaveQuery("SELECT count(*) FROM playdata WHERE id = " + std::to_string(kSlot)), 1);
+    ClickAt(940, 528);  // back to the story
+    ASSERT_TRUE(RunUntil([&] { return Story() != nullptr && AtMoment(); }, 120)) << LogText();
+    RunUntil([] { return false; }, 120);  // the return's fade
+    EXPECT_TRUE(SameSaveLoadPage(ReadSaveLoadPage(), saved.page)) << "back from the save screen";
+
+    // The play without a load, from the moment on.
+    const std::vector<Moment> after = NextMoments();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ClickAt(523, 551);  // ロード
+    ASSERT_NO_FATAL_FAILURE(LoadSlot(kSlot, saved.choice));
+    ASSERT_NO_FATAL_FAILURE(ExpectResumed("from the story", saved, after));
+
+    ASSERT_NO_FATAL_FAILURE(StartAgainAfterShutDown("TitleScene"));
+    ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::TitleScene>(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Near(Pixel(512, 4), 0xFF1A2050, 12); }, 60));
+    ClickAt(512, 394);  // ロード
+    ASSERT_NO_FATAL_FAILURE(LoadSlot(kSlot, saved.choice));
+    ASSERT_NO_FATAL_FAILURE(ExpectResumed("from the title", saved, after));
+    EXPECT_TRUE(m_messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SaveLoadPoints,
+    testing::Values(SavePoint{"ChoiceByClicks", SavePointKind::kChoiceByClicks},
+                    SavePoint{"ChoiceBySkip", SavePointKind::kChoiceBySkip},
+                    SavePoint{"AfterMessageBoard", SavePointKind::kAfterMessageBoard},
+                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect}),
+    [](const testing::TestParamInfo<SavePoint>& info) { return std::string(info.param.name); });
 
 }  // namespace

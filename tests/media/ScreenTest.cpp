@@ -12,27 +12,36 @@
 
 namespace {
 
-TEST(ScreenPlacement, OneToOneInAWindowScaledAndCentredInFullScreen) {
+TEST(ScreenPlacement, OneToOneAtTheGameSizeElseScaledAndCentred) {
     struct Case {
         const char* name;
-        bool fullscreen;
         int backWidth, backHeight;
         Drawing::BackBufferPlacement expected;
     };
     const Case cases[] = {
-        {"window", false, 1024, 576, {0, 0, 1024, 576}},
-        {"full screen 1920 × 1080", true, 1920, 1080, {0, 0, 1920, 1080}},
-        {"full screen 1280 × 1024", true, 1280, 1024, {0, 152, 1280, 720}},
-        {"full screen 1366 × 768", true, 1366, 768, {0, 0, 1366, 768}},
+        {"window of the game size", 1024, 576, {0, 0, 1024, 576, 1.0f, 1.0f}},
+        {"size unknown", 0, 0, {0, 0, 1024, 576, 1.0f, 1.0f}},
+        {"full screen 1920 × 1080", 1920, 1080, {0, 0, 1920, 1080, 1.875f, 1024.0f / 1920.0f}},
+        {"full screen 1280 × 1024, narrower than the picture", 1280, 1024, {0, 152, 1280, 720, 1.25f, 0.8f}},
+        {"full screen 1366 × 768", 1366, 768, {0, 0, 1366, 768, 1366.0f / 1024.0f, 1024.0f / 1366.0f}},
+        // Scaled to the width the picture would be 1440 lines high: it is scaled to the height instead.
+        {"full screen 2560 × 1080, wider than the picture",
+         2560,
+         1080,
+         {320, 0, 1920, 1080, 1.875f, 0.5333333f}},
+        {"window forced to 1100 × 700", 1100, 700, {0, 41, 1100, 618, 1100.0f / 1024.0f, 1024.0f / 1100.0f}},
+        {"window forced to 801 × 600", 801, 600, {0, 75, 801, 450, 801.0f / 1024.0f, 1024.0f / 801.0f}},
+        {"window forced smaller and wider, 900 × 300", 900, 300, {183, 0, 533, 300, 300.0f / 576.0f, 1.92f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Drawing::BackBufferPlacement p =
-            Drawing::Screen::Place(c.fullscreen, c.backWidth, c.backHeight, 1024, 576);
+        const Drawing::BackBufferPlacement p = Drawing::Screen::Place(c.backWidth, c.backHeight, 1024, 576);
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
         EXPECT_EQ(p.width, c.expected.width);
         EXPECT_EQ(p.height, c.expected.height);
+        EXPECT_FLOAT_EQ(p.scale, c.expected.scale);
+        EXPECT_FLOAT_EQ(p.inverse, c.expected.inverse);
     }
 }
 

@@ -75,12 +75,13 @@ TEST_F(BoardManager, MissingImageLogsAndGivesNoBoard) {
     EXPECT_TRUE(m_manager->Boards().empty());
 }
 
-TEST_F(BoardManager, CorruptImageFailsLikeAMissingOne) {
+TEST_F(BoardManager, CorruptImageFailsLikeAMissingOneButSaysItCouldNotBeRead) {
     TestSupport::LogCapture log;
     const std::string path =
         m_temp.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really").string();
     EXPECT_EQ(m_manager->CreateBoardFromImage(path), nullptr);
-    EXPECT_TRUE(log.Contains("ファイルが見つかりません。(broken.png)"));
+    EXPECT_TRUE(log.Contains("画像ファイルを読み込めません。(broken.png)"));
+    EXPECT_FALSE(log.Contains("ファイルが見つかりません"));
 }
 
 TEST_F(BoardManager, EmptyImageNameNeverSharesAnotherTexture) {

@@ -55,13 +55,7 @@ public:
         return board;
     }
 
-    static void Fill(Drawing::TextureBoard* board, uint32_t argb) {
-        Platform::GpuTexture* texture = board->GetD3DTexture();
-        auto* pixels = reinterpret_cast<uint32_t*>(texture->Lock());
-        ASSERT_NE(pixels, nullptr);
-        std::fill(pixels, pixels + texture->Width() * texture->Height(), argb);
-        texture->Unlock();
-    }
+    static void Fill(Drawing::TextureBoard* board, uint32_t argb) { TestSupport::FillBoard(board, argb); }
 
     // A whole frame as the scene manager makes one: the game picture, then the window, then Present.
     void Frame() {

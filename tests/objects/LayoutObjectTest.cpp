@@ -171,6 +171,16 @@ TEST_F(Layouts, AnEmptyLayoutLoadsWithNoChildren) {
     EXPECT_EQ(Objects::LayoutLoader().Load(LayoutPath("empty"), children), 1);
     EXPECT_TRUE(children.empty());
     EXPECT_EQ(Objects::LayoutLoader().Load(LayoutPath("missing"), children), 0);
+    // A file of 0xFF bytes is no layout at all (its count reads as -1), and says so.
+    PutLayout("ff", std::string(256, '\xff'));
+    EXPECT_EQ(Objects::LayoutLoader().Load(LayoutPath("ff"), children), 0);
+    EXPECT_TRUE(children.empty());
+    Setting::SettingManager::instance->System.DebugWindow = 1;
+    TestSupport::LogCapture log;
+    Objects::LayoutObject layout;
+    layout.Load("ff");
+    EXPECT_TRUE(log.Contains("layout object initialize error(" + LayoutPath("ff") + ")"));
+    Setting::SettingManager::instance->System.DebugWindow = 0;
 }
 
 TEST_F(Layouts, AnUnknownRecordEndsTheLayoutKeepingWhatCameBeforeAndIsLoggedOnlyWithTheDebugWindow) {

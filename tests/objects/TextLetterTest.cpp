@@ -9,6 +9,7 @@
 #include "engine/platform/GlyphRenderer.h"
 #include "engine/platform/TextCodec.h"
 #include "tests/support/DrawingFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -224,6 +225,28 @@ TEST_F(Letters, EmptyLetterOrSizeMakesNoBoard) {
     noSize.Create("メイリオ", "あ", 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
     EXPECT_EQ(noSize.m_pBoard, nullptr);
     empty.Draw(nullptr);
+}
+
+// A size no letter can have (a preference's 0 or 100000) draws at the text's default size, and one
+// log line per spec says so.
+TEST_F(Letters, AnOutOfRangeSizeDrawsAtTheDefaultSizeAndIsLoggedOnce) {
+    Objects::TextLetter reference;
+    reference.Create("メイリオ22", "あ", 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+    ASSERT_NE(reference.m_pBoard, nullptr);
+    for (const char* spec : {"メイリオ0", "メイリオ100000"}) {
+        SCOPED_TRACE(spec);
+        TestSupport::LogCapture log;
+        Objects::TextLetter first;
+        first.Create(spec, "あ", 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+        Objects::TextLetter second;
+        second.Create(spec, "い", 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+        ASSERT_NE(first.m_pBoard, nullptr);
+        ASSERT_NE(second.m_pBoard, nullptr);
+        EXPECT_EQ(first.m_pBoard->GetWidth(), reference.m_pBoard->GetWidth());
+        EXPECT_EQ(first.m_pBoard->GetHeight(), reference.m_pBoard->GetHeight());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0], std::string("font size out of range (") + spec + "): 22 used");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -245,15 +246,51 @@ TEST(AudioMixerTest, ResamplesByLinearInterpolation) {
     EXPECT_EQ(faster->GetCurrentPosition(), 12u);
 }
 
-TEST(AudioMixerTest, SumsClipInsteadOfWrapping) {
+// Loud sounds together are turned down below full scale rather than clipped, with one gain for both
+// channels; once the sum fits again the gain comes back up, and a single sound at full scale passes
+// untouched.
+TEST(AudioMixerTest, SumsOverFullScaleAreLimitedNotClipped) {
     AudioMixer mixer(8000);
-    auto a = MakeBuffer(mixer, {1, 8000}, {30000, -30000});
-    auto b = MakeBuffer(mixer, {1, 8000}, {30000, -30000});
+    auto a = MakeBuffer(mixer, {2, 8000}, {30000, 15000, -30000, -15000});
+    auto b = MakeBuffer(mixer, {2, 8000}, {30000, 15000, -30000, -15000});
     a->Play(true);
     b->Play(true);
-    const auto out = MixFrames(mixer, 2);
-    EXPECT_EQ(out[0], 32767);
-    EXPECT_EQ(out[2], -32768);
+    const auto out = MixFrames(mixer, 400);
+    for (size_t i = 0; i < out.size(); i += 2) {
+        ASSERT_LE(std::abs(out[i]), static_cast<int>(AudioMixer::kLimitedPeak) + 1) << i / 2;
+        ASSERT_GT(std::abs(out[i]), 25000) << i / 2;
+        // Both channels keep their balance (the right at half the left).
+        ASSERT_NEAR(out[i + 1] * 2, out[i], 2) << i / 2;
+    }
+    b->Stop();
+    const auto alone = MixFrames(mixer, 8000);  // the gain recovers within a second
+    EXPECT_EQ(alone[alone.size() - 4], 30000);
+    EXPECT_EQ(alone[alone.size() - 2], -30000);
+}
+
+TEST(AudioMixerTest, StopWithFadeRampsWhatWasPlayingToSilence) {
+    AudioMixer mixer(48000);
+    auto buffer = MakeBuffer(mixer, {1, 48000}, Constant(48000, 20000));
+    int stops = 0;
+    buffer->SetStopNotification([&stops] { ++stops; });
+    buffer->Play(false);
+    MixFrames(mixer, 100);
+    buffer->StopWithFade();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(buffer->IsPlaying());
+    EXPECT_EQ(buffer->GetCurrentPosition(), 100u * 2u);  // the cursor stopped at once
+    const int fade = 48000 * AudioMixer::kStopFadeMs / 1000;
+    const auto out = MixFrames(mixer, fade + 50);
+    EXPECT_GT(out[0], 19800);
+    for (int i = 1; i < fade + 50; ++i) {
+        ASSERT_LE(out[2 * i], out[2 * (i - 1)]) << i;
+        ASSERT_LE(out[2 * (i - 1)] - out[2 * i], 20000 / fade + 1) << i;
+    }
+    EXPECT_EQ(out[2 * fade], 0);
+    // Stopped or gone, a buffer leaves nothing more behind.
+    buffer->StopWithFade();
+    buffer.reset();
+    EXPECT_EQ(MixFrames(mixer, 10), std::vector<int16_t>(20, 0));
 }
 
 TEST(AudioMixerTest, WritesAndReadsStayInsideTheBuffer) {

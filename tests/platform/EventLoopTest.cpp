@@ -132,18 +132,23 @@ TEST_F(EventLoopTest, IdleWorkRunsWhenNoEventIsWaiting) {
     EXPECT_EQ(handler.closes, 0);
 }
 
-TEST_F(EventLoopTest, TypedTextReachesTheHandlerAsCharacterMessages) {
+TEST_F(EventLoopTest, TypedTextReachesTheHandlerAsCharacterAndCommitMessages) {
     Platform::EventLoop loop(m_window.Id());
     RecordingHandler handler;
     handler.loop = &loop;
     PushText(m_window.Id(), "a\xE3\x81\x82");
     PushText(m_window.Id() + 100, "z");  // typed into another window
     loop.RunOnce(handler);
-    ASSERT_EQ(handler.messages.size(), 3u);
+    namespace Wm = Platform::WindowMessage;
+    // 'a' as a character; あ committed as an input method commits it.
+    ASSERT_EQ(handler.messages.size(), 5u);
+    EXPECT_EQ(handler.messages[0].message, Wm::Char);
     EXPECT_EQ(handler.messages[0].wParam, static_cast<uintptr_t>('a'));
-    EXPECT_EQ(handler.messages[1].wParam, 0x82u);
-    EXPECT_EQ(handler.messages[2].wParam, 0xA0u);
-    for (const auto& message : handler.messages) EXPECT_EQ(message.message, Platform::WindowMessage::Char);
+    EXPECT_EQ(handler.messages[1].message, Wm::ImeStartComposition);
+    EXPECT_EQ(handler.messages[3].message, Wm::ImeComposition);
+    EXPECT_EQ(handler.messages[3].lParam, Wm::ResultString);
+    EXPECT_EQ(handler.messages[4].message, Wm::ImeEndComposition);
+    EXPECT_EQ(Platform::CurrentTextComposition().result, "\x82\xA0");
 }
 
 TEST_F(EventLoopTest, AnotherWindowTakesItsOwnEventsFirst) {

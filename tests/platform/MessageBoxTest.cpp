@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/MessageBox.h"
@@ -39,23 +41,61 @@ TEST(MessageBox, AHandlerReceivesTheBoxInstead) {
     EXPECT_TRUE(printed.empty());
 }
 
-// The game catches the end signals to shut down from its loop, which cannot run while a modal box
-// is up: then SIGTERM must end the game at once, and the game's own handling comes back afterwards.
-TEST(MessageBox, SigtermEndsAGameWhoseBoxIsShowing) {
+// True while the process exists and is no zombie.
+bool Alive(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// SIGTERM while a box is up: the box goes, with the helper its toolkit started (SDL's X11 box forks
+// once more), and the game gets the signal as its end request, so that its normal shut-down runs.
+TEST(MessageBox, SigtermTakesTheBoxDownAndReachesTheGamesShutDown) {
     TestSupport::WaitingChild game([](const TestSupport::WaitingChild::Ready& ready) {
         Platform::CatchEndSignals();
-        Platform::SetMessageBoxHandler(
+        Platform::SetMessageBoxBody(
             [&ready](Platform::MessageBoxIcon, const std::string&, const std::string&) {
-                ready(1);
+                const pid_t helper = fork();
+                if (helper == 0)
+                    for (;;) pause();
+                ready(helper);
                 for (;;) pause();  // a box nobody closes
+                return true;
             });
         Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "x");
+        _exit(Platform::TakeEndSignal() ? 7 : 8);
     });
-    ASSERT_EQ(game.ReadyValue(), 1);
-    // A game that ignores the signal is ended by the test after a while, and the test fails.
+    const pid_t helper = game.ReadyValue();
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(Alive(helper));
     const int status = game.WaitForEnd(SIGTERM, 20000);
-    ASSERT_NE(status, -1) << "SIGTERM did not end the game";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    ASSERT_NE(status, -1) << "SIGTERM did not end the box";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
+    bool gone = false;
+    for (int waited = 0; waited < 20000 && !gone; ++waited) {
+        gone = !Alive(helper);
+        if (!gone) usleep(1000);
+    }
+    EXPECT_TRUE(gone) << "the box's helper outlived the game";
+}
+
+// A box closed by the player: the game goes on, and what the body said is the box's result.
+TEST(MessageBox, ABoxThatCannotShowWritesToStandardError) {
+    const int result = TestSupport::RunInChild([] {
+        Platform::SetMessageBoxBody(
+            [](Platform::MessageBoxIcon, const std::string& title, const std::string& text) {
+                return title == "T" && text == "\xE6\x9C\xAC";  // 本 in UTF-8: shown
+            });
+        testing::internal::CaptureStderr();
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "本");
+        Platform::ShowMessageBox(Platform::MessageBoxIcon::Error, "T", "other");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        Platform::SetMessageBoxBody({});
+        return printed == "T: other\n" ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 TEST(MessageBox, TheGamesEndSignalHandlingComesBackAfterTheBox) {

@@ -16,12 +16,26 @@ RawMessage Char(unsigned char c, int scan) {
     return {Wm::Char, c, static_cast<intptr_t>(1 | (scan << 16))};
 }
 
-TEST(TextMessages, TypedTextBecomesOneCharacterMessagePerCp932Byte) {
+// Typed ASCII arrives as characters; kana typed without an input method (xdotool type, a kana
+// keyboard layout) arrive as a composition committed at once, the way the text entry takes Japanese.
+TEST(TextMessages, TypedAsciiBecomesCharactersAndOtherTypedTextACommittedComposition) {
     Platform::TextMessageTranslator translator;
     translator.OnKeyDown(0, 0x1E);
-    // "aあ": 'a', then the lead and trail bytes of あ (82 A0), each with the key's scan code.
-    const std::vector<RawMessage> expected = {Char('a', 0x1E), Char(0x82, 0x1E), Char(0xA0, 0x1E)};
-    EXPECT_EQ(translator.OnTextInput("a\xE3\x81\x82"), expected);
+    const RawMessage start{Wm::ImeStartComposition, 0, 0};
+    const RawMessage shown{Wm::ImeComposition, 0, kComposition};
+    const RawMessage committed{Wm::ImeComposition, 0, Wm::ResultString};
+    const RawMessage end{Wm::ImeEndComposition, 0, 0};
+    // "aかな" (かな is 82 A9 82 C8), then "b".
+    const std::vector<RawMessage> expected = {Char('a', 0x1E), start, shown, committed, end};
+    EXPECT_EQ(translator.OnTextInput("a\xE3\x81\x8B\xE3\x81\xAA"), expected);
+    EXPECT_EQ(translator.State().result, "\x82\xA9\x82\xC8");
+    EXPECT_FALSE(translator.State().composing);
+    // A trail byte in ASCII's range (ソ is 83 5C) stays with its character; text after it is typed.
+    const std::vector<RawMessage> mixed = {start, shown, committed, end, Char('b', 0x1E)};
+    EXPECT_EQ(translator.OnTextInput("\xE3\x82\xBD"
+                                     "b"),
+              mixed);
+    EXPECT_EQ(translator.State().result, "\x83\x5C");
 }
 
 TEST(TextMessages, CharactersWithoutACp932FormAreLeftOutNotTurnedIntoQuestionMarks) {
@@ -42,8 +56,11 @@ TEST(TextMessages, CharactersWithoutACp932FormAreLeftOutNotTurnedIntoQuestionMar
     for (const Case& c : cases) {
         Platform::TextMessageTranslator translator;
         std::string typed;
-        for (const RawMessage& message : translator.OnTextInput(c.utf8))
-            typed += static_cast<char>(message.wParam);
+        for (const RawMessage& message : translator.OnTextInput(c.utf8)) {
+            if (message.message == Wm::Char) typed += static_cast<char>(message.wParam);
+            if (message.message == Wm::ImeComposition && message.lParam == Wm::ResultString)
+                typed += translator.State().result;
+        }
         EXPECT_EQ(typed, c.cp932) << c.name;
 
         // Composed and committed the same way.

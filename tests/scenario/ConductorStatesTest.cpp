@@ -10,6 +10,7 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/exchanges/ExchangeEffect.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/platform/Clock.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/Element.h"
@@ -390,6 +391,36 @@ TEST_F(States, TheSceneWaitResumesAndStopsAutoModeWhenTheSelectStopPreferenceSay
         EXPECT_EQ(Frame(), StatePlaying);
         EXPECT_EQ(conductor().displayMode, selectstop ? DisplayNormal : DisplayAuto);
         EXPECT_EQ(play.jumpLock, 0);  // its exit clears the jump lock
+    }
+}
+
+// Back from a called screen the jump button shows the player's jumpmode preference, whatever the
+// lock or an earlier state had made of it.
+TEST_F(States, TheSceneWaitsExitSetsTheJumpButtonByTheJumpModePreference) {
+    auto* jump = new Controls::Button();
+    jump->m_name = "tbU_JUMP";
+    box->m_mainLayout.m_children.push_back(jump);  // owned by the box's layout
+    struct Case {
+        const char* what;
+        int jumpmode;
+        int enabledBefore;
+        int enabledAfter;
+    };
+    const Case cases[] = {
+        {"jumpmode on, the lock had disabled it", 1, 0, 1},
+        {"jumpmode off, left enabled", 0, 1, 0},
+        {"jumpmode on, already enabled", 1, 1, 1},
+        {"jumpmode off, already disabled", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        preference.jumpmode = c.jumpmode;
+        play.jumpLock = 1;
+        jump->m_enabled = c.enabledBefore;
+        Enter(StateSceneWait);
+        EXPECT_EQ(Frame(), StatePlaying);
+        EXPECT_EQ(jump->m_enabled, c.enabledAfter);
+        EXPECT_EQ(play.jumpLock, 0);
     }
 }
 

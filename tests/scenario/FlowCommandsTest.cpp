@@ -9,6 +9,7 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/SystemVariableManager.h"
 #include "engine/core/variable/VariableManager.h"
+#include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/BlockSearcher.h"
 #include "engine/scenario/states/StateId.h"
 #include "tests/support/ScriptWorld.h"
@@ -134,6 +135,83 @@ TEST_F(FlowCommands, JumpsGoToABlockOfAnyScriptAndReportWhatIsMissing) {
     EXPECT_EQ(PlayVariable("r"), 1);
     EXPECT_TRUE(m_log.Contains("<jump>：スクリプトが開けません。(nowhere)"));
     EXPECT_TRUE(m_log.Contains("<jump>：blockが見つかりません。(gone)"));
+}
+
+TEST_F(FlowCommands, AScriptThatNeverWaitsRunsABoundedShareEachFrameInEveryMode) {
+    // A block that jumps back to itself 1500 times, three elements a round: more than one frame's
+    // share, so the frame returns, the story goes on next frame, and the run-on is logged once.
+    Script("spin",
+           "<block name=\"spin\">\n<value name=\"r\" value=\"+1\">\n<if condition=\"r<1500\">\n"
+           "<jump block=\"spin\">\n</if>\n<test>\n");
+    for (const int mode : {DisplayNormal, DisplayAuto, DisplaySkipRead, DisplaySkipAll, DisplayJump}) {
+        SCOPED_TRACE(mode);
+        m_world->variables->SetValue("r", 0);
+        m_log.Clear();
+        Conductor().displayMode = mode;
+        Conductor().Start("spin");
+        Frame();
+        const int firstFrame = PlayVariable("r");
+        EXPECT_GT(firstFrame, 0);
+        EXPECT_LE(firstFrame, ScenarioExecutor::kElementsPerRun / 3 + 1);
+        EXPECT_EQ(Conductor().stateId, StatePlaying);
+        Frame();
+        EXPECT_GT(PlayVariable("r"), firstFrame);
+        EXPECT_EQ(FramesWhile(StatePlaying, 100), StateStopped);
+        EXPECT_EQ(PlayVariable("r"), 1500);
+        size_t reports = 0;
+        for (const std::string& line : m_log.Lines())
+            reports += line.find("script runs on without waiting") != std::string::npos;
+        EXPECT_EQ(reports, 1u);
+        EXPECT_TRUE(m_log.Contains("(spin line 2)") || m_log.Contains("(spin line 1)"));
+    }
+}
+
+TEST_F(FlowCommands, ABlockThatJumpsToItselfForeverLeavesEveryFrameToTheLoop) {
+    Script("forever", "<block name=\"spin\">\n<jump block=\"spin\">\n");
+    Conductor().Start("forever");
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(Frame(), StatePlaying);
+    EXPECT_TRUE(m_log.Contains("script runs on without waiting: 1000 elements in one frame"));
+}
+
+TEST_F(FlowCommands, AScriptWithNothingToRunIsReportedAndTheStoryStaysStopped) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string text;
+        bool write;  // false: no such script
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "empty", "", true, "スクリプトが空です。(empty)"},
+        {"blank lines", "blank", " \n\t\n\n", true, "スクリプトが空です。(blank)"},
+        {"one byte, half a letter", "onebyte", "\x81", true, "スクリプトがテキストではありません。(onebyte)"},
+        {"comments only", "comments", "// 後で書く\n// ここも\n", true,
+         "スクリプトに実行できる内容がありません。(comments)"},
+        {"0xFF bytes", "ff", std::string(40, '\xff'), true, "スクリプトがテキストではありません。(ff)"},
+        {"control bytes", "binary", std::string("\x01\x02\x03text<pb>\n"), true,
+         "スクリプトがテキストではありません。(binary)"},
+        {"CR line ends", "cr", "＠ナレ\rはじめの行<pb>\r次の行<pb>\r", true,
+         "スクリプトの改行がCRだけです。(cr)"},
+        {"missing", "nowhere", "", false, "スクリプトが開けません。(nowhere)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_log.Clear();
+        if (c.write) Script(c.name, c.text);
+        Conductor().Start(c.name);
+        EXPECT_EQ(Conductor().stateId, StateStopped);
+        EXPECT_TRUE(m_log.Contains(std::string("the game cannot go on: ") + c.reason));
+        EXPECT_EQ(Frame(), StateStopped);
+    }
+    // What a script may well be: one letter, CR LF line ends, a tab inside a line.
+    for (const std::string& text :
+         {std::string("a"), std::string("<value name=\"r\" value=\"+1\">\r\n<test>\r\n"),
+          std::string("<value\tname=\"r\" value=\"+1\">\n<test>\n")}) {
+        m_log.Clear();
+        Script("fine", text);
+        Play("fine");
+        EXPECT_FALSE(m_log.Contains("the game cannot go on")) << text;
+    }
 }
 
 TEST_F(FlowCommands, TheBlockSearchFindsTheFirstMatchFromItsStartLine) {

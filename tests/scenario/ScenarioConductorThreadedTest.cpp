@@ -150,10 +150,11 @@ TEST_F(Conductor, AJumpKeepsThePageOnScreenAndThePostponedCommands) {
     EXPECT_TRUE(commands.journal.empty());  // a stopped conductor runs none
 }
 
-TEST_F(Conductor, AScriptThatCannotBeOpenedIsReportedOnceAndStartsNoWorker) {
+TEST_F(Conductor, AScriptThatCannotBeOpenedIsReportedOnceStopsTheStoryAndStartsNoWorker) {
     TestSupport::LogCapture log;
     conductor().Start("nothere");
-    EXPECT_EQ(conductor().stateId, StatePlaying);
+    // Nothing to run: the player is told and the story stays stopped instead of an endless empty page.
+    EXPECT_EQ(conductor().stateId, StateStopped);
     for (int frame = 0; frame < 10; ++frame) {
         conductor().Update();
         EXPECT_FALSE(conductor().IsParsingAhead());
@@ -161,7 +162,8 @@ TEST_F(Conductor, AScriptThatCannotBeOpenedIsReportedOnceAndStartsNoWorker) {
     int reported = 0;
     for (const std::string& line : log.Lines()) reported += line.find("nothere") != std::string::npos;
     EXPECT_EQ(reported, 1);
-    EXPECT_EQ(conductor().stateId, StatePlaying);
+    EXPECT_TRUE(log.Contains("the game cannot go on: スクリプトが開けません。(nothere)"));
+    EXPECT_EQ(conductor().stateId, StateStopped);
 }
 
 TEST_F(Conductor, AResumedGameReadsFromItsSavedLineAndReplaysTheSpeakersVoice) {

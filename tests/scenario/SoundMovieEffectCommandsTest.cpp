@@ -47,6 +47,8 @@ TEST_F(SoundsMoviesEffects, BgmPlaysOneMusicAndPausesAndResumesIt) {
     EXPECT_EQ(State("battle"), Audio::Sound::Playing);
     Run("<bgm state=\"pause\">");
     EXPECT_EQ(State("battle"), Audio::Sound::Paused);
+    MixPeak(Audio::SoundManager::instance->Mixer()->OutputRate() * Platform::AudioMixer::kStopFadeMs / 1000 +
+            1);
     EXPECT_EQ(MixPeak(4096), 0);
     Run("<bgm state=\"Resume\">");  // the words are exact
     EXPECT_EQ(State("battle"), Audio::Sound::Paused);

@@ -255,4 +255,21 @@ TEST_F(CharacterSelect, TheArrowKeysMoveAFocusOverTheCharactersTheLayoutHasAndEn
     EXPECT_EQ(Current(), m_story);
 }
 
+// The pointer resting on a character does not hold the light: a key moves it on from there, and Enter
+// takes the one the key lit.
+TEST_F(CharacterSelect, AKeyMovesTheLightAwayFromThePointerAndEnterTakesTheLitOne) {
+    PutScreen();
+    CharacterSelectScene* screen = CallScreen();
+    PointAt(350, 150);  // on Mira
+    EXPECT_TRUE(RgbNear(Picture().Pixel(350, 150), kMira));
+    Key(Platform::Dik::Left);
+    Platform::Image picture = Picture();
+    EXPECT_TRUE(RgbNear(picture.Pixel(150, 150), kFenna)) << std::hex << picture.Pixel(150, 150);
+    EXPECT_TRUE(RgbNear(picture.Pixel(350, 150), kGround)) << std::hex << picture.Pixel(350, 150);
+    EXPECT_EQ(m_system.kind, Input::MouseDecorater::Hand);  // the pointer is still on Mira
+    Key(Platform::Dik::Return);
+    EXPECT_EQ(screen->m_decided, 1);
+    EXPECT_EQ(Route(), 1);
+}
+
 }  // namespace

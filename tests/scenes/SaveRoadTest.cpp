@@ -12,11 +12,13 @@
 #include "engine/core/variable/VariableManager.h"
 #include "engine/media/audio/Sound.h"
 #include "engine/objects/Character.h"
+#include "engine/objects/Dialog.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/objects/TextBox.h"
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/Element.h"
+#include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screens/ScenarioScene.h"
 #include "tests/support/ResourceDescriptions.h"
@@ -131,6 +133,47 @@ TEST_F(SavedGame, ASlotLoadedAfterARestartShowsTheSameSceneWithItsMusicAndWaitin
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->m_faceIndex, 1);
     EXPECT_NE(dynamic_cast<Controls::Accessory*>(First(CharacterCenter)), nullptr);
+}
+
+// A save that cannot be resumed (its script gone, emptied, or shorter than the saved line) says so in
+// the confirmation dialog instead of a screen on which clicks do nothing; the story stays stopped.
+TEST_F(SavedGame, ASaveWhoseScriptCannotGoOnTellsThePlayer) {
+    struct Case {
+        const char* what;
+        const char* script;  // the script as it is when loading; null: removed
+        int savedLine;       // -1: as saved
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"script removed", nullptr, -1, "スクリプトが開けません。(story)"},
+        {"script emptied", "", -1, "スクリプトが空です。(story)"},
+        {"line past the end", "<set position=\"背景下\" object=\"sky.png\">\n", 40,
+         "セーブされた位置がスクリプトの終わりを越えています。(story)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run("<set position=\"背景下\" object=\"sky.png\">\n<set position=\"立ち絵左\" object=\"hero\">\n");
+        Frames(10);
+        ASSERT_EQ(m_saves->Save(3, &Story()), 1);
+        const std::string path = m_tree->ResourceFolder() + "Scenario/story.qm";
+        if (c.script == nullptr)
+            std::filesystem::remove(path);
+        else
+            m_tree->Put("Scenario\\story.qm", c.script);
+        if (c.savedLine >= 0) {
+            ASSERT_TRUE(m_databases->saveDataBase.Execute(
+                ("UPDATE playdata SET scriptline = " + std::to_string(c.savedLine) + " WHERE id = 3")
+                    .c_str()));
+        }
+        m_log.Clear();
+        ForgetTheStory();
+        ASSERT_EQ(m_saves->Load(3, &Story()), 1);
+        Frames(3);
+        EXPECT_TRUE(m_log.Contains(std::string("the game cannot go on: ") + c.reason));
+        EXPECT_EQ(Story().m_conductor.stateId, Scenario::StateStopped);
+        ASSERT_NE(m_scenes->m_pDialog, nullptr);
+        EXPECT_EQ(m_scenes->m_pDialog->m_dialogName, Scenes::Scene::kCannotGoOnDialog);
+    }
 }
 
 TEST_F(SavedGame, QuickSavesFillTheRingAndTheNewestComesBack) {

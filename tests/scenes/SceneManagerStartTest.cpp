@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -247,7 +248,15 @@ TEST_F(SceneManagerStart, StartsTheManagersInTheirOrderAndStopsThemTheOtherWay) 
 using TestSupport::QueryInt;
 
 TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
+    // A save killed before its commit left its picture staged: the start clears it.
+    const std::filesystem::path saveFolder =
+        Platform::FileSystem::NativePath(files->GetPath(IO::FileManager::Save));
+    std::filesystem::create_directories(saveFolder);
+    std::ofstream(saveFolder / "05.qmei.00000000000000a5.new") << "staged, never committed";
+    std::ofstream(saveFolder / "notes.txt") << "the player's own";
     manager->Initialize();
+    EXPECT_FALSE(std::filesystem::exists(saveFolder / "05.qmei.00000000000000a5.new"));
+    EXPECT_TRUE(std::filesystem::exists(saveFolder / "notes.txt"));
     // A save database made just now starts the system variables from the game's defaults.
     ASSERT_NE(Variable::SystemVariableManager::instance, nullptr);
     EXPECT_EQ(Variable::SystemVariableManager::instance->GetValue("StartProbeSeen"), 7);
@@ -269,6 +278,14 @@ TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
                             "INSERT INTO playdata (id) VALUES (200)"})
         ASSERT_TRUE(databases->saveDataBase.Execute(sql)) << sql;
     ASSERT_TRUE(databases->historyDataBase.Execute("INSERT INTO playdata (id) VALUES (500)"));
+    // The quick slots' pictures and staging rows go with their rows; the manual slot keeps its own.
+    ASSERT_TRUE(databases->saveDataBase.Execute(
+        "CREATE TABLE IF NOT EXISTS thumbnailstage (slot INTEGER PRIMARY KEY, token TEXT NOT NULL);"
+        "INSERT INTO thumbnailstage VALUES (3, 'a'), (100, 'b'), (199, 'c'), (200, 'd');"));
+    for (const int slot : {3, 100, 199, 200})
+        std::ofstream(Platform::FileSystem::NativePath(IO::SaveManager::instance->GetThumbnailPath(slot)))
+            << slot;
+    std::ofstream(saveFolder / "c7.qmei.00000000000000c7.new") << "staged quick picture";
     IO::SaveManager::instance->nextHistoryId = 503;
     Variable::Preference::instance->lastquicksaveid = 42;
     Variable::Preference::instance->screenfade = 0;
@@ -291,6 +308,10 @@ TEST_F(SceneManagerStart, ReadsAndKeepsThePlayersState) {
     // Quick saves last only until the program ends; manual saves stay.
     EXPECT_EQ(QueryInt(saved, "SELECT count(*) FROM playdata WHERE id BETWEEN 100 AND 200"), 0);
     EXPECT_EQ(QueryInt(saved, "SELECT count(*) FROM playdata WHERE id = 3"), 1);
+    EXPECT_EQ(QueryInt(saved, "SELECT group_concat(slot) FROM thumbnailstage"), 3);
+    for (const char* name : {"64.qmei", "c7.qmei", "c8.qmei", "c7.qmei.00000000000000c7.new"})
+        EXPECT_FALSE(std::filesystem::exists(saveFolder / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(saveFolder / "03.qmei"));
     EXPECT_EQ(QueryInt(saved, "SELECT lastquicksaveid FROM systemdata"), 0);
     EXPECT_EQ(QueryInt(saved, "SELECT screenfade FROM systemdata"), 0);
     EXPECT_EQ(QueryInt(saved, "SELECT value FROM systemvariable WHERE name = 'StartProbeSeen'"), 9);

@@ -1,10 +1,13 @@
 #include "tests/support/DrawingFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/media/drawing/Screen.h"
+#include "engine/media/drawing/TextureBoard.h"
+#include "engine/platform/GpuTexture.h"
 #include "engine/platform/GraphicsDevice.h"
 
 namespace TestSupport {
@@ -67,6 +70,14 @@ std::string DrawingFixture::WriteImage(const std::string& name, const Platform::
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+void FillBoard(Drawing::TextureBoard* board, uint32_t argb) {
+    Platform::GpuTexture* texture = board->GetD3DTexture();
+    auto* pixels = reinterpret_cast<uint32_t*>(texture->Lock());
+    ASSERT_NE(pixels, nullptr);
+    std::fill(pixels, pixels + texture->Width() * texture->Height(), argb);
+    texture->Unlock();
 }
 
 bool SamePicture(const Platform::Image& a, const Platform::Image& b) {

@@ -69,6 +69,9 @@ Platform::Image MakeImage(int width, int height, F argbAt) {
 // The colour channels of two ARGB values differ by at most `tolerance` each (alpha ignored).
 ::testing::AssertionResult RgbNear(uint32_t actual, uint32_t expected, int tolerance = 2);
 
+// Fills the board's texture with one colour (through its CPU copy).
+void FillBoard(Drawing::TextureBoard* board, uint32_t argb);
+
 // True when both pictures have the same size and the same bytes.
 bool SamePicture(const Platform::Image& a, const Platform::Image& b);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/effects/Effect.h"
 #include "engine/effects/EffectBoard.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/media/drawing/TextureBoard.h"
@@ -97,6 +98,37 @@ void EffectWorld::LoadSampleEffectTable() {
 
 Effects::EffectManager::StartResult EffectWorld::Start(const std::string& name, const std::string& argument) {
     return m_effects->Start(name, "", argument, m_scene);
+}
+
+Effects::EffectManager::StartResult EffectWorld::StartAt(const std::string& name, const std::string& position,
+                                                         const std::string& argument) {
+    return m_effects->Start(name, position, argument, m_scene);
+}
+
+Effects::Effect* EffectWorld::Running(const std::string& name) const {
+    for (int layer = 0; layer < Objects::kLayerCount; ++layer) {
+        std::vector<Objects::Object*> objects;
+        m_scene->m_objectManager.GetLayerObjects(layer, objects);
+        for (Objects::Object* object : objects)
+            if (auto* effect = dynamic_cast<Effects::Effect*>(object);
+                effect != nullptr && effect->m_name == name)
+                return effect;
+    }
+    return nullptr;
+}
+
+void EffectWorld::PutPicture(const std::string& path, int width, int height, uint32_t color) {
+    m_resources->Put("Texture\\" + path, Platform::Image(width, height, color).EncodePng());
+}
+
+Effects::EffectBoard* EffectWorld::PlaceBoard(int layer, int x, int y, int width, int height, uint32_t color,
+                                              const char* name) {
+    auto* board = new Effects::EffectBoard(m_manager->CreateBoard(width, height, 0), name);
+    board->SetColor(color);
+    board->m_x = static_cast<float>(x);
+    board->m_y = static_cast<float>(y);
+    m_scene->m_objectManager.Add(board, layer);
+    return board;
 }
 
 std::vector<std::string> EffectWorld::LayerNames(int layer) const {

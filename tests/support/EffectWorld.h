@@ -21,6 +21,16 @@ class EffectBoard;
 
 namespace TestSupport {
 
+// `color` drawn at `alpha` over black, as the blending rounds it.
+inline uint32_t OverBlack(uint32_t color, int alpha) {
+    uint32_t out = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t c = (color >> shift) & 0xFF;
+        out |= ((c * static_cast<uint32_t>(alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
 // Every effect factory this program registered, read once from the registration file (reading it
 // deletes the file, so each world gets a copy of the same map).
 const std::map<std::string, Effects::EffectManager::Factory>& RegisteredEffects();
@@ -66,6 +76,16 @@ protected:
     void LoadSampleEffectTable();
 
     Effects::EffectManager::StartResult Start(const std::string& name, const std::string& argument = {});
+    // The effect command's road with a position, as a script line names it.
+    Effects::EffectManager::StartResult StartAt(const std::string& name, const std::string& position,
+                                                const std::string& argument = {});
+    // The first effect of that name in the current scene's layers, or null once it has been removed.
+    Effects::Effect* Running(const std::string& name) const;
+    // A picture of one colour and size below the texture folder ("Effect/一閃/a.png").
+    void PutPicture(const std::string& path, int width, int height, uint32_t color);
+    // A board object of one colour and size at (x, y) in a layer of the current scene.
+    Effects::EffectBoard* PlaceBoard(int layer, int x, int y, int width, int height, uint32_t color,
+                                     const char* name = "board");
     // The names of the objects of a layer of the current scene, in order.
     std::vector<std::string> LayerNames(int layer) const;
     // Texture boards alive beside the background's.

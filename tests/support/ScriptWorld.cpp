@@ -4,37 +4,18 @@
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/variable/VariableManager.h"
 #include "engine/objects/TextBox.h"
-#include "engine/scenario/commands/CommandRegistrar.h"
 #include "engine/scenario/states/StateId.h"
+#include "tests/support/StoryParts.h"
 
 namespace TestSupport {
-namespace {
-
-struct Setting::TextBoxSetting::TextBox BoxEntry(const std::string& type) {
-    struct Setting::TextBoxSetting::TextBox entry;
-    entry.Type = type;
-    entry.Font.Name = "メイリオ";
-    entry.Font.Size = 22;
-    entry.Font.ForeColor = 0xFFFFFFFFu;
-    return entry;
-}
-
-}  // namespace
 
 void ScriptWorld::SetUp() {
     DrawingFixture::SetUp();
     m_world = std::make_unique<SaveWorld>(0);
-    m_world->settings->TextBox.TextBox = {BoxEntry("dialogue"), BoxEntry("monologue")};
+    m_world->settings->TextBox.TextBox = {StoryBoxEntry("dialogue"), StoryBoxEntry("monologue")};
     m_world->settings->Tips.TextBoxColor = 0xFF00FF00u;
     m_world->settings->System.GameFps = 60;
-    // The commands registered before main, made again for this case.
-    Scenario::CommandRegistry().RegisterAgain();
-    m_commands = std::make_unique<Scenario::CommandManager>();
-    m_commands->Initialize();
-    m_marks = std::make_unique<Scenario::AlreadyReadTextManager>();
-    m_marks->SetTextLinePrefixes("");
-    m_tips = std::make_unique<GameData::TipsManager>();
-    m_history = std::make_unique<Scenario::HistoryManager>();
+    MakeStoryManagers(m_commands, m_marks, m_tips, m_history);
     m_scene.reset(MakeScene());
     m_scene->Initialize();
 }

@@ -1,9 +1,9 @@
 #include "engine/core/debug/DebugManager.h"
 
-#include "engine/app/MainFrame.h"
 #include "engine/core/debug/DebugDlg.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/shell/MainWindow.h"
 
 namespace Debug {
 
@@ -26,7 +26,7 @@ void DebugManager::CreateDebugWindow() {
     if (!DebugWindowSetting() || m_pDebugDlg != nullptr) return;
     auto* dialog = new DebugDlg();
     const Platform::Window* owner =
-        CMainFrame::instance != nullptr ? &CMainFrame::instance->GetWindow() : nullptr;
+        Shell::IMainWindow::current != nullptr ? &Shell::IMainWindow::current->GetWindow() : nullptr;
     if (!dialog->Create(owner)) {
         delete dialog;
         return;

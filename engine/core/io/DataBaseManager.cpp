@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/app/ChildView.h"
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/ScrambleBuffer.h"
 #include "engine/core/setting/SettingManager.h"
+#include "engine/core/shell/MainWindow.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBox.h"
@@ -119,7 +119,7 @@ void DataBaseManager::TellCannotSave() {
     if (m_toldCannotSave) return;
     m_toldCannotSave = true;
     Debug::Log("save db cannot be written");
-    Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, CChildView::kMessageBoxTitle, kCannotSave);
+    Platform::ShowMessageBox(Platform::MessageBoxIcon::Warning, Shell::kMessageBoxTitle, kCannotSave);
 }
 
 void DataBaseManager::OpenSaveDataBase() {
@@ -129,7 +129,14 @@ void DataBaseManager::OpenSaveDataBase() {
     // again from the template like a missing one, and without a template nothing is opened. Never
     // created empty by the open below.
     const bool usable = SaveDataBaseExists() || MakeSaveDataBase(path);
-    if (!usable) Debug::Log("save db template missing");
+    if (!usable) {
+        // Say which: the template is not there, or it is and the save folder takes no copy of it.
+        const std::string templateName = SaveDataCrypt() != 0 ? kScrambledSaveDataName : kSaveDataBaseName;
+        if (FS::FileExists(FS::NativePath(Folder(FileManager::Executable) + templateName)))
+            Debug::Log("save db cannot be made in the save folder: %s", native.c_str());
+        else
+            Debug::Log("save db template missing");
+    }
     if (!usable || saveDataBase.OpenExisting(native.c_str(), false) == 0) {
         Debug::Log("open save db error");
         TellCannotSave();

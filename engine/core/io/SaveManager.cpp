@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -240,6 +241,51 @@ void SaveManager::CaptureThumbnail() {
     const std::vector<unsigned char> picture = serializer.handlers.captureThumbnail();
     if (picture.empty()) return;
     if (!FS::WriteWholeFile(path, picture.data(), picture.size())) FS::RemoveFile(path);
+}
+
+bool SaveManager::DeleteQuickSaves(SQLite::Connection& connection) {
+    const bool deleted = serializer.DeleteQuickSlots(connection);
+    // Absent from save databases that never saved since the table came.
+    if (SQLite::StatementPtr forget =
+            SQLite::Prepare("delete from thumbnailstage where slot >= ? and slot <= ?", connection)) {
+        connection.InTransaction([&] {
+            return forget->BindInt(1, PlayDataSerializer::kFirstQuickSlot) &&
+                   forget->BindInt(2, PlayDataSerializer::kLastQuickSlotWiped) && forget->Execute();
+        });
+    }
+    for (int slot = PlayDataSerializer::kFirstQuickSlot; slot <= PlayDataSerializer::kLastQuickSlotWiped;
+         ++slot) {
+        FS::RemoveFile(FS::NativePath(GetThumbnailPath(slot)));
+        RemoveStagedThumbnails(slot, "");
+    }
+    return deleted;
+}
+
+void SaveManager::ClearStagedThumbnails(SQLite::Connection& connection) {
+    const std::string folder = SaveFolder();
+    if (folder.empty()) return;
+    std::vector<int> slots;
+    for (const std::string& name : FS::ListFolder(FS::NativePath(folder))) {
+        // "%02x.qmei." + token + ".new"
+        const size_t dot = name.find(".qmei.");
+        if (dot == 0 || dot == std::string::npos || name.size() < 4 ||
+            name.compare(name.size() - 4, 4, ".new") != 0)
+            continue;
+        const std::string digits = name.substr(0, dot);
+        if (digits.size() > 3 || digits.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        const int slot = static_cast<int>(std::strtol(digits.c_str(), nullptr, 16));
+        // Only the name the slot's own pictures take ("%02x").
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%02x", static_cast<unsigned>(slot));
+        if (digits == expected && std::find(slots.begin(), slots.end(), slot) == slots.end())
+            slots.push_back(slot);
+    }
+    for (const int slot : slots) {
+        if (connection.IsOpen() && serializer.ExistsSlot(connection, slot))
+            RecoverThumbnail(slot, connection);
+        else
+            RemoveStagedThumbnails(slot, "");
+    }
 }
 
 bool SaveManager::CheckSlot(int slot, SQLite::Connection& connection) {

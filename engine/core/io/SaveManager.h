@@ -39,6 +39,14 @@ public:
     // manual slot's thumbnail) and gives false.
     bool CheckSlot(int slot, SQLite::Connection& connection);
 
+    // Deletes the quick slots' rows (the whole wiped range), their staging rows and their pictures,
+    // staged ones included: quick saves last only until the title or the end of the program.
+    bool DeleteQuickSaves(SQLite::Connection& connection);
+    // Settles every picture a save left staged in the save folder (a save cut off between staging and
+    // its commit, or between its commit and moving the picture into place): the one the slot's
+    // committed rows name is moved into place, every other one goes. Run once at start.
+    void ClearStagedThumbnails(SQLite::Connection& connection);
+
     // The slot a quick save goes to, from the preference of the next quick slot.
     static int QuickSaveSlot(int lastquicksaveid);
 

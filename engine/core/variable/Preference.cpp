@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/debug/Log.h"
+#include "engine/core/io/PlayDataSerializer.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/FontCheck.h"
 #include "engine/core/variable/VolumeScale.h"
-#include "engine/media/audio/SoundManager.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Variable {
 
@@ -19,10 +18,8 @@ namespace {
 constexpr int kMessageSpeedCount = 5;
 constexpr int kAutoModeSpeedCount = 3;
 constexpr int kSkipModeCount = 2;
-// The two slot numbers as the save screens use them: manual 0-99, quick 0 or 100-200.
+// The two slot numbers as the save screens use them: manual 0-99, quick 0 or the ring's slots.
 constexpr int kLastManualSlot = 99;
-constexpr int kFirstQuickSlot = 100;
-constexpr int kLastQuickSlot = 200;
 
 }  // namespace
 
@@ -76,7 +73,9 @@ void Preference::ClampIndexes() {
         *flag = *flag != 0 ? 1 : 0;
     // -1 stays: the save screen's mark that the remembered slot proved broken.
     lastsaveid = std::clamp(lastsaveid, -1, kLastManualSlot);
-    if (lastquicksaveid != 0) lastquicksaveid = std::clamp(lastquicksaveid, kFirstQuickSlot, kLastQuickSlot);
+    if (lastquicksaveid != 0)
+        lastquicksaveid = std::clamp(lastquicksaveid, IO::PlayDataSerializer::kFirstQuickSlot,
+                                     IO::PlayDataSerializer::kLastQuickSlot);
 }
 
 void Preference::Load(SQLite::Connection& saveDataBase) {
@@ -162,10 +161,8 @@ std::string Preference::GetCharacterVoiceName(int index) const {
 }
 
 void Preference::ApplyVolumes() const {
-    if (Audio::SoundManager* sound = Audio::SoundManager::instance)
-        for (int kind : {Audio::SoundKindBgm, Audio::SoundKindSe, Audio::SoundKindVoice})
-            sound->SetCategoryVolume(kind, GetCategoryFraction(kind));
-    if (Scenes::SceneManager* scenes = Scenes::SceneManager::instance) scenes->m_bDeviceReady = 0;
+    if (applyCategoryVolumes) applyCategoryVolumes(*this);
+    if (requestDeviceReset) requestDeviceReset();
 }
 
 double Preference::GetCategoryFraction(int category) const {

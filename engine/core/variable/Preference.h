@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     // Gives the sound manager the three category volumes of the steps, then has the scene manager
     // reset the device on its next draw, which applies the full-screen option.
     void ApplyVolumes() const;
+
+    // Where the applied volumes go. The layers above install these when their manager is made: the
+    // sound manager takes the category volumes, the scene manager the device reset. Empty, nothing
+    // happens.
+    static inline std::function<void(const Preference&)> applyCategoryVolumes;
+    static inline std::function<void()> requestDeviceReset;
 
     int messagespeed;
     int automodespeed;

@@ -269,7 +269,8 @@ void Sound::Stop() {
     std::lock_guard guard(m_lock);
     if (!m_buffer) return;
     m_paused = 0;
-    m_buffer->Stop();
+    // Cut mid-wave a sound clicks; the mixer lets it fade out over a few milliseconds.
+    m_buffer->StopWithFade();
     Rewind();
     m_state = Stopped;
 }
@@ -286,9 +287,9 @@ void Sound::Pause() {
     std::lock_guard guard(m_lock);
     if (!m_buffer) return;
     m_paused = 1;
-    m_buffer->Stop();
+    m_buffer->StopWithFade();
     // The mixer may have started the loop already while the switch is still pending.
-    if (m_loopBuffer) m_loopBuffer->Stop();
+    if (m_loopBuffer) m_loopBuffer->StopWithFade();
     m_state = Paused;
 }
 
@@ -436,6 +437,16 @@ int Sound::GetLoopRequested() const {
 void Sound::SetLoopRequested(int loop) {
     std::lock_guard guard(m_lock);
     m_loopRequested = loop;
+}
+
+double Sound::GetOwnVolume() const {
+    std::lock_guard guard(m_lock);
+    return m_ownVolume;
+}
+
+void Sound::SetOwnVolume(double volume) {
+    std::lock_guard guard(m_lock);
+    m_ownVolume = volume;
 }
 
 }  // namespace Audio

@@ -86,6 +86,9 @@ public:
     void SetFinished();
     int GetLoopRequested() const;
     void SetLoopRequested(int loop);
+    // The script's share of the category volume (0.0 to 1.0; 1.0 until a script sets one).
+    double GetOwnVolume() const;
+    void SetOwnVolume(double volume);
 
     std::recursive_mutex& Lock() const { return m_lock; }
 
@@ -123,6 +126,7 @@ private:
     bool m_decoderOpen = false;
     Platform::PcmFormat m_format;
     int m_loopRequested = 0;
+    double m_ownVolume = 1.0;
     std::atomic<bool> m_decoding{false};
 };
 

@@ -36,7 +36,14 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-SoundManager::SoundManager() = default;
+SoundManager::SoundManager() {
+    // The preferences' volumes reach whichever sound manager is current.
+    Variable::Preference::applyCategoryVolumes = [](const Variable::Preference& preference) {
+        if (SoundManager* sound = SoundManager::instance)
+            for (int kind : {SoundKindBgm, SoundKindSe, SoundKindVoice})
+                sound->SetCategoryVolume(kind, preference.GetCategoryFraction(kind));
+    };
+}
 
 SoundManager::~SoundManager() {
     StopTimer();
@@ -157,10 +164,9 @@ bool SoundManager::Load(const std::string& name, int kind, bool ignoreLoopPoints
 
     std::lock_guard guard(m_lock);
     if (kind == SoundKindVoice)
-        sound->SetVolume(IsVoiceEnabled(name) ? VolumeToLevel(m_categoryVolume[SoundKindVoice])
-                                              : kSilentLevel);
+        sound->SetVolume(IsVoiceEnabled(name) ? LevelOf(*sound) : kSilentLevel);
     else
-        sound->SetVolume(VolumeToLevel(GetCategoryVolume(kind)));
+        sound->SetVolume(LevelOf(*sound));
     Unload(name);
     m_sounds[name] = std::move(sound);
     return true;
@@ -290,12 +296,42 @@ void SoundManager::PauseSoundEffectsExcept(const std::vector<std::string>& names
         if (sound->Kind() == SoundKindSe && !Contains(names, name)) sound->Pause();
 }
 
+int SoundManager::LevelOf(const Sound& sound, double share) const {
+    return VolumeToLevel(m_categoryVolume[sound.Kind()] * sound.GetOwnVolume() * share);
+}
+
+int SoundManager::RestingLevelLocked(const std::string& name, const Sound& sound) const {
+    switch (sound.Kind()) {
+        case SoundKindBgm:
+            return LevelOf(sound, m_bgmLowered != 0 ? 0.5 : 1.0);
+        case SoundKindVoice:
+            return IsVoiceEnabled(name) ? LevelOf(sound) : kMutedVoiceLevel;
+        default:
+            return LevelOf(sound);
+    }
+}
+
 void SoundManager::SetCategoryVolume(int kind, double volume) {
     if (!IsCategory(kind) || volume < 0.0 || volume > 1.0) return;
     std::lock_guard guard(m_lock);
     m_categoryVolume[kind] = volume;
-    for (auto& [name, sound] : m_sounds)
-        if (sound->Kind() == kind) sound->SetVolume(VolumeToLevel(volume));
+    for (auto& [name, sound] : m_sounds) {
+        if (sound->Kind() != kind) continue;
+        std::lock_guard soundGuard(sound->Lock());
+        const int level = RestingLevelLocked(name, *sound);
+        const int state = sound->GetState();
+        // A fade-out goes on to its stop, never louder than the new volume allows.
+        if (state == Sound::FadingOut) {
+            sound->SetVolume(std::min(sound->GetVolume(), level));
+            continue;
+        }
+        // Any other fade aimed at the old volume would carry the sound back to it: it ends here, at
+        // the level of the new one.
+        RemoveFades(sound.get());
+        if (state == Sound::FadingIn || state == Sound::Lowering || state == Sound::Raising)
+            sound->SetState(Sound::Playing);
+        sound->SetVolume(level);
+    }
 }
 
 double SoundManager::GetCategoryVolume(int kind) const {
@@ -308,8 +344,11 @@ bool SoundManager::SetVolume(const std::string& name, double volume) {
     std::lock_guard guard(m_lock);
     Sound* sound = Find(name);
     if (sound == nullptr) return false;
-    // Never louder than the recording: a fraction above 1 would amplify.
-    sound->SetVolume(VolumeToLevel(std::clamp(volume, 0.0, 1.0)));
+    // A script's volume is a share of the player's volume for the category, so that the player's
+    // setting holds (step 0 stays silent); never louder than the recording.
+    std::lock_guard soundGuard(sound->Lock());
+    sound->SetOwnVolume(std::clamp(volume, 0.0, 1.0));
+    sound->SetVolume(RestingLevelLocked(name, *sound));
     return true;
 }
 
@@ -338,7 +377,7 @@ void SoundManager::FadeIn(int milliseconds, const std::string& name) {
     if (sound == nullptr) return;
     std::lock_guard soundGuard(sound->Lock());
     sound->SetVolume(kFadeKnee);
-    const int target = VolumeToLevel(GetCategoryVolume(sound->Kind()));
+    const int target = LevelOf(*sound);
     const int ticks = std::max(1, milliseconds / kTickMs);
     // Rises by at least one unit per tick; a silent category's target lies below the start and is
     // reached at the first tick.
@@ -542,10 +581,8 @@ void SoundManager::StepFades() {
 }
 
 void SoundManager::ApplyVoiceSwitches() {
-    const int level = VolumeToLevel(m_categoryVolume[SoundKindVoice]);
     for (auto& [name, sound] : m_sounds)
-        if (sound->Kind() == SoundKindVoice)
-            sound->SetVolume(IsVoiceEnabled(name) ? level : kMutedVoiceLevel);
+        if (sound->Kind() == SoundKindVoice) sound->SetVolume(RestingLevelLocked(name, *sound));
 }
 
 void SoundManager::LowerBgmUnderVoice() {
@@ -554,7 +591,6 @@ void SoundManager::LowerBgmUnderVoice() {
         return entry.second->Kind() == SoundKindVoice && entry.second->GetVolume() != kSilentLevel;
     });
     if (static_cast<int>(voiceHeard) == m_bgmLowered) return;
-    const double volume = m_categoryVolume[SoundKindBgm];
     bool changed = false;
     for (auto& [name, sound] : m_sounds) {
         if (sound->Kind() != SoundKindBgm) continue;
@@ -564,10 +600,10 @@ void SoundManager::LowerBgmUnderVoice() {
         RemoveFades(sound.get());
         if (voiceHeard) {
             const int32_t step = -std::max(1, (sound->GetVolume() - kFadeKnee) / kDuckTicks);
-            m_fades.push_back({sound.get(), step, VolumeToLevel(volume * 0.5)});
+            m_fades.push_back({sound.get(), step, LevelOf(*sound, 0.5)});
             sound->SetState(Sound::Lowering);
         } else {
-            const int target = VolumeToLevel(volume);
+            const int target = LevelOf(*sound);
             m_fades.push_back({sound.get(), std::max(1, (target - kFadeKnee) / kDuckTicks), target});
             sound->SetState(Sound::Raising);
         }

@@ -81,8 +81,11 @@ public:
     void StopSoundEffectsExcept(const std::vector<std::string>& names);
     void PauseSoundEffectsExcept(const std::vector<std::string>& names);
 
+    // Sets the player's volume of a category; any fade of that category but a fade-out ends at once at
+    // the new level, so that nothing drifts back to the old one.
     void SetCategoryVolume(int kind, double volume);
     double GetCategoryVolume(int kind) const;
+    // Sets the sound's own share (0.0 to 1.0) of its category volume: its level follows the product.
     bool SetVolume(const std::string& name, double volume);
     void FadeOut(const std::string& name, int milliseconds);
     void FadeIn(int milliseconds, const std::string& name);
@@ -132,6 +135,11 @@ private:
     using SoundMap = std::map<std::string, std::unique_ptr<Sound>>;
 
     Sound* Find(const std::string& name) const;
+    // The level of `share` of the sound's volume: its category volume times its own.
+    int LevelOf(const Sound& sound, double share = 1.0) const;
+    // Where the sound rests when no fade runs: its volume, halved for a BGM under a voice, and the
+    // muted level for a voice switched off. The manager's lock is held.
+    int RestingLevelLocked(const std::string& name, const Sound& sound) const;
     void PlayWithRule(Sound& sound, bool loopWhole);
     void ForEachOfKind(int kind, void (Sound::*operation)());
     void RemoveFades(Sound* sound);

@@ -4,6 +4,8 @@
 namespace Drawing::Messages {
 
 inline constexpr const char* kFileNotFound = "ファイルが見つかりません。(%s)";
+// A file that is there but holds no picture the decoder reads (damaged, cut short, another format).
+inline constexpr const char* kFileUnreadable = "画像ファイルを読み込めません。(%s)";
 inline constexpr const char* kLoadTextureFailed = "TextureException: load texture failed.";
 inline constexpr const char* kLoadBackbufferFailed = "TextureException: load backbuffer texture failed.";
 inline constexpr const char* kCreateTextureFailed = "Texture: create texture failed.(not D3D_OK)\n";

@@ -79,29 +79,40 @@ void Screen::EndRender(Platform::GraphicsDevice* device) {
     m_rendering = false;
 }
 
-BackBufferPlacement Screen::Place(bool fullscreen, int backBufferWidth, int backBufferHeight, int gameWidth,
-                                  int gameHeight) {
-    if (!fullscreen || gameWidth <= 0) return BackBufferPlacement{0, 0, gameWidth, gameHeight};
-    const float scale = static_cast<float>(backBufferWidth) / static_cast<float>(gameWidth);
+BackBufferPlacement Screen::Place(int backBufferWidth, int backBufferHeight, int gameWidth, int gameHeight) {
+    const BackBufferPlacement oneToOne{0, 0, gameWidth, gameHeight, 1.0f, 1.0f};
+    if (gameWidth <= 0 || gameHeight <= 0 || backBufferWidth <= 0 || backBufferHeight <= 0) return oneToOne;
+    if (backBufferWidth == gameWidth && backBufferHeight == gameHeight) return oneToOne;
+    // 32-bit factors and truncated sizes, so that the picture and the pointer agree to the pixel.
+    float scale = static_cast<float>(backBufferWidth) / static_cast<float>(gameWidth);
+    float inverse = static_cast<float>(gameWidth) / static_cast<float>(backBufferWidth);
+    if (static_cast<int>(static_cast<float>(gameHeight) * scale) > backBufferHeight) {
+        scale = static_cast<float>(backBufferHeight) / static_cast<float>(gameHeight);
+        inverse = static_cast<float>(gameHeight) / static_cast<float>(backBufferHeight);
+    }
     const int width = static_cast<int>(static_cast<float>(gameWidth) * scale);
     const int height = static_cast<int>(static_cast<float>(gameHeight) * scale);
-    return BackBufferPlacement{(backBufferWidth - width) / 2, (backBufferHeight - height) / 2, width, height};
+    return BackBufferPlacement{
+        (backBufferWidth - width) / 2, (backBufferHeight - height) / 2, width, height, scale, inverse};
 }
 
 void Screen::DrawToBackBuffer(Platform::GraphicsDevice* device) {
     if (device == nullptr || m_pQuad == nullptr || m_pRenderTarget == nullptr) return;
-    const DirectXGraphics* graphics = DirectXGraphics::instance;
-    const bool fullscreen = graphics != nullptr && graphics->IsFullscreenPreferred();
-    const BackBufferPlacement place =
-        Place(fullscreen, graphics != nullptr ? graphics->m_backBufferWidth : m_gameWidth,
-              graphics != nullptr ? graphics->m_backBufferHeight : m_gameHeight, m_gameWidth, m_gameHeight);
+    // The window's real size: the window system may have given it another than the parameters ask.
+    int backWidth = 0;
+    int backHeight = 0;
+    device->GetBackBufferSize(&backWidth, &backHeight);
+    const BackBufferPlacement place = Place(backWidth, backHeight, m_gameWidth, m_gameHeight);
     m_pQuad->m_width = place.width;
     m_pQuad->m_height = place.height;
     m_pQuad->Update();
     device->SetTransform(
         Platform::TransformKind::World,
         Matrix::Translation(static_cast<float>(place.x), static_cast<float>(place.y), 0.0f).Glm());
-    device->SetTextureFilter(Platform::TextureFilter::Linear);
+    // One to one every pixel samples its texel's centre, where the linear filter gives the texel
+    // itself: the point filter gives the same picture for less work.
+    const bool oneToOne = place.width == m_gameWidth && place.height == m_gameHeight;
+    device->SetTextureFilter(oneToOne ? Platform::TextureFilter::Point : Platform::TextureFilter::Linear);
     device->SetBlendMode(0);
     device->DrawQuad(m_pQuad->m_vertices, m_pRenderTarget.get());
 }

@@ -12,16 +12,20 @@ class GraphicsDevice;
 
 namespace Drawing {
 
-// Where the game picture lands on the back buffer.
+// Where the game picture lands on the back buffer, and the factors between the two: `scale` back-buffer
+// pixels per game pixel, `inverse` game pixels per back-buffer pixel.
 struct BackBufferPlacement {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
+    float scale = 1.0f;
+    float inverse = 1.0f;
 };
 
 // The off-screen picture of the game size that every frame is drawn into, then copied onto the back
-// buffer: one to one in a window, scaled to the screen width and centred in full screen.
+// buffer: one to one in a window of the game size, scaled and centred on any other (full screen, or a
+// window that the window system gave another size).
 class Screen {
 public:
     Screen() = default;
@@ -40,8 +44,12 @@ public:
     // Copies the picture onto the back buffer under the viewport and projection the caller has set.
     void DrawToBackBuffer(Platform::GraphicsDevice* device);
 
-    static BackBufferPlacement Place(bool fullscreen, int backBufferWidth, int backBufferHeight,
-                                     int gameWidth, int gameHeight);
+    // The picture on a back buffer of the given size: one to one when it is the game size (or unknown);
+    // otherwise scaled to the back buffer's width and centred, or, where that would make it taller than
+    // the back buffer (wider than the picture's shape), scaled to its height and centred across. The
+    // pointer is mapped through the same placement.
+    static BackBufferPlacement Place(int backBufferWidth, int backBufferHeight, int gameWidth,
+                                     int gameHeight);
 
     std::unique_ptr<Platform::GpuTexture> m_pRenderTarget;
     Vertex* m_pQuad = nullptr;

@@ -40,8 +40,12 @@ bool Texture::CreateFromBytes(const std::string& path, const std::vector<unsigne
     Platform::GraphicsDevice* device = DirectXGraphics::CurrentDevice();
     if (device == nullptr) return false;
     Platform::Image image;
-    if (!found || !Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
+    if (!found) {
         Debug::Log(Messages::kFileNotFound, FileNameOf(path).c_str());
+        return false;
+    }
+    if (!Platform::Image::Decode(bytes.data(), bytes.size(), &image)) {
+        Debug::Log(Messages::kFileUnreadable, FileNameOf(path).c_str());
         return false;
     }
     ReleaseTexture();

@@ -7,56 +7,55 @@
 #include "engine/core/io/FileManager.h"
 #include "engine/core/setting/SettingManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
+#include "engine/media/drawing/Screen.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DirectInputKeys.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/InputDevices.h"
+#include "engine/platform/Window.h"
 
 namespace Input {
 namespace {
 
 constexpr int kKeyCount = 256;
+// How long the pointer waits for the window to take its new size after a mode switch (frames).
+constexpr int kKeepPointerFrames = 60;
 
 bool IsDown(uint8_t state) {
     return (state & 0x80) != 0;
 }
 
-struct Letterbox {
-    float s;  // back buffer per game pixel
-    float t;  // game pixel per back-buffer pixel
-    int mx;
-    int my;
-};
-
-Letterbox LetterboxOf(const DisplayGeometry& display) {
-    const float s = static_cast<float>(display.backBufferWidth) / static_cast<float>(display.gameWidth);
-    const float t = static_cast<float>(display.gameWidth) / static_cast<float>(display.backBufferWidth);
-    const int mx =
-        (display.backBufferWidth - static_cast<int>(static_cast<float>(display.gameWidth) * s)) / 2;
-    const int my =
-        (display.backBufferHeight - static_cast<int>(static_cast<float>(display.gameHeight) * s)) / 2;
-    return {s, t, mx, my};
-}
-
-bool MapsThroughLetterbox(const DisplayGeometry& display) {
-    return !display.windowed && display.gameWidth > 0 && display.backBufferWidth > 0;
+// The window's real size where known; the parameters' back buffer in a full screen without one, the
+// game size in a window without one.
+Drawing::BackBufferPlacement PlacementOf(const DisplayGeometry& display) {
+    int width = display.windowWidth;
+    int height = display.windowHeight;
+    if (width <= 0 || height <= 0) {
+        width = display.windowed ? display.gameWidth : display.backBufferWidth;
+        height = display.windowed ? display.gameHeight : display.backBufferHeight;
+    }
+    return Drawing::Screen::Place(width, height, display.gameWidth, display.gameHeight);
 }
 
 }  // namespace
 
 Point BackBufferToGame(const DisplayGeometry& display, Point pointer) {
-    if (!MapsThroughLetterbox(display)) return pointer;
-    const Letterbox box = LetterboxOf(display);
-    return {static_cast<int32_t>(static_cast<float>(pointer.x - box.mx) * box.t),
-            static_cast<int32_t>(box.t * static_cast<float>(pointer.y - box.my))};
+    const Drawing::BackBufferPlacement place = PlacementOf(display);
+    if (place.x == 0 && place.y == 0 && place.width == display.gameWidth &&
+        place.height == display.gameHeight)
+        return pointer;
+    return {static_cast<int32_t>(static_cast<float>(pointer.x - place.x) * place.inverse),
+            static_cast<int32_t>(place.inverse * static_cast<float>(pointer.y - place.y))};
 }
 
 Point GameToBackBuffer(const DisplayGeometry& display, Point game) {
-    if (!MapsThroughLetterbox(display)) return game;
-    const Letterbox box = LetterboxOf(display);
-    return {static_cast<int32_t>(box.s * static_cast<float>(game.x) + static_cast<float>(box.mx)),
-            static_cast<int32_t>(box.s * static_cast<float>(game.y) + static_cast<float>(box.my))};
+    const Drawing::BackBufferPlacement place = PlacementOf(display);
+    if (place.x == 0 && place.y == 0 && place.width == display.gameWidth &&
+        place.height == display.gameHeight)
+        return game;
+    return {static_cast<int32_t>(place.scale * static_cast<float>(game.x) + static_cast<float>(place.x)),
+            static_cast<int32_t>(place.scale * static_cast<float>(game.y) + static_cast<float>(place.y))};
 }
 
 InputManager::InputManager() = default;
@@ -92,9 +91,44 @@ bool InputManager::CreateMouse() {
 }
 
 void InputManager::Update() {
+    KeepPointerThroughModeChanges();
     Poll();
     DispatchKeys();
     DispatchMouse();
+}
+
+void InputManager::KeepPointerThroughModeChanges() {
+    if (!m_hasMouse) return;
+    const DisplayGeometry display = CurrentDisplay();
+    if (!m_displayKnown) {
+        m_displayKnown = true;
+        m_lastDisplay = display;
+    } else if (!display.SameMode(m_lastDisplay)) {
+        // The pointer stays where it was on the screen, which is another point of the picture once it is
+        // scaled or moved: a click without moving would land on another control. The last poll read
+        // it under the old mode.
+        m_lastDisplay = display;
+        const Point& last = m_currentPosition;
+        if (last.x >= 0 && last.y >= 0 && last.x < display.gameWidth && last.y < display.gameHeight) {
+            m_keepPoint = last;
+            m_keepFrames = kKeepPointerFrames;
+        }
+    }
+    if (m_keepFrames == 0) return;
+    --m_keepFrames;
+    // The window system changes the window's size in its own time; the pointer is placed once the
+    // window shows the new mode.
+    const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
+    if (graphics != nullptr && graphics->m_pWindow != nullptr) {
+        int width = 0;
+        int height = 0;
+        graphics->m_pWindow->GetClientSize(&width, &height);
+        const int wantWidth = display.windowed ? display.gameWidth : display.backBufferWidth;
+        const int wantHeight = display.windowed ? display.gameHeight : display.backBufferHeight;
+        if ((width != wantWidth || height != wantHeight) && m_keepFrames > 0) return;
+    }
+    SetCursorPosition(m_keepPoint);
+    m_keepFrames = 0;
 }
 
 void InputManager::Poll() {
@@ -155,8 +189,11 @@ void InputManager::DispatchMouse() {
 DisplayGeometry InputManager::CurrentDisplay() {
     const Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
     if (graphics == nullptr) return {};
-    return {graphics->m_presentParameters.Windowed != 0, graphics->m_backBufferWidth,
-            graphics->m_backBufferHeight, graphics->m_gameWidth, graphics->m_gameHeight};
+    DisplayGeometry display{graphics->m_presentParameters.Windowed != 0, graphics->m_backBufferWidth,
+                            graphics->m_backBufferHeight, graphics->m_gameWidth, graphics->m_gameHeight};
+    if (graphics->m_pWindow != nullptr)
+        graphics->m_pWindow->GetDrawableSize(&display.windowWidth, &display.windowHeight);
+    return display;
 }
 
 Point InputManager::GetCursorPosition() const {

@@ -17,17 +17,30 @@ class Window;
 
 namespace Input {
 
-// Where the game picture lies on the back buffer: one to one in a window; in full screen scaled to the
-// screen width and centred, so one factor serves both axes.
+// Where the game picture lies on the window: the presentation parameters (a window of the game size,
+// or full screen at the back buffer's size) and the window's real size, which the window system may have
+// made another (0: as the parameters say). The picture is one to one where that size is the game size,
+// otherwise scaled and centred with one factor for both axes.
 struct DisplayGeometry {
     bool windowed = true;
     int backBufferWidth = 0;
     int backBufferHeight = 0;
     int gameWidth = 0;
     int gameHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+
+    bool operator==(const DisplayGeometry&) const = default;
+    // The same presentation parameters, whatever the window's real size.
+    bool SameMode(const DisplayGeometry& other) const {
+        return windowed == other.windowed && backBufferWidth == other.backBufferWidth &&
+               backBufferHeight == other.backBufferHeight && gameWidth == other.gameWidth &&
+               gameHeight == other.gameHeight;
+    }
 };
 
-// Full-screen pointer mapping between back-buffer pixels and game pixels (windowed: unchanged).
+// Pointer mapping between window pixels and game pixels, through the placement the picture is drawn
+// with (one to one in a window of the game size).
 Point BackBufferToGame(const DisplayGeometry& display, Point pointer);
 Point GameToBackBuffer(const DisplayGeometry& display, Point game);
 
@@ -75,6 +88,8 @@ private:
     void Poll();
     void DispatchKeys();
     void DispatchMouse();
+    // After a switch between window and full screen: the pointer back on the game point it was on.
+    void KeepPointerThroughModeChanges();
 
     std::unique_ptr<Platform::InputDevices> m_devices;
     bool m_hasKeyboard = false;
@@ -85,6 +100,12 @@ private:
     uint8_t m_currentKeys[256] = {};
     uint8_t m_previousButtons[4] = {};
     uint8_t m_currentButtons[4] = {};
+    // Where the picture was shown at the last poll, and the game point the pointer is to be put back
+    // on once the window shows the new mode (for at most m_keepFrames more frames).
+    DisplayGeometry m_lastDisplay;
+    bool m_displayKnown = false;
+    Point m_keepPoint;
+    int m_keepFrames = 0;
 };
 
 // Appends `listener` unless the list holds it already.

@@ -69,7 +69,7 @@ void TextEdit::Initialize() {
     }
     m_caretTime = Platform::Clock::Now();
     m_ime.StartInput();
-    if (CMainFrame* frame = CMainFrame::instance)
+    if (Shell::IMainWindow* frame = Shell::IMainWindow::current)
         for (uint32_t message : kListened) frame->AddMessageListener(message, this);
 }
 
@@ -79,7 +79,7 @@ void TextEdit::Finalize() {
     Objects::ReleaseBoard(m_pCompositionBoard);
     Objects::ReleaseBoard(m_pCaretBoard);
     m_pCompositionTexture = nullptr;
-    if (CMainFrame* frame = CMainFrame::instance)
+    if (Shell::IMainWindow* frame = Shell::IMainWindow::current)
         for (uint32_t message : kListened) frame->RemoveMessageListener(message, this);
     m_ime.EndInput();
 }

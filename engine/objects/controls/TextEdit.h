@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/MainFrame.h"
+#include "engine/core/shell/MainWindow.h"
 #include "engine/core/utility/IMEController.h"
 #include "engine/objects/Text.h"
 #include "engine/objects/controls/Control.h"
@@ -20,7 +20,7 @@ namespace Controls {
 // The one-line text entry of the name entry: a base picture, the typed text, a blinking caret and,
 // while the input method composes, the composition beside the caret. Characters and the input method's
 // messages come from the main frame as window messages; at most five characters are kept.
-class TextEdit : public Control, public CMainFrame::IMessageListener {
+class TextEdit : public Control, public Shell::IMessageListener {
 public:
     static constexpr int kMaxCharacters = 5;
     // The caret changes between shown and hidden after this many milliseconds.

@@ -8,9 +8,10 @@
 #include "engine/scenario/commands/CommandSupport.h"
 #include "engine/scenario/reader/Element.h"
 #include "engine/scenario/states/StateId.h"
+#include "engine/scenes/IMovieScreen.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/ScreenNames.h"
-#include "engine/screens/MovieScene.h"
 
 namespace Scenario {
 namespace {
@@ -30,13 +31,13 @@ int MovieCommand::Execute(Scenes::Scene* scene, Element* element) {
         return StatePlaying;
     }
     Scenes::SceneManager* scenes = Scenes::SceneManager::instance;
-    auto* movie = dynamic_cast<Scenes::MovieScene*>(
-        scenes != nullptr ? scenes->CreateScene(Scenes::ScreenNames::kMovieScene) : nullptr);
-    if (movie != nullptr) {
-        movie->m_movieName = file;
+    Scenes::Scene* created =
+        scenes != nullptr ? scenes->CreateScene(Scenes::ScreenNames::kMovieScene) : nullptr;
+    if (auto* movie = dynamic_cast<Scenes::IMovieScreen*>(created); movie != nullptr) {
+        movie->SetMovieName(file);
         scenes->StartFade();
-        movie->m_pParent = scene;
-        scenes->SetCurrentScene(movie, scene);
+        created->m_pParent = scene;
+        scenes->SetCurrentScene(created, scene);
     } else {
         // The scene wait then ends at the next update.
         Debug::Log("<movie>: no movie scene for %s", file.c_str());

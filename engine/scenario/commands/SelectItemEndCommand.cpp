@@ -25,6 +25,10 @@ int SelectItemEndCommand::Execute(Scenes::Scene* scene, Element* element) {
     if (conductor.displayMode == DisplayJump) {
         story->LeaveJumpMode();
         conductor.displayMode = DisplayNormal;
+        // The jump passed every speaker and monologue line since it started: the play record would
+        // still point there, and a save at this choice would resume pages before it, with the choice's
+        // select-item flag set. It resumes here, at the choice, instead.
+        if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->scriptLine = element->line;
     }
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 1;
     Objects::TextBox* box = story->GetCurrentTextBox();

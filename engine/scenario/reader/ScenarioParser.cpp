@@ -61,6 +61,53 @@ bool ScenarioParser::OpenScript(IO::StdioFileMediator& source, const std::string
     return true;
 }
 
+std::string ScenarioParser::CheckScript(const std::string& scriptName, int* lineCount) {
+    const std::string name = "(" + scriptName + ")";
+    if (lineCount != nullptr) *lineCount = 0;
+    IO::StdioFileMediator source;
+    if (!OpenScript(source, scriptName)) return "スクリプトが開けません。" + name;
+    int lines = 0;
+    bool blank = true;
+    bool crInside = false;
+    bool notText = false;
+    std::string line;
+    while (source.GetFile()->ReadString(line)) {
+        ++lines;
+        for (size_t pos = 0; pos < line.size(); pos = Platform::Cp932::NextChar(line, pos)) {
+            const auto byte = static_cast<unsigned char>(line[pos]);
+            if (Platform::Cp932::IsLeadByte(byte)) {
+                // A double-byte character: cut off by the line's end, or with a byte no trail can be.
+                const auto trail = pos + 1 < line.size() ? static_cast<unsigned char>(line[pos + 1]) : 0;
+                if (trail < 0x40 || trail == 0x7F || trail > 0xFC) notText = true;
+                blank = false;
+            } else if (byte == '\r') {
+                crInside = true;
+            } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F || byte >= 0xFD) {
+                notText = true;  // control characters, and bytes code page 932 never uses
+            } else if (byte != ' ' && byte != '\t') {
+                blank = false;
+            }
+        }
+    }
+    source.Close();
+    if (lineCount != nullptr) *lineCount = lines;
+    if (notText) return "スクリプトがテキストではありません。" + name;
+    if (blank) return "スクリプトが空です。" + name;
+    if (crInside && lines == 1) return "スクリプトの改行がCRだけです。" + name;
+    // Something the story can run: any element before the end.
+    ElementCollector queue;
+    ScenarioParser reader(&queue);
+    if (!reader.Open(scriptName)) return "スクリプトが開けません。" + name;
+    for (;;) {
+        const int more = reader.ParseNext();
+        for (size_t i = 0; i < queue.Count(); ++i)
+            if (queue.At(i)->name != "scenarioend") return "";
+        queue.Clear();
+        if (more == 0) break;
+    }
+    return "スクリプトに実行できる内容がありません。" + name;
+}
+
 bool ScenarioParser::Open(const std::string& scriptName) {
     Close();
     if (!OpenScript(m_source, scriptName)) return false;

@@ -33,6 +33,11 @@ public:
     // that is not there.
     static bool OpenScript(IO::StdioFileMediator& source, const std::string& scriptName);
 
+    // Why the script cannot be run at all, or empty when it can: it cannot be opened, is empty or
+    // blank, holds bytes no text has, ends its lines with CR alone, or gives the reader nothing to
+    // run. `lineCount`, when given, receives its number of lines (0 when it cannot be opened).
+    static std::string CheckScript(const std::string& scriptName, int* lineCount = nullptr);
+
     // True when the script is open at its first line. The already-read marks scan it on its first
     // opening. No message is written: callers decide.
     bool Open(const std::string& scriptName);

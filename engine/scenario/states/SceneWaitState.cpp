@@ -3,6 +3,7 @@
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/Preference.h"
 #include "engine/objects/TextBox.h"
+#include "engine/objects/controls/Button.h"
 #include "engine/scenario/IStory.h"
 #include "engine/scenario/ScenarioConductor.h"
 #include "engine/scenario/states/StateId.h"
@@ -12,8 +13,13 @@ namespace Scenario {
 void SceneWaitState::Enter(Scenario::IStory*) {}
 
 void SceneWaitState::Exit(Scenario::IStory* scene) {
-    (void)scene;
-    // The jump button follows the lock and the jumpmode preference in the text box.
+    // Back from the called screen the jump button follows the player's jumpmode preference alone: the
+    // lock that the end of a jump or a choice left is lifted here.
+    if (Objects::TextBox* box = scene->GetCurrentTextBox())
+        if (Controls::Button* jump = box->FindButton("tbU_JUMP")) {
+            const Variable::Preference* preference = Variable::Preference::instance;
+            jump->m_enabled = preference != nullptr && preference->jumpmode != 0 ? 1 : 0;
+        }
     if (Variable::PlayData::instance != nullptr) Variable::PlayData::instance->jumpLock = 0;
 }
 

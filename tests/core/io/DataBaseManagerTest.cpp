@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/core/io/DataBaseManager.h"
@@ -242,6 +243,22 @@ TEST(DataBases, AFileWithoutTablesIsMadeAgainFromTheTemplate) {
         EXPECT_TRUE(boxes.Boxes().empty());
         EXPECT_EQ(Leftovers(world, fs::path(native).filename().string()), std::set<std::string>{});
     }
+}
+
+// A save folder that takes no file (here a file stands in its place) is said to be the fault, not
+// the template, which is there.
+TEST(DataBases, AnUnwritableSaveFolderIsNotReportedAsAMissingTemplate) {
+    TestSupport::SaveWorld world(2, false, false);
+    const fs::path folder = fs::path(world.SaveFolder()).parent_path();  // without its final "/"
+    fs::remove_all(folder);
+    std::ofstream(folder.string()) << "a file where the save folder belongs";
+    TestSupport::LogCapture log;
+    TestSupport::MessageBoxCapture boxes;
+    world.databases->OpenSaveDataBase();
+    EXPECT_FALSE(world.databases->saveDataBase.IsOpen());
+    EXPECT_FALSE(log.Contains("save db template missing"));
+    EXPECT_TRUE(log.Contains("save db cannot be made in the save folder"));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 // Without a template such a file cannot be made good: it is left alone, not opened, and the player

@@ -406,6 +406,45 @@ TEST_F(Slots, SaveDataBaseWithoutTheTokenTableStillChecksAndSaves) {
     EXPECT_EQ(StageToken(8).size(), 16u);
 }
 
+// At start every staged picture is settled, whichever slot it belongs to: the committed save's
+// picture moves into place, the others go, and files that are no slot's picture stay.
+TEST_F(Slots, TheStartSettlesEveryPictureLeftStaged) {
+    std::string token = "00000000000000a1";
+    world.saves->stageToken = [&token] { return token; };
+    Capture("picA");
+    ASSERT_EQ(world.saves->Save(8, nullptr), 1);
+    std::filesystem::rename(Thumbnail(8), Staged(8, token));
+    std::ofstream(Staged(8, "00000000000000c3")) << "picC";
+    std::ofstream(Staged(9, "00000000000000d4")) << "never committed";
+    std::ofstream(Staged(0xaf, "00000000000000e5")) << "never committed";
+    const std::string folder = world.SaveFolder();
+    std::ofstream(folder + "/thumbnail.qme") << "capture";
+    std::ofstream(folder + "/x8.qmei.00000000000000c3.new") << "no slot's";
+
+    world.saves->ClearStagedThumbnails(Save());
+    EXPECT_EQ(ReadFile(Thumbnail(8)), "picA");
+    EXPECT_TRUE(AllStaged(8).empty());
+    EXPECT_TRUE(AllStaged(9).empty());
+    EXPECT_TRUE(AllStaged(0xaf).empty());
+    EXPECT_FALSE(std::filesystem::exists(Thumbnail(9)));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/thumbnail.qme"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/x8.qmei.00000000000000c3.new"));
+}
+
+TEST_F(Slots, DeletingTheQuickSavesTakesTheirPicturesAndStagingRows) {
+    for (const int slot : {8, 100, 199}) ASSERT_EQ(world.saves->Save(slot, nullptr), 1);
+    std::ofstream(Staged(150, "00000000000000c3")) << "staged";
+    EXPECT_TRUE(world.saves->DeleteQuickSaves(Save()));
+    EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM playdata WHERE id >= 100"), 0);
+    EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM thumbnailstage WHERE slot >= 100"), 0);
+    for (const int slot : {100, 150, 199}) {
+        EXPECT_FALSE(std::filesystem::exists(Thumbnail(slot))) << slot;
+        EXPECT_TRUE(AllStaged(slot).empty()) << slot;
+    }
+    EXPECT_TRUE(std::filesystem::exists(Thumbnail(8)));
+    EXPECT_EQ(QueryInt(Save(), "SELECT count(*) FROM thumbnailstage WHERE slot = 8"), 1);
+}
+
 TEST_F(Slots, DroppingASlotForgetsItsTokenAndStagedPictures) {
     ASSERT_EQ(world.saves->Save(8, nullptr), 1);
     ASSERT_EQ(QueryInt(Save(), "SELECT count(*) FROM thumbnailstage WHERE slot = 8"), 1);

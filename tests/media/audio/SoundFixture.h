@@ -49,6 +49,9 @@ protected:
     }
 
     // Mixes `frames` output frames and returns the left channel.
+    // Mixes the short fade-out that a sound stopped or paused while playing leaves behind.
+    void MixStopFade() { MixLeft(m_mixer.OutputRate() * Platform::AudioMixer::kStopFadeMs / 1000 + 1); }
+
     std::vector<int16_t> MixLeft(int frames) {
         std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
         // Passes of 512 frames, as a device would pull them.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/variable/Preference.h"
@@ -139,6 +143,132 @@ TEST_F(SoundManagerTest, CategoryVolumesSetEveryLoadedSoundOfTheirKind) {
     EXPECT_TRUE(m_manager.SetVolume("bgm01", 0.61));
     EXPECT_EQ(Level("bgm01"), -1170);
     EXPECT_FALSE(m_manager.SetVolume("none", 0.61));
+}
+
+// A script's volume is its share of the player's volume for the category: the player's step 0 stays
+// silent, and the share is kept through a change of the player's volume and through the BGM's lowering
+// under a voice and its raising after it.
+TEST_F(SoundManagerTest, AScriptVolumeIsAShareOfThePlayersCategoryVolume) {
+    struct Case {
+        double category;
+        double script;
+        int level;
+    };
+    const Case cases[] = {{0.01, 0.8, -10000},
+                          {0.41, 0.8, SoundManager::VolumeToLevel(0.41 * 0.8)},
+                          {1.0, 0.8, -600},
+                          {1.0, 1.0, 0},
+                          {0.41, 1.0, -1770}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "category " << c.category << " script " << c.script);
+        m_manager.SetCategoryVolume(SoundKindBgm, c.category);
+        Add(SoundKindBgm, "bgm02", 44100, false);
+        m_manager.Play("bgm02", 0);
+        ASSERT_TRUE(m_manager.SetVolume("bgm02", c.script));
+        EXPECT_EQ(Level("bgm02"), c.level);
+        Ticks(3);
+        EXPECT_EQ(Level("bgm02"), c.level);
+    }
+    // The share stays when the player moves the volume.
+    m_manager.SetCategoryVolume(SoundKindBgm, 1.0);
+    ASSERT_TRUE(m_manager.SetVolume("bgm02", 0.5));
+    m_manager.SetCategoryVolume(SoundKindBgm, 0.01);
+    EXPECT_EQ(Level("bgm02"), -10000);
+    m_manager.SetCategoryVolume(SoundKindBgm, 0.81);
+    EXPECT_EQ(Level("bgm02"), SoundManager::VolumeToLevel(0.81 * 0.5));
+    // A sound effect's share holds through its fade-in too.
+    m_manager.SetCategoryVolume(SoundKindSe, 0.61);
+    Add(SoundKindSe, "se01", 44100, false);
+    m_manager.SetVolume("se01", 0.5);
+    m_manager.Play("se01", 1);
+    m_manager.FadeIn(100, "se01");
+    Ticks(5);
+    EXPECT_EQ(Level("se01"), SoundManager::VolumeToLevel(0.61 * 0.5));
+}
+
+TEST_F(SoundManagerTest, UnderAVoiceTheBgmGoesToHalfItsShareAndBackToIt) {
+    m_manager.SetBgmFadeWhenPlayVoice(1);
+    Add(SoundKindBgm, "bgm02", 44100, false);
+    m_manager.Play("bgm02", 0);
+    m_manager.SetVolume("bgm02", 0.8);
+    Add(SoundKindVoice, "v01", 44100, false);
+    Ticks(12);
+    EXPECT_EQ(Level("bgm02"), SoundManager::VolumeToLevel(0.4));
+    m_manager.Unload("v01");
+    Ticks(12);
+    EXPECT_EQ(Level("bgm02"), SoundManager::VolumeToLevel(0.8));
+}
+
+// A change of the player's volume ends every fade of the category aimed at the old volume (the raise
+// after a voice, a lowering under one, a fade-in) at the new level; a fade-out goes on to its stop.
+TEST_F(SoundManagerTest, AChangeOfTheCategoryVolumeEndsItsFadesAtTheNewLevel) {
+    m_manager.SetBgmFadeWhenPlayVoice(1);
+    Add(SoundKindBgm, "bgm", 44100, false);
+    m_manager.Play("bgm", 0);
+    Add(SoundKindVoice, "v01", 44100, false);
+    Ticks(8);
+    m_manager.Unload("v01");
+    Ticks(2);  // the raise has begun
+    ASSERT_EQ(State("bgm"), Sound::Raising);
+    m_manager.SetCategoryVolume(SoundKindBgm, 0.01);
+    EXPECT_EQ(State("bgm"), Sound::Playing);
+    Ticks(200);
+    EXPECT_EQ(Level("bgm"), -10000);
+
+    // While the voice is heard the new volume is lowered at once.
+    m_manager.SetCategoryVolume(SoundKindBgm, 1.0);
+    Add(SoundKindVoice, "v02", 44100, false);
+    Ticks(2);
+    ASSERT_EQ(State("bgm"), Sound::Lowering);
+    m_manager.SetCategoryVolume(SoundKindBgm, 0.61);
+    Ticks(20);
+    EXPECT_EQ(Level("bgm"), SoundManager::VolumeToLevel(0.61 * 0.5));
+    m_manager.Unload("v02");
+
+    Add(SoundKindSe, "se", 44100 * 4, false);
+    m_manager.Play("se", 1);
+    m_manager.FadeIn(2000, "se");
+    Ticks(2);
+    m_manager.SetCategoryVolume(SoundKindSe, 0.21);
+    EXPECT_EQ(Level("se"), -2370);
+    Ticks(60);
+    EXPECT_EQ(Level("se"), -2370);
+    EXPECT_EQ(State("se"), Sound::Playing);
+
+    m_manager.FadeOut("se", 1000);
+    Ticks(2);
+    m_manager.SetCategoryVolume(SoundKindSe, 1.0);
+    EXPECT_LE(Level("se"), -2370);
+    Ticks(100);
+    EXPECT_EQ(State("se"), Sound::Stopped);
+}
+
+// A sound stopped in the middle of its wave fades out over a few milliseconds: no step in the output
+// larger than the tone's own.
+TEST_F(SoundManagerTest, ASoundStoppedWhilePlayingFadesOutWithoutAStep) {
+    Add(SoundKindVoice, "v01", 44100 * 2, false);
+    m_manager.Play("v01", 0);
+    Ticks(1);
+    std::vector<int16_t> before(2 * 4410);
+    m_manager.Mixer()->Mix(before.data(), 4410);
+    int largest = 0;
+    int loudest = 0;
+    for (size_t i = 2; i < before.size(); i += 2) {
+        largest = std::max(largest, std::abs(before[i] - before[i - 2]));
+        loudest = std::max(loudest, std::abs(static_cast<int>(before[i])));
+    }
+    ASSERT_GT(loudest, 1000);
+    m_manager.Stop("v01");
+    std::vector<int16_t> after(2 * 4410);
+    m_manager.Mixer()->Mix(after.data(), 4410);
+    // The fade's own slope adds a little to the wave's.
+    const int allowed = largest + loudest / 100;
+    EXPECT_LE(std::abs(after[0] - before[before.size() - 2]), allowed);
+    for (size_t i = 2; i < after.size(); i += 2)
+        EXPECT_LE(std::abs(after[i] - after[i - 2]), allowed) << i / 2;
+    // Silent once the fade has gone by.
+    const size_t fade = 44100 * Platform::AudioMixer::kStopFadeMs / 1000;
+    for (size_t i = 2 * (fade + 1); i < after.size(); ++i) ASSERT_EQ(after[i], 0) << i / 2;
 }
 
 struct FadeCase {

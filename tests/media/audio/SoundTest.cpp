@@ -281,6 +281,7 @@ TEST_F(SoundTest, PauseKeepsThePlaceAndPlayResumesThere) {
     EXPECT_EQ(sound.GetState(), Sound::Paused);
     EXPECT_TRUE(sound.IsPaused());
     EXPECT_TRUE(sound.IsStopped());
+    MixStopFade();
     const auto silent = MixLeft(1000);
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int16_t v) { return v == 0; }));
     EXPECT_EQ(sound.GetPositionMs(), 100u);
@@ -301,6 +302,7 @@ TEST_F(SoundTest, PauseInTheIntroResumesAtTheStartOfTheLoopPart) {
     ASSERT_TRUE(WaitUntil([&] { return !sound.IsWaitingForLoop(); }));
     EXPECT_EQ(sound.GetState(), Sound::Paused);
     EXPECT_EQ(sound.GetPositionMs(), sound.IntroBytes() / sound.BytesPerMs());
+    MixStopFade();
     const auto silent = MixLeft(500);
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int16_t v) { return v == 0; }));
     sound.Play(true);
@@ -319,7 +321,8 @@ TEST_F(SoundTest, StopInTheIntroCountsAsStoppedAndCanReachTheLoopLater) {
     EXPECT_EQ(sound.GetState(), Sound::Stopped);
     EXPECT_TRUE(sound.IsStopped());
     EXPECT_EQ(sound.GetPositionMs(), 0u);
-    // Nothing plays on, and the intro is still there.
+    // Nothing plays on once the stop's fade has gone by, and the intro is still there.
+    MixStopFade();
     const auto silent = MixLeft(30000);
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int16_t v) { return v == 0; }));
     EXPECT_TRUE(sound.IsWaitingForLoop());

@@ -208,12 +208,27 @@ TEST_P(PointerMapping, MapsTheBackBufferToTheGameAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointerMapping,
-    testing::Values(MappingCase{"WindowedIsOneToOne", {true, 1024, 576, 1024, 576}, {300, 200}, {300, 200}},
-                    MappingCase{"WideScreenCentre", {false, 1920, 1080, 1024, 576}, {960, 540}, {512, 288}},
-                    MappingCase{"WideScreenCorner", {false, 1920, 1080, 1024, 576}, {0, 0}, {0, 0}},
-                    // 1280x720 of picture centred in 1024 lines: 152 lines of margin above.
-                    MappingCase{"TallScreenCentre", {false, 1280, 1024, 1024, 576}, {640, 512}, {512, 288}},
-                    MappingCase{"TallScreenTopOfPicture", {false, 1280, 1024, 1024, 576}, {0, 152}, {0, 0}}),
+    testing::Values(
+        MappingCase{"WindowedIsOneToOne", {true, 1024, 576, 1024, 576}, {300, 200}, {300, 200}},
+        MappingCase{"WideScreenCentre", {false, 1920, 1080, 1024, 576}, {960, 540}, {512, 288}},
+        MappingCase{"WideScreenCorner", {false, 1920, 1080, 1024, 576}, {0, 0}, {0, 0}},
+        // 1280x720 of picture centred in 1024 lines: 152 lines of margin above.
+        MappingCase{"TallScreenCentre", {false, 1280, 1024, 1024, 576}, {640, 512}, {512, 288}},
+        MappingCase{"TallScreenTopOfPicture", {false, 1280, 1024, 1024, 576}, {0, 152}, {0, 0}},
+        // 1920x1080 of picture centred in 2560 columns: 320 columns of margin on the left.
+        MappingCase{"UltraWideScreenCentre", {false, 2560, 1080, 1024, 576}, {1280, 540}, {512, 288}},
+        MappingCase{"UltraWideScreenLeftOfPicture", {false, 2560, 1080, 1024, 576}, {320, 0}, {0, 0}},
+        // A window the window system made 1280x720 draws the picture scaled by 1.25.
+        MappingCase{"ForcedWindowSize", {true, 1024, 576, 1024, 576, 1280, 720}, {640, 360}, {512, 288}},
+        // 1100x700: scale 1100/1024, 618 lines centred with 41 above.
+        MappingCase{"ForcedOddWindowSize", {true, 1024, 576, 1024, 576, 1100, 700}, {0, 41}, {0, 0}},
+        MappingCase{
+            "ForcedOddWindowSizeInside", {true, 1024, 576, 1024, 576, 1100, 700}, {550, 316}, {512, 256}},
+        // The window manager's full screen of a 1920x1080 screen, with the parameters still a
+        // window's.
+        MappingCase{
+            "WindowShownFullScreen", {true, 1024, 576, 1024, 576, 1920, 1080}, {960, 540}, {512, 288}},
+        MappingCase{"WindowOfTheGameSize", {true, 1024, 576, 1024, 576, 1024, 576}, {300, 200}, {300, 200}}),
     [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InputManagerTest, TheCursorIsReadAndPlacedInGameCoordinatesInFullScreen) {
@@ -229,6 +244,49 @@ TEST_F(InputManagerTest, TheCursorIsReadAndPlacedInGameCoordinatesInFullScreen) 
     input.SetCursorPosition({256, 144});
     EXPECT_EQ(fake->pointerX, 480);
     EXPECT_EQ(fake->pointerY, 270);
+}
+
+}  // namespace
+
+namespace {
+
+// The configuration screen switches to full screen and back: the pointer, which the window system
+// leaves where it was on the screen, is put back on the game point it was on.
+TEST_F(InputManagerTest, AfterASwitchOfModeThePointerIsOnTheSameGamePoint) {
+    Drawing::DirectXGraphics graphics;
+    graphics.m_gameWidth = 1024;
+    graphics.m_gameHeight = 576;
+    const auto show = [&graphics](bool windowed, int width, int height) {
+        graphics.m_presentParameters.Windowed = windowed ? 1 : 0;
+        graphics.m_backBufferWidth = width;
+        graphics.m_backBufferHeight = height;
+    };
+    show(true, 1024, 576);
+    fake->pointerX = 700;
+    fake->pointerY = 500;
+    Frame();
+    ASSERT_EQ(input.GetCursorPosition(), (Input::Point{700, 500}));
+
+    show(false, 1920, 1080);
+    Frame();
+    const Input::Point inFullScreen = input.GetCursorPosition();
+    EXPECT_NEAR(inFullScreen.x, 700, 1);
+    EXPECT_NEAR(inFullScreen.y, 500, 1);
+    EXPECT_EQ(fake->pointerX, 1312);  // 700 x 1.875
+
+    show(true, 1024, 576);
+    Frame();
+    EXPECT_NEAR(fake->pointerX, 700, 1);
+    EXPECT_NEAR(fake->pointerY, 500, 1);
+
+    // A pointer outside the picture is left where it is; so is one in a frame without a switch.
+    fake->pointerX = 1500;
+    fake->pointerY = 20;
+    Frame();
+    show(false, 1920, 1080);
+    Frame();
+    EXPECT_EQ(fake->pointerX, 1500);
+    EXPECT_EQ(fake->pointerY, 20);
 }
 
 }  // namespace

@@ -104,6 +104,30 @@ TEST_F(TextEditing, KanaAndKanjiArriveThroughTheComposition) {
     EXPECT_EQ(m_edit->m_ime.m_composing, 0);
 }
 
+// Without an input method the window system types kana as plain characters (xdotool type, a kana
+// keyboard layout): they arrive in the name as composed text would.
+TEST_F(TextEditing, KanaTypedWithoutAnInputMethodArriveToo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"kana one by one", {"か", "な", "で"}, "かなで"},
+        {"kana at once", {"かなで"}, "かなで"},
+        {"letters and kana", {"aかb"}, "aかb"},
+        {"a trail byte like a backslash", {"ソ"}, "ソ"},
+        {"half-width kana", {"ｶﾅ"}, "ｶﾅ"},
+        {"a sixth character dropped", {"abcde", "か"}, "abcde"},
+    };
+    for (const Case& c : cases) {
+        m_edit->m_text.Clear();
+        for (const std::string& text : c.typed) Type(text);
+        EXPECT_EQ(m_edit->GetText(), c.text) << c.name;
+        EXPECT_EQ(m_edit->m_ime.m_composing, 0) << c.name;
+    }
+}
+
 TEST_F(TextEditing, ACommittedPieceIsCutAfterTheFifthCharacterAndAFullWidthAtBecomesADot) {
     Type("abc");
     Compose("あいう", "あいう");

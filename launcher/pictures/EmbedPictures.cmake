@@ -1,0 +1,20 @@
+# Writes OUTPUT, a C++ source holding each of PICTURES ("<number>=<file>" entries) as a byte array and
+# the table EmbeddedPictures() returns (see launcher/Pictures.h).
+set(text "// Made by the build from the launcher's pictures; do not edit.\n")
+string(APPEND text "#include \"launcher/Pictures.h\"\n\nnamespace Launcher {\nnamespace {\n")
+set(table "")
+foreach(entry ${PICTURES})
+  string(REGEX MATCH "^([0-9]+)=(.*)$" matched "${entry}")
+  set(number ${CMAKE_MATCH_1})
+  set(file ${CMAKE_MATCH_2})
+  file(READ ${file} bytes HEX)
+  string(REGEX REPLACE "(..)" "0x\\1," bytes "${bytes}")
+  # One line per 32 bytes keeps the source readable by compilers and editors alike.
+  string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
+  string(APPEND text "const unsigned char kPicture${number}[] = {\n${bytes}\n};\n")
+  string(APPEND table "    {${number}, kPicture${number}, sizeof kPicture${number}},\n")
+endforeach()
+string(APPEND text "const EmbeddedPicture kPictures[] = {\n${table}};\n}  // namespace\n\n")
+string(APPEND text "std::span<const EmbeddedPicture> EmbeddedPictures() { return kPictures; }\n\n")
+string(APPEND text "}  // namespace Launcher\n")
+file(WRITE ${OUTPUT} "${text}")
