@@ -101,7 +101,10 @@ class StoryPlay : public testing::TestWithParam<Param> {
 protected:
     void StartGame(const std::string& startScene) {
         TestSupport::CopySampleGame(
-            m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(this->GetParam().pack)}});
+            m_game, {{"StartSceneName", startScene},
+                     {"Pack", std::to_string(this->GetParam().pack)},
+                     // Every failure the program reports reaches the log, which each road expects empty.
+                     {"DebugWindow", "1"}});
         LaunchGame();
     }
     // Starts the program on the copied game, as its start-up does.
@@ -181,12 +184,11 @@ protected:
         if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture)) return 0;
         return picture.Pixel(x, y);
     }
-    // The first choice box, focused: its yellow over the school's wall.
+    // The first choice box, focused: its light blue over the school's wall.
     bool ChoiceShown() {
         const Objects::SelectObject* menu = Story()->m_conductor.GetCurrentChoiceMenu();
         if (menu == nullptr || menu->GetState() != Objects::SelectObject::kOpen) return false;
-        const uint32_t box = Pixel(700, 210);
-        return Red(box) > 230 && Green(box) > 200 && Blue(box) < 170;
+        return Near(Pixel(700, 210), 0xFF5070B0, 16);
     }
     std::string LogText() const {
         std::string text;
@@ -442,10 +444,15 @@ TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     // A click skips the maker's movie.
     ClickAt(512, 288);
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::FictionScene>(); }, 10));
-    // The note's panel fades in over the dark ground.
-    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 288), 0xFF2A3040, 6); }, 60))
-        << std::hex << Pixel(512, 288);
+    // The note's panel fades in over the dark ground, with its text on it.
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(180, 288), 0xFF2A3040, 6); }, 60))
+        << std::hex << Pixel(180, 288);
     EXPECT_TRUE(Near(Pixel(20, 20), 0xFF141822, 6));
+    const Platform::Image note = SaveLoadFrame();
+    int ink = 0;
+    for (int y = 216; y < 360; ++y)
+        for (int x = 160; x < 864; ++x) ink += Brightness(note.Pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(ink, 1000) << "the note's words";
     // Enter fades it out and starts the opening movie.
     Key(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(RunUntil([&] { return Showing<Scenes::MovieScene>(); }, 60));
