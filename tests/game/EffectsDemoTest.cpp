@@ -73,6 +73,24 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // darkening, masks, overlays, smoke and particles (from the block "overlays_and_particles"); an
+    // "off" page names the staying effect of the page before, which it fades out
+    {"毒", false},
+    {"目を開く", false},
+    {"薄暗く", true},
+    {"薄暗く", false},
+    {"覗き", true},
+    {"覗き", false},
+    {"下火", true},
+    {"下火", false},
+    {"光の柱", true},
+    {"水被る", false},
+    {"空光る", true},
+    {"土煙", true},
+    {"黒煙", true},
+    {"湯気", true},
+    {"常世", true},
+    {"波動", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -200,7 +218,7 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
         TurnPage();
         // Only the clear command at the top of the next page takes a staying effect away (once the
         // text box of the page before has closed).
-        if (!staying.empty()) {
+        if (!staying.empty() && staying != page.effect) {
             const std::string gone = staying;
             EXPECT_TRUE(RunUntil([&] { return !Running(gone); }, 120)) << gone;
         }

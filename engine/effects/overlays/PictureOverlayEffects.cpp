@@ -248,14 +248,18 @@ LightPillarEffect::~LightPillarEffect() {
 }
 
 void LightPillarEffect::Initialize() {
+    // Every picture is read here, so that no frame of the run waits for a picture to load.
+    for (size_t i = 0; i < m_pending.size(); ++i)
+        m_pending[i] = LoadPictureBoard(m_name, "Effect\\光の柱\\",
+                                        Utility::AppendTwoDigits("light", static_cast<int>(i) + 1) + ".png");
     m_frameIndex = 0;
     ShowNextFrame();
 }
 
 void LightPillarEffect::ShowNextFrame() {
     if (m_frameIndex > kFrames - 1) return;
-    Drawing::TextureBoard* next = LoadPictureBoard(
-        m_name, "Effect\\光の柱\\", Utility::AppendTwoDigits("light", m_frameIndex + 1) + ".png");
+    Drawing::TextureBoard* next = m_pending[static_cast<size_t>(m_frameIndex)];
+    m_pending[static_cast<size_t>(m_frameIndex)] = nullptr;
     ++m_frameIndex;
     // A missing picture keeps the one before on screen.
     if (next == nullptr) return;
@@ -274,6 +278,7 @@ void LightPillarEffect::Draw() {
 
 void LightPillarEffect::Finalize() {
     DestroyBoard(m_pFrameBoard);
+    for (Drawing::TextureBoard*& board : m_pending) DestroyBoard(board);
 }
 
 int LightPillarEffect::GetLayer() {

@@ -102,6 +102,8 @@ public:
 
     Drawing::TextureBoard* m_pFrameBoard = nullptr;
     int32_t m_frameIndex = 0;
+    // The pictures still to come, read when the effect starts.
+    std::array<Drawing::TextureBoard*, kFrames> m_pending{};
 };
 
 }  // namespace Effects
