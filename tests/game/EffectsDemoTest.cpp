@@ -73,8 +73,8 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
-    // darkening, masks, overlays, smoke and particles (from the block "overlays_and_particles"); an
-    // "off" page names the staying effect of the page before, which it fades out
+    // darkening, masks, overlays, smoke and particles (the blocks "暗がりと覗き穴と下火" and "光と水と煙");
+    // an "off" page names the staying effect of the page before, which it fades out
     {"毒", false},
     {"目を開く", false},
     {"薄暗く", true},
@@ -272,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
                                          Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
+                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                                         // darkening, masks, overlays, smoke and particles
+                                         Pages{"DarkeningMasksAndFire", "暗がりと覗き穴と下火", 34, 42},
+                                         Pages{"LightWaterSmokeAndParticles", "光と水と煙", 42, 50}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
