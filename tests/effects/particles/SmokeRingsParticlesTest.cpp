@@ -232,11 +232,10 @@ TEST_F(Particles, TheMotesWaitThenFloatUpAndRightAndStartAgainBelow) {
         firstDelay = std::min(firstDelay, mote->m_delay);
     }
     // Nothing shows before the first delay runs out.
-    const Platform::Image empty = Picture();
     for (int frame = 1; frame < std::max(firstDelay, 1); ++frame) TimedFrame();
+    const Platform::Image waiting = Picture();
     for (int y = 0; y < 576; y += 8)
-        for (int x = 0; x < 1024; x += 8)
-            ASSERT_TRUE(RgbNear(Picture().Pixel(x, y), kBlack)) << x << "," << y;
+        for (int x = 0; x < 1024; x += 8) ASSERT_TRUE(RgbNear(waiting.Pixel(x, y), kBlack)) << x << "," << y;
     // Follow one mote from its start.
     Objects::StopMotionAnimation* mote = motes->m_particles[0].get();
     while (mote->m_effectState != Effects::TokoyoEffect::kFlying) TimedFrame();
