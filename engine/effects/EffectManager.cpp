@@ -7,6 +7,7 @@
 #include "engine/effects/Effect.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/effects/ITextBoxHold.h"
+#include "engine/effects/overlays/DarkeningEffects.h"
 #include "engine/objects/Layer.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/scenes/Scene.h"
@@ -113,6 +114,10 @@ int EffectManager::IsSkipEffect(const std::string& name) const {
 
 int EffectManager::IsSaveEffect(const Effect* effect) const {
     if (effect == nullptr || effect->m_name.empty()) return 0;
+    // A shade on its way out is not brought back by a load.
+    if (const auto* dim = dynamic_cast<const DimEffect*>(effect);
+        dim != nullptr && (dim->m_state == DimEffect::kFadingOut || dim->m_state == DimEffect::kEnded))
+        return 0;
     return Lists(m_saveNames, effect->m_name) ? 1 : 0;
 }
 

@@ -30,6 +30,11 @@
 #include "engine/effects/hits/BloodEffect.h"
 #include "engine/effects/hits/CenterLineEffect.h"
 #include "engine/effects/overlays/BackgroundFadeEffect.h"
+#include "engine/effects/overlays/DarkeningEffects.h"
+#include "engine/effects/overlays/PictureOverlayEffects.h"
+#include "engine/effects/particles/HadouEffect.h"
+#include "engine/effects/particles/RisingSmokeEffects.h"
+#include "engine/effects/particles/TokoyoEffect.h"
 #include "engine/effects/shakes/FloatingEffect.h"
 #include "engine/effects/shakes/ObjectShakeEffect.h"
 #include "engine/effects/shakes/OnceShakeEffect.h"
@@ -103,6 +108,21 @@ const std::vector<Entry>& Catalogue() {
         // overlays; the background fade lives in the layer its position names (none here)
         {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
+        // darkening, masks, overlays, smoke and particles; the low fire lives in the layer its
+        // position names (none here)
+        {"毒", typeid(Effects::PoisonEffect), Layers::Mostfront},
+        {"目を開く", typeid(Effects::OpeningEyeEffect), Layers::EffectUpper},
+        {"薄暗く", typeid(Effects::DimEffect), Layers::EffectUpper},
+        {"覗き", typeid(Effects::PeepingEffect), Layers::EffectUpper},
+        {"下火", typeid(Effects::FlameEffect), Objects::kNoLayer},
+        {"光の柱", typeid(Effects::LightPillarEffect), Layers::EffectUpper},
+        {"水被る", typeid(Effects::SplashEffect), Layers::EffectUpper},
+        {"空光る", typeid(Effects::ShiningSkyEffect), Layers::EffectUpper},
+        {"土煙", typeid(Effects::CloudDustEffect), Layers::EffectUpper},
+        {"常世", typeid(Effects::TokoyoEffect), Layers::EffectUpper},
+        {"波動", typeid(Effects::HadouEffect), Layers::EffectUpper},
+        {"湯気", typeid(Effects::YugeEffect), Layers::EffectUpper},
+        {"黒煙", typeid(Effects::KokuenEffect), Layers::EffectUpper},
     };
     return entries;
 }

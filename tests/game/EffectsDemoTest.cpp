@@ -73,6 +73,24 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // darkening, masks, overlays, smoke and particles (the blocks "暗がりと覗き穴と下火" and "光と水と煙");
+    // an "off" page names the staying effect of the page before, which it fades out
+    {"毒", false},
+    {"目を開く", false},
+    {"薄暗く", true},
+    {"薄暗く", false},
+    {"覗き", true},
+    {"覗き", false},
+    {"下火", true},
+    {"下火", false},
+    {"光の柱", true},
+    {"水被る", false},
+    {"空光る", true},
+    {"土煙", true},
+    {"黒煙", true},
+    {"湯気", true},
+    {"常世", true},
+    {"波動", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -221,7 +239,7 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
         TurnPage();
         // Only the clear command at the top of the next page takes a staying effect away (once the
         // text box of the page before has closed).
-        if (!staying.empty()) {
+        if (!staying.empty() && staying != page.effect) {
             const std::string gone = staying;
             EXPECT_TRUE(RunUntil([&] { return !Running(gone); }, 120)) << gone;
         }
@@ -254,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
                                          Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
+                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                                         // darkening, masks, overlays, smoke and particles
+                                         Pages{"DarkeningMasksAndFire", "暗がりと覗き穴と下火", 34, 42},
+                                         Pages{"LightWaterSmokeAndParticles", "光と水と煙", 42, 50}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

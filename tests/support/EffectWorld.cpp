@@ -1,5 +1,7 @@
 #include "tests/support/EffectWorld.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -88,11 +90,22 @@ uint32_t EffectWorld::Middle() {
 void EffectWorld::LoadSampleEffectTable() {
     SQLite::Connection gameDataBase;
     OpenWithSchema(gameDataBase, "gamedata");
-    std::ifstream in(std::string(QUELMAR_SOURCE_DIR) + "/sample/database/gamedata_effect.sql");
-    std::stringstream rows;
-    rows << in.rdbuf();
-    ASSERT_FALSE(rows.str().empty());
-    ExecuteScript(gameDataBase, rows.str());
+    // Every effect rows file, in name order as the database build reads them.
+    const std::filesystem::path folder = std::filesystem::path(QUELMAR_SOURCE_DIR) / "sample" / "database";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("gamedata_effect") && name.ends_with(".sql")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file);
+        std::stringstream rows;
+        rows << in.rdbuf();
+        ASSERT_FALSE(rows.str().empty()) << file;
+        ExecuteScript(gameDataBase, rows.str());
+    }
     m_effects->LoadEffectTable(gameDataBase);
 }
 

@@ -72,7 +72,8 @@ protected:
     // The pixel in the middle of the last drawn picture.
     uint32_t Middle();
 
-    // The effect table of the sample game's database, loaded into the effect manager.
+    // The effect table of the sample game's database (every gamedata_effect*.sql), loaded into the effect
+    // manager.
     void LoadSampleEffectTable();
 
     Effects::EffectManager::StartResult Start(const std::string& name, const std::string& argument = {});
