@@ -14,6 +14,9 @@
 namespace Effects {
 namespace {
 
+const char* const kBlurName = "ぼかし";
+const char* const kDimName = "薄暗く";
+
 bool Lists(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -113,7 +116,11 @@ int EffectManager::IsSkipEffect(const std::string& name) const {
 
 int EffectManager::IsSaveEffect(const Effect* effect) const {
     if (effect == nullptr || effect->m_name.empty()) return 0;
-    return Lists(m_saveNames, effect->m_name) ? 1 : 0;
+    if (!Lists(m_saveNames, effect->m_name)) return 0;
+    // The blur and the dim overlay fading out or gone would come back after a load only to leave.
+    const bool leaves = effect->m_name == kBlurName || effect->m_name == kDimName;
+    const int stage = effect->GetFadeStage();
+    return leaves && (stage == 3 || stage == 4) ? 0 : 1;
 }
 
 void EffectManager::RemoveFinished() {

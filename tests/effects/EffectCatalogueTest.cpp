@@ -40,6 +40,7 @@
 #include "engine/effects/sprites/SmokeEffect.h"
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
+#include "engine/effects/transitions/TransitionEffect.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"
 
@@ -103,6 +104,8 @@ const std::vector<Entry>& Catalogue() {
         // overlays; the background fade lives in the layer its position names (none here)
         {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
+        // rule transition and background copies
+        {"トランジション", typeid(Effects::TransitionEffect), Layers::EffectUpper},
     };
     return entries;
 }
