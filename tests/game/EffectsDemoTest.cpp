@@ -73,6 +73,8 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // rule transition and background copies
+    {"トランジション", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -250,11 +252,13 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
     EXPECT_TRUE(m_messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
-                         testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
-                                         Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Script, EffectsDemoPages,
+    testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10}, Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
+                    Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
+                    Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                    // rule transition and background copies
+                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 34, 35}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
