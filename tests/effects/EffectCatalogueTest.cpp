@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/copies/DreamFogExEffect.h"
+#include "engine/effects/copies/ExplosionEffect.h"
+#include "engine/effects/copies/WaveEffect.h"
 #include "engine/effects/exchanges/ColorCoverExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEndEffect.h"
@@ -106,6 +109,10 @@ const std::vector<Entry>& Catalogue() {
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
         // rule transition and background copies
         {"トランジション", typeid(Effects::TransitionEffect), Layers::EffectUpper},
+        // the dream fog and the explosion live in the layer their position names (none here)
+        {"画面揺らぎ", typeid(Effects::WaveEffect), Layers::BackgroundUpper},
+        {"夢世界改", typeid(Effects::DreamFogExEffect), Objects::kNoLayer},
+        {"爆発", typeid(Effects::ExplosionEffect), Objects::kNoLayer},
     };
     return entries;
 }

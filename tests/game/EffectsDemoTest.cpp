@@ -75,6 +75,9 @@ const Page kPages[] = {
     {"シルエット", true},
     // rule transition and background copies
     {"トランジション", false},
+    {"画面揺らぎ", true},
+    {"夢世界改", true},
+    {"爆発", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -258,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
                     Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
                     // rule transition and background copies
-                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 34, 35}),
+                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 34, 38}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
