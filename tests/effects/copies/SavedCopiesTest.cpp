@@ -3,6 +3,7 @@
 // the same number of frames later the screen is the same, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/io/PlayDataSerializer.h"
@@ -31,7 +32,7 @@ public:
         m_tree->Put("Texture\\Background\\sky.png", sky.EncodePng());
         PutPicture("Effect\\夢世界改\\yumesekai.png", m_gameWidth, m_gameHeight, 0x60FFE0FFu);
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
         m_effects->m_saveNames = {"画面揺らぎ", "夢世界改"};
     }
 
@@ -41,7 +42,7 @@ public:
         ASSERT_EQ(m_saveDataBase.Commit(), 1);
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, slot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, slot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, slot, &Story());
     }
 
     void ComesBackTheSame(const char* name, int frames);
