@@ -39,6 +39,18 @@ inline Platform::Image Picture(int width, int height, int seed) {
     return image;
 }
 
+// An opaque picture with detail in every pixel (full-screen pictures of the exchanges and transitions).
+inline Platform::Image OpaquePicture(int width, int height, int seed) {
+    Platform::Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetPixel(x, y,
+                           0xFF000000u | static_cast<uint32_t>((x + seed * 90) & 0xFF) << 16 |
+                               static_cast<uint32_t>((y * 2 + seed * 50) & 0xFF) << 8 |
+                               static_cast<uint32_t>((x ^ y) & 0xFF));
+    return image;
+}
+
 // Makes the standard scene's pictures in `folder`, a board of each placed in `boards`, and the same
 // quad for the bare renderer. False when a board cannot be made.
 inline bool AddStandardScene(const std::filesystem::path& folder, Drawing::TextureBoardManager& manager,

@@ -12,6 +12,7 @@
 #include "bench/HiddenGame.h"
 #include "bench/RatioReporter.h"
 #include "bench/ShortMode.h"
+#include "bench/StandardScene.h"
 #include "engine/effects/Effect.h"
 #include "engine/effects/EffectBoard.h"
 #include "engine/effects/EffectManager.h"
@@ -33,16 +34,8 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 576;
 
-// An opaque full-screen picture with detail in every pixel.
 Platform::Image Backdrop(int seed) {
-    Platform::Image image(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            image.SetPixel(x, y,
-                           0xFF000000u | static_cast<uint32_t>((x + seed * 90) & 0xFF) << 16 |
-                               static_cast<uint32_t>((y * 2 + seed * 50) & 0xFF) << 8 |
-                               static_cast<uint32_t>((x ^ y) & 0xFF));
-    return image;
+    return Bench::OpaquePicture(kWidth, kHeight, seed);
 }
 
 struct Scene {

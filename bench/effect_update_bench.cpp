@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/EffectUpdateTiming.h"
 #include "bench/HiddenGame.h"
 #include "engine/core/io/FileManager.h"
 #include "engine/core/io/LittleEndian.h"
@@ -190,27 +191,7 @@ const Case kCases[] = {
 
 void EffectUpdate(benchmark::State& state, const Case& c) {
     Stage& stage = TheStage();
-    int64_t updates = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Effects::Effect* effect = stage.effects.Create(c.name, c.position, c.argument, stage.story);
-        if (effect == nullptr) {
-            state.SkipWithError("not registered");
-            return;
-        }
-        state.ResumeTiming();
-        for (int frame = 0; frame < kMostFrames; ++frame) {
-            effect->Update();
-            ++updates;
-            if (effect->IsFinished() != 0) break;
-        }
-        state.PauseTiming();
-        effect->Finalize();
-        delete effect;
-        state.ResumeTiming();
-    }
-    state.counters["update"] = benchmark::Counter(static_cast<double>(updates),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Bench::TimeEffectUpdates(state, stage.effects, stage.story, c.name, c.position, c.argument, kMostFrames);
 }
 
 const int kRegistered = [] {

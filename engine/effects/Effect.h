@@ -38,6 +38,10 @@ public:
     virtual int IsFinished() = 0;
     // The layer 0-24 the effect lives in; it does not change during the effect's life.
     virtual int GetLayer() { return 0; }
+    // The stage of an effect that fades in, stays and fades out: 1 fading in, 2 staying, 3 fading
+    // out, 4 gone; 0 for effects without such stages. A game is not saved with the blur or the dim
+    // overlay once it is on its way out.
+    virtual int GetFadeStage() const { return 0; }
 
     std::string GetArgument() const { return m_argument; }
     std::string GetPosition() const { return m_position; }

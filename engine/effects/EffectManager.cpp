@@ -7,13 +7,15 @@
 #include "engine/effects/Effect.h"
 #include "engine/effects/EffectRegistrar.h"
 #include "engine/effects/ITextBoxHold.h"
-#include "engine/effects/overlays/DarkeningEffects.h"
 #include "engine/objects/Layer.h"
 #include "engine/objects/ObjectManager.h"
 #include "engine/scenes/Scene.h"
 
 namespace Effects {
 namespace {
+
+const char* const kBlurName = "ぼかし";
+const char* const kDimName = "薄暗く";
 
 bool Lists(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -114,11 +116,11 @@ int EffectManager::IsSkipEffect(const std::string& name) const {
 
 int EffectManager::IsSaveEffect(const Effect* effect) const {
     if (effect == nullptr || effect->m_name.empty()) return 0;
-    // A shade on its way out is not brought back by a load.
-    if (const auto* dim = dynamic_cast<const DimEffect*>(effect);
-        dim != nullptr && (dim->m_state == DimEffect::kFadingOut || dim->m_state == DimEffect::kEnded))
-        return 0;
-    return Lists(m_saveNames, effect->m_name) ? 1 : 0;
+    if (!Lists(m_saveNames, effect->m_name)) return 0;
+    // The blur and the dim overlay fading out or gone would come back after a load only to leave.
+    const bool leaves = effect->m_name == kBlurName || effect->m_name == kDimName;
+    const int stage = effect->GetFadeStage();
+    return leaves && (stage == 3 || stage == 4) ? 0 : 1;
 }
 
 void EffectManager::RemoveFinished() {

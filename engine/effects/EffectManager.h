@@ -73,7 +73,8 @@ public:
     int IsExchangeEffect(const std::string& name) const;
     // 1 for the empty name too.
     int IsSkipEffect(const std::string& name) const;
-    // 0 for null or an unnamed effect.
+    // 1 for an effect whose name the table lists as saved; 0 for null or an unnamed effect, and for
+    // the blur and the dim overlay in their fade-out stage or gone (GetFadeStage 3 or 4).
     int IsSaveEffect(const Effect* effect) const;
 
     // Once per frame: every effect of the current scene's layers whose IsFinished is non-zero leaves

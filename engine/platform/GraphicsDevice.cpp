@@ -39,6 +39,41 @@ void main() {
 }
 )";
 
+// The same stage for a picture drawn through a level mask (LevelMask). Texel positions wrap as the
+// picture's source cells do.
+const char* const kMaskFragmentShader = R"(#version 330 core
+uniform sampler2D u_texture;
+uniform sampler2D u_levels;
+uniform sampler2D u_table;
+uniform ivec2 u_area;
+uniform int u_mode;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 o_color;
+int Byte(float value) {
+    return int(value * 255.0 + 0.5);
+}
+void main() {
+    ivec2 size = textureSize(u_texture, 0);
+    ivec2 at = min(ivec2(fract(v_uv) * vec2(size)), size - 1);
+    if (at.x >= u_area.x || at.y >= u_area.y) {
+        o_color = v_color * texture(u_texture, v_uv);
+        return;
+    }
+    vec4 shown = texelFetch(u_levels, at, 0);
+    int level = Byte(shown.a);
+    int progress = Byte(texelFetch(u_table, ivec2(level, 0), 0).r);
+    int alpha;
+    if (u_mode == 2) {
+        alpha = max(level - progress, 0);
+    } else {
+        int own = u_mode == 3 ? 255 : Byte(texelFetch(u_texture, at, 0).a);
+        alpha = min(level + progress, own);
+    }
+    o_color = v_color * vec4(shown.rgb, float(alpha) / 255.0);
+}
+)";
+
 // Drops errors left by earlier calls so that the next check sees only its own.
 void ClearGlErrors() {
     for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
@@ -96,6 +131,17 @@ bool GraphicsDevice::Create(Window& window, std::string* error) {
         Destroy();
         return false;
     }
+    m_maskProgram = BuildShaderProgram(kVertexShader, kMaskFragmentShader, error);
+    if (m_maskProgram == 0) {
+        Destroy();
+        return false;
+    }
+    glUseProgram(m_maskProgram);
+    glUniform1i(glGetUniformLocation(m_maskProgram, "u_texture"), 0);
+    glUniform1i(glGetUniformLocation(m_maskProgram, "u_levels"), 1);
+    glUniform1i(glGetUniformLocation(m_maskProgram, "u_table"), 2);
+    m_maskAreaUniform = glGetUniformLocation(m_maskProgram, "u_area");
+    m_maskModeUniform = glGetUniformLocation(m_maskProgram, "u_mode");
     glUseProgram(m_program);
     glUniform1i(glGetUniformLocation(m_program, "u_texture"), 0);
 
@@ -156,7 +202,10 @@ void GraphicsDevice::Destroy() {
     if (m_vertexBuffer != 0) glDeleteBuffers(1, &m_vertexBuffer);
     if (m_vertexArray != 0) glDeleteVertexArrays(1, &m_vertexArray);
     if (m_program != 0) glDeleteProgram(m_program);
-    m_indexBuffer = m_vertexBuffer = m_vertexArray = m_program = 0;
+    if (m_maskProgram != 0) glDeleteProgram(m_maskProgram);
+    m_indexBuffer = m_vertexBuffer = m_vertexArray = m_program = m_maskProgram = 0;
+    m_glProgram = 0;
+    m_levelMaskOn = false;
     m_indexQuads = 0;
     m_vertexBufferBytes = 0;
     m_maxTextureSize = 0;
@@ -189,6 +238,7 @@ void GraphicsDevice::InvalidateState() {
     m_glCull = -1;
     m_glFrontFace = -1;
     glUseProgram(m_program);
+    m_glProgram = m_program;
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glActiveTexture(GL_TEXTURE0);
@@ -375,18 +425,39 @@ bool GraphicsDevice::ClearedThisFrame(uint64_t serial) const {
 
 bool GraphicsDevice::Records(const GpuTexture* texture) const {
     for (const Command& command : m_commands)
-        if (command.texture == texture) return true;
+        if (command.texture == texture || command.maskLevels == texture || command.maskTable == texture)
+            return true;
     return false;
+}
+
+void GraphicsDevice::SetLevelMask(const LevelMask* mask) {
+    m_levelMaskOn = mask != nullptr && mask->levels != nullptr && mask->table != nullptr &&
+                    mask->levels->m_device == this && mask->table->m_device == this;
+    m_levelMask = m_levelMaskOn ? *mask : LevelMask();
 }
 
 void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture) {
     if (m_context == nullptr || m_viewport.width <= 0 || m_viewport.height <= 0) return;
     GpuTexture* source = texture != nullptr ? texture : m_white.get();
     if (source->m_device != this || source == m_target) return;
-    if (source->m_dirty.load(std::memory_order_acquire)) {
+    for (GpuTexture* used : {source, m_levelMaskOn ? m_levelMask.levels : nullptr,
+                             m_levelMaskOn ? m_levelMask.table : nullptr}) {
+        if (used == nullptr || !used->m_dirty.load(std::memory_order_acquire)) continue;
         // Quads already recorded show the old pixels, as they would have on Direct3D.
-        if (Records(source)) Flush();
-        UploadTexture(*source);
+        if (Records(used)) Flush();
+        UploadTexture(*used);
+    }
+    Command masked;
+    if (m_levelMaskOn) {
+        masked.maskMode = !m_levelMask.appear ? 2 : (m_levelMask.opaque ? 3 : 1);
+        masked.maskWidth = m_levelMask.width;
+        masked.maskHeight = m_levelMask.height;
+        masked.maskLevels = m_levelMask.levels;
+        masked.maskTable = m_levelMask.table;
+        masked.levelsSerial = m_levelMask.levels->m_serial;
+        masked.levelsStamp = m_levelMask.levels->m_stamp;
+        masked.tableSerial = m_levelMask.table->m_serial;
+        masked.tableStamp = m_levelMask.table->m_stamp;
     }
     // Drawing over pixels that the frame did not clear first makes a picture that depends on the
     // frames before: such a frame is never taken for the same.
@@ -418,12 +489,15 @@ void GraphicsDevice::DrawQuad(const QuadVertex vertices[4], GpuTexture* texture)
         Command& last = m_commands.back();
         if (last.kind == Command::Kind::Draw && last.texture == source && last.stamp == stamp &&
             last.filter == m_filter && last.blendMode == blendMode && last.cull == m_cull &&
-            SameViewport(last.viewport, m_viewport)) {
+            SameViewport(last.viewport, m_viewport) && last.maskMode == masked.maskMode &&
+            last.maskWidth == masked.maskWidth && last.maskHeight == masked.maskHeight &&
+            last.maskLevels == masked.maskLevels && last.maskTable == masked.maskTable &&
+            last.levelsStamp == masked.levelsStamp && last.tableStamp == masked.tableStamp) {
             ++last.quadCount;
             return;
         }
     }
-    Command command;
+    Command command = masked;
     command.kind = Command::Kind::Draw;
     command.cull = m_cull;
     command.filter = m_filter;
@@ -456,6 +530,7 @@ void GraphicsDevice::EnsureIndices(uint32_t quads) {
 void GraphicsDevice::Submit() {
     if (m_context == nullptr || m_commands.empty()) return;
     glUseProgram(m_program);
+    m_glProgram = m_program;
     glBindVertexArray(m_vertexArray);
     if (!m_vertices.empty()) {
         EnsureIndices(static_cast<uint32_t>(m_vertices.size() / 4));
@@ -653,7 +728,9 @@ bool GraphicsDevice::SameQuad(uint32_t quad, uint32_t lastQuad) const {
     const Command& a = m_commands[m_quadCommands[quad]];
     const Command& b = m_lastCommands[m_lastQuadCommands[lastQuad]];
     if (a.serial != b.serial || a.stamp != b.stamp || a.filter != b.filter || a.blendMode != b.blendMode ||
-        a.cull != b.cull || !(a.viewport == b.viewport))
+        a.cull != b.cull || !(a.viewport == b.viewport) || a.maskMode != b.maskMode ||
+        a.maskWidth != b.maskWidth || a.maskHeight != b.maskHeight || a.levelsSerial != b.levelsSerial ||
+        a.levelsStamp != b.levelsStamp || a.tableSerial != b.tableSerial || a.tableStamp != b.tableStamp)
         return false;
     // A texture drawn from a target that this frame draws anew shows new pixels.
     if (std::find(m_changedTargets.begin(), m_changedTargets.end(), a.serial) != m_changedTargets.end())
@@ -723,7 +800,28 @@ void GraphicsDevice::AddBox(const SegmentPlan& plan, Box box) {
     m_boxes.push_back(box);
 }
 
+void GraphicsDevice::BindMaskTexture(unsigned unit, GpuTexture* texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture->m_id);
+    glActiveTexture(GL_TEXTURE0);
+    ++m_stats.textureBinds;
+}
+
+void GraphicsDevice::ApplyProgram(const Command& command) {
+    const unsigned program = command.maskMode != 0 ? m_maskProgram : m_program;
+    if (program != m_glProgram) {
+        glUseProgram(program);
+        m_glProgram = program;
+    }
+    if (command.maskMode == 0) return;
+    BindMaskTexture(1, command.maskLevels);
+    BindMaskTexture(2, command.maskTable);
+    glUniform2i(m_maskAreaUniform, command.maskWidth, command.maskHeight);
+    glUniform1i(m_maskModeUniform, command.maskMode);
+}
+
 void GraphicsDevice::ExecuteDraw(const Command& command) {
+    ApplyProgram(command);
     ApplyViewport(command.viewport);
     ApplyBlend(command.blendMode);
     if (static_cast<int>(command.cull) != m_glCull) {

@@ -32,6 +32,22 @@ struct Viewport {
 };
 
 enum class TransformKind { World, View, Projection };
+
+// A picture revealed or hidden level by level. `levels` holds, for the area width × height at the
+// picture's top left, the picture's colour with each texel's level as its alpha; `table` (256 × 1)
+// holds in its R byte how far each level has come, d. A texel of the area is drawn in its colour with
+// alpha min(level + d, its own alpha in the picture) when appearing (255 taken for the picture's own
+// alpha when it is `opaque` there), and max(level − d, 0) when vanishing; texels outside the area are
+// drawn from the picture as they are. One table upload a step changes the whole picture, where
+// rewriting its alpha would send every texel.
+struct LevelMask {
+    GpuTexture* levels = nullptr;
+    GpuTexture* table = nullptr;
+    int width = 0;
+    int height = 0;
+    bool appear = true;
+    bool opaque = false;
+};
 enum class TextureFilter { Point, Linear };
 
 // The OpenGL 3.3 device, shaped like the Direct3D 9 device the engine was written for. Everything that
@@ -104,6 +120,8 @@ public:
     // 0 alpha, 1 additive, 2 reverse subtract, 3 source-colour modulate; other values keep the mode.
     void SetBlendMode(int mode);
     void SetCullCounterClockwise(bool on);
+    // The level mask the next quads are drawn through (copied), or null to draw them plainly.
+    void SetLevelMask(const LevelMask* mask);
 
     // Clears the viewport of the current target. A texture target keeps alpha 255 (it has no alpha).
     bool Clear(uint32_t argb);
@@ -172,6 +190,17 @@ private:
         // The drawn texture's content; 0 for a target cleared earlier in the frame, whose content the
         // frame's own steps make.
         uint64_t stamp = 0;
+        // The level mask drawn through (mode 0 none, 1 appearing, 2 vanishing, 3 appearing over an
+        // opaque area), its textures named as the drawn one is.
+        uint8_t maskMode = 0;
+        int maskWidth = 0;
+        int maskHeight = 0;
+        GpuTexture* maskLevels = nullptr;
+        GpuTexture* maskTable = nullptr;
+        uint64_t levelsSerial = 0;
+        uint64_t levelsStamp = 0;
+        uint64_t tableSerial = 0;
+        uint64_t tableStamp = 0;
 
         bool operator==(const Command&) const = default;
     };
@@ -202,6 +231,8 @@ private:
     bool ReadBoundTarget(std::vector<uint8_t>* pixels);
     void ExecuteClear(const Command& command, const Box* scissor);
     void ExecuteDraw(const Command& command);
+    void ApplyProgram(const Command& command);
+    void BindMaskTexture(unsigned unit, GpuTexture* texture);
     void RecordTarget();
     void BindTarget(GpuTexture* target);
     bool ClearedThisFrame(uint64_t serial) const;
@@ -215,6 +246,11 @@ private:
     Window* m_window = nullptr;
     void* m_context = nullptr;
     unsigned m_program = 0;
+    unsigned m_maskProgram = 0;
+    int m_maskAreaUniform = -1;
+    int m_maskModeUniform = -1;
+    LevelMask m_levelMask;
+    bool m_levelMaskOn = false;
     int m_maxTextureSize = 0;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
@@ -272,6 +308,7 @@ private:
     Viewport m_glViewport{-1, -1, -1, -1, 0.0f, 0.0f};
     int m_glCull = -1;
     int m_glFrontFace = -1;
+    unsigned m_glProgram = 0;
     Stats m_stats;
 };
 

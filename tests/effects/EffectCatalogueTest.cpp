@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/copies/DreamFogExEffect.h"
+#include "engine/effects/copies/ExplosionEffect.h"
+#include "engine/effects/copies/WaveEffect.h"
 #include "engine/effects/exchanges/ColorCoverExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEndEffect.h"
@@ -45,6 +48,7 @@
 #include "engine/effects/sprites/SmokeEffect.h"
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
+#include "engine/effects/transitions/TransitionEffect.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"
 
@@ -123,6 +127,12 @@ const std::vector<Entry>& Catalogue() {
         {"波動", typeid(Effects::HadouEffect), Layers::EffectUpper},
         {"湯気", typeid(Effects::YugeEffect), Layers::EffectUpper},
         {"黒煙", typeid(Effects::KokuenEffect), Layers::EffectUpper},
+        // rule transition and background copies
+        {"トランジション", typeid(Effects::TransitionEffect), Layers::EffectUpper},
+        // the dream fog and the explosion live in the layer their position names (none here)
+        {"画面揺らぎ", typeid(Effects::WaveEffect), Layers::BackgroundUpper},
+        {"夢世界改", typeid(Effects::DreamFogExEffect), Objects::kNoLayer},
+        {"爆発", typeid(Effects::ExplosionEffect), Objects::kNoLayer},
     };
     return entries;
 }

@@ -206,6 +206,37 @@ TEST_F(EffectRoad, SavedAreTheNamedEffectsTheTableLists) {
     EXPECT_EQ(m_effects->IsSaveEffect(nullptr), 0);
 }
 
+// The blur and the dim overlay as far as the save rule sees them: a name and a fade stage.
+class StagedEffect : public Probe<Objects::Layers::EffectUpper, 0> {
+public:
+    int GetFadeStage() const override { return m_stage; }
+    int m_stage = 0;
+};
+
+TEST_F(EffectRoad, BlurAndDimOnTheirWayOutAreNotSaved) {
+    m_effects->m_saveNames = {"ぼかし", "薄暗く", "雨"};
+    struct Case {
+        const char* name;
+        int stage;
+        int saved;
+    };
+    for (const Case& c :
+         {Case{"ぼかし", 1, 1}, Case{"ぼかし", 2, 1}, Case{"ぼかし", 3, 0}, Case{"ぼかし", 4, 0},
+          Case{"薄暗く", 0, 1}, Case{"薄暗く", 2, 1}, Case{"薄暗く", 3, 0}, Case{"薄暗く", 4, 0},
+          // Only those two leave the save when fading: another listed effect stays.
+          Case{"雨", 3, 1}, Case{"雨", 4, 1}}) {
+        StagedEffect effect;
+        effect.m_name = c.name;
+        effect.m_stage = c.stage;
+        EXPECT_EQ(m_effects->IsSaveEffect(&effect), c.saved) << c.name << " stage " << c.stage;
+    }
+    StagedEffect unlisted;
+    unlisted.m_name = "ぼかし";
+    unlisted.m_stage = 2;
+    m_effects->m_saveNames = {"雨"};
+    EXPECT_EQ(m_effects->IsSaveEffect(&unlisted), 0);
+}
+
 // The sample game's table makes the script wait for the Start and End names of the exchanges only.
 class SampleTable : public TestSupport::EffectWorld {};
 

@@ -91,6 +91,11 @@ const Page kPages[] = {
     {"湯気", true},
     {"常世", true},
     {"波動", false},
+    // rule transition and background copies
+    {"トランジション", false},
+    {"画面揺らぎ", true},
+    {"夢世界改", true},
+    {"爆発", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -268,14 +273,16 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
     EXPECT_TRUE(m_messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
-                         testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
-                                         Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
-                                         // darkening, masks, overlays, smoke and particles
-                                         Pages{"DarkeningMasksAndFire", "暗がりと覗き穴と下火", 34, 42},
-                                         Pages{"LightWaterSmokeAndParticles", "光と水と煙", 42, 50}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Script, EffectsDemoPages,
+    testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10}, Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
+                    Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
+                    Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                    // darkening, masks, overlays, smoke and particles
+                    Pages{"DarkeningMasksAndFire", "暗がりと覗き穴と下火", 34, 42},
+                    Pages{"LightWaterSmokeAndParticles", "光と水と煙", 42, 50},
+                    // rule transition and background copies
+                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 50, 54}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
     void Draw() override;
     int IsFinished() override;
     int GetLayer() override;
+    // Its state is its fade stage: 3 fading out, 4 gone.
+    int GetFadeStage() const override { return m_state; }
 
     int32_t m_counter = 0;
     uint8_t m_done = 0;
