@@ -29,6 +29,9 @@
 #include "engine/effects/hits/AttackEffect.h"
 #include "engine/effects/hits/BloodEffect.h"
 #include "engine/effects/hits/CenterLineEffect.h"
+#include "engine/effects/lights/BgLampEffect.h"
+#include "engine/effects/lights/OuraEffect.h"
+#include "engine/effects/lights/PoltergeistEffect.h"
 #include "engine/effects/overlays/BackgroundFadeEffect.h"
 #include "engine/effects/shakes/FloatingEffect.h"
 #include "engine/effects/shakes/ObjectShakeEffect.h"
@@ -40,6 +43,8 @@
 #include "engine/effects/sprites/SmokeEffect.h"
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
+#include "engine/effects/weather/FallingEffects.h"
+#include "engine/effects/weather/RainEffect.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"
 
@@ -103,6 +108,14 @@ const std::vector<Entry>& Catalogue() {
         // overlays; the background fade lives in the layer its position names (none here)
         {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
+        // rain, aura, falling particles and lamps
+        {"オーラ", typeid(Effects::OuraEffect), Layers::EffectLower},
+        {"ポルターガイスト", typeid(Effects::PoltergeistEffect), Layers::EffectUpper},
+        {"雨", typeid(Effects::RainEffect), Layers::EffectUpper},
+        {"雨ふりはじめ", typeid(Effects::RainStartEffect), Layers::EffectUpper},
+        {"桜", typeid(Effects::SakuraEffect), Layers::EffectUpper},
+        {"紙ふぶき", typeid(Effects::ConfettiEffect), Layers::EffectUpper},
+        {"背景行灯", typeid(Effects::BgLampEffect), Layers::EffectLower},
     };
     return entries;
 }
