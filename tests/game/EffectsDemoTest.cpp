@@ -73,6 +73,16 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // rain, aura, falling particles and lamps
+    {"オーラ", true},
+    {"オーラ", true},
+    {"ポルターガイスト", true},
+    {"雨", true},
+    {"雨", true},
+    {"雨ふりはじめ", false},
+    {"桜", true},
+    {"紙ふぶき", true},
+    {"背景行灯", true},
 };
 
 class EffectsDemo : public testing::Test {

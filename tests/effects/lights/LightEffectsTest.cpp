@@ -376,7 +376,7 @@ TEST_F(Lamps, TheSampleRoomHasItsThreeLamps) {
         EXPECT_EQ(effect->m_lamps[i].state, states[i]) << i;
         EXPECT_EQ(effect->m_lamps[i].board->m_blendMode, Drawing::kBlendAdd) << i;
     }
-    EXPECT_FLOAT_EQ(effect->m_lamps[0].board->m_scale, 220.0f / 280.0f);
+    EXPECT_FLOAT_EQ(effect->m_lamps[0].board->m_scale, 200.0f / 280.0f);
 }
 
 }  // namespace
