@@ -75,11 +75,11 @@ const Page kPages[] = {
     {"シルエット", true},
     // rain, aura, falling particles and lamps
     {"オーラ", true},
-    {"オーラ", true},
     {"ポルターガイスト", true},
-    {"雨", true},
+    {"オーラ", true},
     {"雨", true},
     {"雨ふりはじめ", false},
+    {"雨", true},
     {"桜", true},
     {"紙ふぶき", true},
     {"背景行灯", true},
@@ -264,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
                                          Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
+                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                                         // rain, aura, falling particles and lamps
+                                         Pages{"RainAuraParticlesAndLamps", "雨と光", 34, 43}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
