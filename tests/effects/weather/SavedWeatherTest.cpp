@@ -46,7 +46,7 @@ public:
         TestSupport::ExecuteScript(m_databases->gameDataBase, SampleRows("gamedata_effect_weather.sql"));
         m_effects->LoadEffectTable(m_databases->gameDataBase);
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
     }
     void TearDown() override {
         m_effects->RemoveAll();
@@ -62,7 +62,7 @@ public:
     void Reload() {
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, kSlot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, kSlot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, kSlot, &Story());
     }
     template <typename T>
     T* In(int layer, const std::string& name) const {
