@@ -32,6 +32,9 @@
 #include "engine/effects/hits/AttackEffect.h"
 #include "engine/effects/hits/BloodEffect.h"
 #include "engine/effects/hits/CenterLineEffect.h"
+#include "engine/effects/lights/BgLampEffect.h"
+#include "engine/effects/lights/OuraEffect.h"
+#include "engine/effects/lights/PoltergeistEffect.h"
 #include "engine/effects/overlays/BackgroundFadeEffect.h"
 #include "engine/effects/overlays/DarkeningEffects.h"
 #include "engine/effects/overlays/PictureOverlayEffects.h"
@@ -49,6 +52,8 @@
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
 #include "engine/effects/transitions/TransitionEffect.h"
+#include "engine/effects/weather/FallingEffects.h"
+#include "engine/effects/weather/RainEffect.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"
 
@@ -133,6 +138,14 @@ const std::vector<Entry>& Catalogue() {
         {"画面揺らぎ", typeid(Effects::WaveEffect), Layers::BackgroundUpper},
         {"夢世界改", typeid(Effects::DreamFogExEffect), Objects::kNoLayer},
         {"爆発", typeid(Effects::ExplosionEffect), Objects::kNoLayer},
+        // rain, aura, falling particles and lamps
+        {"オーラ", typeid(Effects::OuraEffect), Layers::EffectLower},
+        {"ポルターガイスト", typeid(Effects::PoltergeistEffect), Layers::EffectUpper},
+        {"雨", typeid(Effects::RainEffect), Layers::EffectUpper},
+        {"雨ふりはじめ", typeid(Effects::RainStartEffect), Layers::EffectUpper},
+        {"桜", typeid(Effects::SakuraEffect), Layers::EffectUpper},
+        {"紙ふぶき", typeid(Effects::ConfettiEffect), Layers::EffectUpper},
+        {"背景行灯", typeid(Effects::BgLampEffect), Layers::EffectLower},
     };
     return entries;
 }

@@ -96,6 +96,16 @@ const Page kPages[] = {
     {"画面揺らぎ", true},
     {"夢世界改", true},
     {"爆発", false},
+    // rain, aura, falling particles and lamps
+    {"オーラ", true},
+    {"ポルターガイスト", true},
+    {"オーラ", true},
+    {"雨", true},
+    {"雨ふりはじめ", false},
+    {"雨", true},
+    {"桜", true},
+    {"紙ふぶき", true},
+    {"背景行灯", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -282,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Pages{"DarkeningMasksAndFire", "暗がりと覗き穴と下火", 34, 42},
                     Pages{"LightWaterSmokeAndParticles", "光と水と煙", 42, 50},
                     // rule transition and background copies
-                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 50, 54}),
+                    Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 50, 54},
+                    // rain, aura, falling particles and lamps
+                    Pages{"RainAuraParticlesAndLamps", "雨と光", 54, 63}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

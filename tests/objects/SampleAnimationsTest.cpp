@@ -27,7 +27,7 @@ TEST_P(SampleAnimations, EveryListedAnimationLoadsWithItsFrames) {
         int cell;
         int frames;
     };
-    const Case cases[] = {{"attack_w", 128, 8}, {"LoveUp01", 64, 8}, {"sakura_eff_04", 32, 4}};
+    const Case cases[] = {{"attack_w", 128, 8}, {"LoveUp01", 64, 8}, {"sakura_eff_04", 160, 8}};
     for (const Case& c : cases) {
         Objects::StopMotionAnimation animation;
         ASSERT_EQ(animation.Load(c.name), 1) << c.name;
