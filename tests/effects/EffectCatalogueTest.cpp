@@ -40,6 +40,7 @@
 #include "engine/effects/sprites/SmokeEffect.h"
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
+#include "engine/effects/strikes/SwordStrikeEffects.h"
 #include "engine/objects/Layer.h"
 #include "tests/support/EffectWorld.h"
 
@@ -103,6 +104,12 @@ const std::vector<Entry>& Catalogue() {
         // overlays; the background fade lives in the layer its position names (none here)
         {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
+        // swords, lightning, gates and affection
+        {"刀", typeid(Effects::SlashEffect), Layers::EffectUpper},
+        {"二連斬撃", typeid(Effects::DoubleAttackSlashEffect), Layers::EffectUpper},
+        {"鉄格子", typeid(Effects::IronGrilleEffect), Layers::EffectUpper},
+        {"電撃", typeid(Effects::ThunderForPositionEffect), Layers::EffectUpper},
+        {"雷", typeid(Effects::ThunderEffect), Layers::EffectUpper},
     };
     return entries;
 }
@@ -150,6 +157,12 @@ TEST_F(Catalogue_, NamesThatLookAlikeAreSpelledByteForByte) {
         {"キャラ1回振動縦", "\x83\x4c\x83\x83\x83\x89\x31\x89\xf1\x90\x55\x93\xae\x8f\x63"},
         {"横揺れ", "\x89\xa1\x97\x68\x82\xea"},
         {"個別横揺れ", "\x8c\xc2\x95\xca\x89\xa1\x97\x68\x82\xea"},
+        // swords, lightning, gates and affection
+        {"二連斬撃", "\x93\xf1\x98\x41\x8e\x61\x8c\x82"},
+        {"刀", "\x93\x81"},
+        {"鉄格子", "\x93\x53\x8a\x69\x8e\x71"},
+        {"雷", "\x97\x8b"},
+        {"電撃", "\x93\x64\x8c\x82"},
     };
     for (const auto& [name, cp932] : bytes) {
         EXPECT_EQ(name, cp932);
