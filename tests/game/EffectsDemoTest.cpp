@@ -73,6 +73,13 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // swords, lightning, gates and affection
+    {"刀", false},
+    {"刀", false},
+    {"二連斬撃", false},
+    {"電撃", false},
+    {"鉄格子", true},
+    {"雷", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -254,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                          testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
                                          Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
+                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                                         // swords, lightning, gates and affection
+                                         Pages{"SwordsAndLightning", "剣と雷と門と好感度", 34, 40}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
