@@ -6,3 +6,5 @@ INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('二連斬撃', 0,
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('電撃', 0, 0, 1);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('鉄格子', 1, 0, 0);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('雷', 1, 0, 0);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('変身', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('常世開門', 1, 0, 0);

@@ -30,6 +30,8 @@
 #include "engine/effects/hits/BloodEffect.h"
 #include "engine/effects/hits/CenterLineEffect.h"
 #include "engine/effects/overlays/BackgroundFadeEffect.h"
+#include "engine/effects/sequences/TokoyoKaimonEffect.h"
+#include "engine/effects/sequences/TransformEffect.h"
 #include "engine/effects/shakes/FloatingEffect.h"
 #include "engine/effects/shakes/ObjectShakeEffect.h"
 #include "engine/effects/shakes/OnceShakeEffect.h"
@@ -110,6 +112,8 @@ const std::vector<Entry>& Catalogue() {
         {"鉄格子", typeid(Effects::IronGrilleEffect), Layers::EffectUpper},
         {"電撃", typeid(Effects::ThunderForPositionEffect), Layers::EffectUpper},
         {"雷", typeid(Effects::ThunderEffect), Layers::EffectUpper},
+        {"変身", typeid(Effects::TransformEffect), Layers::EffectUpper},
+        {"常世開門", typeid(Effects::TokoyoKaimonEffect), Layers::EffectLower},
     };
     return entries;
 }
@@ -163,6 +167,8 @@ TEST_F(Catalogue_, NamesThatLookAlikeAreSpelledByteForByte) {
         {"鉄格子", "\x93\x53\x8a\x69\x8e\x71"},
         {"雷", "\x97\x8b"},
         {"電撃", "\x93\x64\x8c\x82"},
+        {"変身", "\x95\xcf\x90\x67"},
+        {"常世開門", "\x8f\xed\x90\xa2\x8a\x4a\x96\xe5"},
     };
     for (const auto& [name, cp932] : bytes) {
         EXPECT_EQ(name, cp932);

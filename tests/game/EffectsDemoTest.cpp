@@ -80,6 +80,9 @@ const Page kPages[] = {
     {"電撃", false},
     {"鉄格子", true},
     {"雷", true},
+    {"常世開門", true},
+    {"変身", false},
+    {"常世開門", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -263,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
                                          Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
                                          // swords, lightning, gates and affection
-                                         Pages{"SwordsAndLightning", "剣と雷と門と好感度", 34, 40}),
+                                         Pages{"SwordsLightningAndGates", "剣と雷と門と好感度", 34, 43}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
