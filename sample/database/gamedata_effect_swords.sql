@@ -8,3 +8,7 @@ INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('鉄格子', 1, 0,
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('雷', 1, 0, 0);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('変身', 0, 0, 1);
 INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('常世開門', 1, 0, 0);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ上昇', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('キャラ上昇アイコン', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('好感度ちょっと上昇', 0, 0, 1);
+INSERT INTO effect (name, issave, isexchange, isskip) VALUES ('好感度上昇', 0, 0, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/affection/AffectionEffects.h"
 #include "engine/effects/exchanges/ColorCoverExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEffect.h"
 #include "engine/effects/exchanges/ColorFadeInExchangeEndEffect.h"
@@ -114,6 +115,10 @@ const std::vector<Entry>& Catalogue() {
         {"雷", typeid(Effects::ThunderEffect), Layers::EffectUpper},
         {"変身", typeid(Effects::TransformEffect), Layers::EffectUpper},
         {"常世開門", typeid(Effects::TokoyoKaimonEffect), Layers::EffectLower},
+        {"キャラ上昇", typeid(Effects::CharaUpEffect), Layers::EffectUpper},
+        {"キャラ上昇アイコン", typeid(Effects::CharaUpIconEffect), Layers::EffectUpper},
+        {"好感度ちょっと上昇", typeid(Effects::LoveLittleBitUpEffect), Layers::EffectUpper},
+        {"好感度上昇", typeid(Effects::LoveUpEffect), Layers::EffectUpper},
     };
     return entries;
 }
@@ -169,6 +174,10 @@ TEST_F(Catalogue_, NamesThatLookAlikeAreSpelledByteForByte) {
         {"電撃", "\x93\x64\x8c\x82"},
         {"変身", "\x95\xcf\x90\x67"},
         {"常世開門", "\x8f\xed\x90\xa2\x8a\x4a\x96\xe5"},
+        {"キャラ上昇", "\x83\x4c\x83\x83\x83\x89\x8f\xe3\x8f\xb8"},
+        {"キャラ上昇アイコン", "\x83\x4c\x83\x83\x83\x89\x8f\xe3\x8f\xb8\x83\x41\x83\x43\x83\x52\x83\x93"},
+        {"好感度ちょっと上昇", "\x8d\x44\x8a\xb4\x93\x78\x82\xbf\x82\xe5\x82\xc1\x82\xc6\x8f\xe3\x8f\xb8"},
+        {"好感度上昇", "\x8d\x44\x8a\xb4\x93\x78\x8f\xe3\x8f\xb8"},
     };
     for (const auto& [name, cp932] : bytes) {
         EXPECT_EQ(name, cp932);

@@ -83,6 +83,11 @@ const Page kPages[] = {
     {"常世開門", true},
     {"変身", false},
     {"常世開門", true},
+    {"キャラ上昇", false},
+    {"キャラ上昇アイコン", false},
+    {"キャラ上昇アイコン", false},
+    {"好感度ちょっと上昇", false},
+    {"好感度上昇", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -266,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
                                          Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
                                          Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
                                          // swords, lightning, gates and affection
-                                         Pages{"SwordsLightningAndGates", "剣と雷と門と好感度", 34, 43}),
+                                         Pages{"SwordsLightningAndGates", "剣と雷と門と好感度", 34, 43},
+                                         Pages{"Affection", "好感度", 43, 48}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
