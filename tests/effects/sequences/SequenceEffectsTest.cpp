@@ -21,6 +21,7 @@ namespace {
 
 using Result = Effects::EffectManager::StartResult;
 using TestSupport::kBlack;
+using TestSupport::Over;
 using TestSupport::OverBlack;
 using TestSupport::RgbNear;
 
@@ -29,18 +30,6 @@ constexpr int kHeight = 576;
 constexpr int kCenterAnchor = 512;
 constexpr uint32_t kGold = 0xFFE0A000u;
 constexpr uint32_t kViolet = 0xFF6040C0u;
-
-// `top` at `alpha` over `below`, as the blending rounds it.
-uint32_t Over(uint32_t below, uint32_t top, int alpha) {
-    uint32_t out = 0xFF000000u;
-    for (int shift : {0, 8, 16}) {
-        const float b = static_cast<float>((below >> shift) & 0xFF);
-        const float t = static_cast<float>((top >> shift) & 0xFF);
-        const float a = static_cast<float>(alpha) / 255.0f;
-        out |= static_cast<uint32_t>(std::lround(t * a + b * (1 - a))) << shift;
-    }
-    return out;
-}
 
 class Sequences : public TestSupport::EffectWorld {
 protected:

@@ -30,14 +30,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Whole-picture layers of one colour each, drawn over black in order with alpha blending.
 uint32_t Layered(const std::vector<std::pair<uint32_t, int>>& layers) {
-    float channel[3] = {0, 0, 0};
-    for (const auto& [color, alpha] : layers) {
-        const float a = static_cast<float>(std::clamp(alpha, 0, 255)) / 255.0f;
-        for (int i = 0; i < 3; ++i)
-            channel[i] = static_cast<float>((color >> (16 - 8 * i)) & 0xFF) * a + channel[i] * (1 - a);
-    }
-    uint32_t out = 0xFF000000u;
-    for (int i = 0; i < 3; ++i) out |= static_cast<uint32_t>(std::lround(channel[i])) << (16 - 8 * i);
+    uint32_t out = kBlack;
+    for (const auto& [color, alpha] : layers) out = TestSupport::Over(out, color, alpha);
     return out;
 }
 
