@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/io/PlayDataSerializer.h"
@@ -38,7 +39,7 @@ protected:
             m_tree->ResourceFolder() + "Movie/tokoya.dat",
             TestSupport::MovieSpec{"color=c=red:s=64x96:r=10:d=0.3,format=rgb24[out0]"}));
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
         // As the sample game's effect table has them.
         m_effects->m_saveNames = {"鉄格子", "雷", "常世開門"};
     }
@@ -50,7 +51,7 @@ protected:
     void Reload() {
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, kSlot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, kSlot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, kSlot, &Story());
     }
 
     SQLite::Connection m_saveDataBase;
