@@ -1,7 +1,7 @@
 // The CPU time of one effect's update alone, per frame, for each effect of the shakes, strikes, sprite
-// tables and hits: the effect is started on a story scene with a background and two characters' boards
-// in their layers, and only its Update calls are timed, frame after frame until it ends (or 600 frames
-// for the ones that stay). Prints the time per update as "update".
+// tables, hits, sword strokes, lightning, gates and affection: the effect is started on a story scene
+// with a background and two characters' boards in their layers, and only its Update calls are timed, frame
+// after frame until it ends (or 600 frames for the ones that stay). Prints the time per update as "update".
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,6 +79,17 @@ std::vector<Picture> Pictures() {
         add(std::string("Effect/シルエット/") + file, 512, 512);
     add("Effect/回想/Kaisou_base.png", 512, 288);
     add("Effect/回想/Kaisou_waku.png", 512, 288);
+    // swords, lightning, gates and affection
+    add("Effect/刀/EffectSword03.png", 512, 436);
+    add("Effect/鉄格子/tetugousi.png", 1024, 576);
+    for (int i = 1; i <= 21; ++i)
+        add(std::string("Effect/電撃/sunder") + (i < 10 ? "0" : "") + std::to_string(i) + ".png", 512, 576);
+    for (int i = 1; i <= 4; ++i) add("Effect/雷/lightning0" + std::to_string(i) + ".png", 512, 576);
+    for (int i = 1; i <= 2; ++i) add("Effect/変身/metamor0" + std::to_string(i) + ".png", 512, 512);
+    for (int i = 1; i <= 2; ++i) add("Effect/常世開門/last0" + std::to_string(i) + ".png", 640, 420);
+    add("Effect/キャラ上昇/CharaUpIcon_01.png", 196, 80);
+    add("Effect/好感度上昇/koukan_up_ch13.png", 512, 512);
+    add("Effect/好感度上昇/watage_bara_02.png", 128, 128);
     for (size_t i = 0; i < out.size(); ++i) out[i].path = names[i].c_str();
     return out;
 }
@@ -108,6 +119,8 @@ struct Stage {
                 Platform::Image(p.width, p.height, 0xC0A06040u).EncodePng());
         Put(texture / "Animation" / "attack_w.png", Platform::Image(512, 256, 0xC0FFFFFFu).EncodePng());
         Put(texture / "Animation" / "attack_w.frm", FrameList("attack_w.png", 512, 256, 128, 8, 40));
+        Put(texture / "Animation" / "LoveUp01.png", Platform::Image(256, 128, 0xC0FF6088u).EncodePng());
+        Put(texture / "Animation" / "LoveUp01.frm", FrameList("LoveUp01.png", 256, 128, 64, 8, 60));
         settings.Position.CharacterLeft = {256, 0};
         settings.Position.CharacterRight = {768, 0};
         settings.Position.CharacterCenter = {512, 0};
@@ -187,6 +200,18 @@ const Case kCases[] = {
     {"シルエット", "", "狼"},
     {"背景フェード", "背景下", "out"},
     {"回想", "", ""},
+    // swords, lightning, gates and affection
+    {"刀", "立ち絵左", ""},
+    {"二連斬撃", "立ち絵右", ""},
+    {"鉄格子", "", ""},
+    {"電撃", "立ち絵左", ""},
+    {"雷", "", ""},
+    {"変身", "立ち絵左", ""},
+    {"常世開門", "", "nomovie"},
+    {"キャラ上昇", "立ち絵中", ""},
+    {"キャラ上昇アイコン", "上", ""},
+    {"好感度ちょっと上昇", "立ち絵左", ""},
+    {"好感度上昇", "立ち絵右", ""},
 };
 
 void EffectUpdate(benchmark::State& state, const Case& c) {

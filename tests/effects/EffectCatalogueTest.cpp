@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/effects/EffectRegistrar.h"
+#include "engine/effects/affection/AffectionEffects.h"
 #include "engine/effects/copies/DreamFogExEffect.h"
 #include "engine/effects/copies/ExplosionEffect.h"
 #include "engine/effects/copies/WaveEffect.h"
@@ -41,6 +42,8 @@
 #include "engine/effects/particles/HadouEffect.h"
 #include "engine/effects/particles/RisingSmokeEffects.h"
 #include "engine/effects/particles/TokoyoEffect.h"
+#include "engine/effects/sequences/TokoyoKaimonEffect.h"
+#include "engine/effects/sequences/TransformEffect.h"
 #include "engine/effects/shakes/FloatingEffect.h"
 #include "engine/effects/shakes/ObjectShakeEffect.h"
 #include "engine/effects/shakes/OnceShakeEffect.h"
@@ -51,6 +54,7 @@
 #include "engine/effects/sprites/SmokeEffect.h"
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
+#include "engine/effects/strikes/SwordStrikeEffects.h"
 #include "engine/effects/transitions/TransitionEffect.h"
 #include "engine/effects/weather/FallingEffects.h"
 #include "engine/effects/weather/RainEffect.h"
@@ -146,6 +150,18 @@ const std::vector<Entry>& Catalogue() {
         {"桜", typeid(Effects::SakuraEffect), Layers::EffectUpper},
         {"紙ふぶき", typeid(Effects::ConfettiEffect), Layers::EffectUpper},
         {"背景行灯", typeid(Effects::BgLampEffect), Layers::EffectLower},
+        // swords, lightning, gates and affection
+        {"刀", typeid(Effects::SlashEffect), Layers::EffectUpper},
+        {"二連斬撃", typeid(Effects::DoubleAttackSlashEffect), Layers::EffectUpper},
+        {"鉄格子", typeid(Effects::IronGrilleEffect), Layers::EffectUpper},
+        {"電撃", typeid(Effects::ThunderForPositionEffect), Layers::EffectUpper},
+        {"雷", typeid(Effects::ThunderEffect), Layers::EffectUpper},
+        {"変身", typeid(Effects::TransformEffect), Layers::EffectUpper},
+        {"常世開門", typeid(Effects::TokoyoKaimonEffect), Layers::EffectLower},
+        {"キャラ上昇", typeid(Effects::CharaUpEffect), Layers::EffectUpper},
+        {"キャラ上昇アイコン", typeid(Effects::CharaUpIconEffect), Layers::EffectUpper},
+        {"好感度ちょっと上昇", typeid(Effects::LoveLittleBitUpEffect), Layers::EffectUpper},
+        {"好感度上昇", typeid(Effects::LoveUpEffect), Layers::EffectUpper},
     };
     return entries;
 }
@@ -193,6 +209,18 @@ TEST_F(Catalogue_, NamesThatLookAlikeAreSpelledByteForByte) {
         {"キャラ1回振動縦", "\x83\x4c\x83\x83\x83\x89\x31\x89\xf1\x90\x55\x93\xae\x8f\x63"},
         {"横揺れ", "\x89\xa1\x97\x68\x82\xea"},
         {"個別横揺れ", "\x8c\xc2\x95\xca\x89\xa1\x97\x68\x82\xea"},
+        // swords, lightning, gates and affection
+        {"二連斬撃", "\x93\xf1\x98\x41\x8e\x61\x8c\x82"},
+        {"刀", "\x93\x81"},
+        {"鉄格子", "\x93\x53\x8a\x69\x8e\x71"},
+        {"雷", "\x97\x8b"},
+        {"電撃", "\x93\x64\x8c\x82"},
+        {"変身", "\x95\xcf\x90\x67"},
+        {"常世開門", "\x8f\xed\x90\xa2\x8a\x4a\x96\xe5"},
+        {"キャラ上昇", "\x83\x4c\x83\x83\x83\x89\x8f\xe3\x8f\xb8"},
+        {"キャラ上昇アイコン", "\x83\x4c\x83\x83\x83\x89\x8f\xe3\x8f\xb8\x83\x41\x83\x43\x83\x52\x83\x93"},
+        {"好感度ちょっと上昇", "\x8d\x44\x8a\xb4\x93\x78\x82\xbf\x82\xe5\x82\xc1\x82\xc6\x8f\xe3\x8f\xb8"},
+        {"好感度上昇", "\x8d\x44\x8a\xb4\x93\x78\x8f\xe3\x8f\xb8"},
     };
     for (const auto& [name, cp932] : bytes) {
         EXPECT_EQ(name, cp932);

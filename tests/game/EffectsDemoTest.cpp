@@ -106,6 +106,21 @@ const Page kPages[] = {
     {"桜", true},
     {"紙ふぶき", true},
     {"背景行灯", true},
+    // swords, lightning, gates and affection
+    {"刀", false},
+    {"刀", false},
+    {"二連斬撃", false},
+    {"電撃", false},
+    {"鉄格子", true},
+    {"雷", true},
+    {"常世開門", true},
+    {"変身", false},
+    {"常世開門", true},
+    {"キャラ上昇", false},
+    {"キャラ上昇アイコン", false},
+    {"キャラ上昇アイコン", false},
+    {"好感度ちょっと上昇", false},
+    {"好感度上昇", false},
 };
 
 class EffectsDemo : public testing::Test {
@@ -294,7 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // rule transition and background copies
                     Pages{"RuleTransitionAndBackgroundCopies", "トランジションと背景の写し", 50, 54},
                     // rain, aura, falling particles and lamps
-                    Pages{"RainAuraParticlesAndLamps", "雨と光", 54, 63}),
+                    Pages{"RainAuraParticlesAndLamps", "雨と光", 54, 63},
+                    // swords, lightning, gates and affection
+                    Pages{"SwordsLightningAndGates", "剣と雷と門と好感度", 63, 72},
+                    Pages{"Affection", "好感度", 72, 77}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -31,6 +31,18 @@ inline uint32_t OverBlack(uint32_t color, int alpha) {
     return out;
 }
 
+// `top` drawn at `alpha` over the opaque colour `below`, as the blending rounds it.
+inline uint32_t Over(uint32_t below, uint32_t top, int alpha) {
+    uint32_t out = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t b = (below >> shift) & 0xFF;
+        const uint32_t t = (top >> shift) & 0xFF;
+        const uint32_t a = static_cast<uint32_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+        out |= ((t * a + b * (255 - a) + 127) / 255) << shift;
+    }
+    return out;
+}
+
 // Every effect factory this program registered, read once from the registration file (reading it
 // deletes the file, so each world gets a copy of the same map).
 const std::map<std::string, Effects::EffectManager::Factory>& RegisteredEffects();
