@@ -41,6 +41,11 @@
 #include "engine/effects/sprites/TimedSpriteEffect.h"
 #include "engine/effects/strikes/StrikeEffects.h"
 #include "engine/objects/Layer.h"
+// blur, fog, drifting layers and sparkles
+#include "engine/effects/drifts/DriftingBandEffects.h"
+#include "engine/effects/drifts/FogEffects.h"
+#include "engine/effects/overlays/BlurEffect.h"
+#include "engine/effects/sparkles/SparkleEffects.h"
 #include "tests/support/EffectWorld.h"
 
 namespace {
@@ -103,6 +108,14 @@ const std::vector<Entry>& Catalogue() {
         // overlays; the background fade lives in the layer its position names (none here)
         {"背景フェード", typeid(Effects::BackgroundFadeEffect), Objects::kNoLayer},
         {"回想", typeid(Effects::MemoryEffect), Layers::EffectFace},
+        // blur, fog, drifting layers and sparkles; the blur lives in the layer its position names
+        {"ぼかし", typeid(Effects::BlurEffect), Objects::kNoLayer},
+        {"夢世界", typeid(Effects::DreamFogEffect), Layers::EffectLower},
+        {"黒い霧", typeid(Effects::FogEffect), Layers::EffectLower},
+        {"砂煙", typeid(Effects::SandFogEffect), Layers::EffectLower},
+        {"疾走", typeid(Effects::RunEffect), Layers::EffectLower},
+        {"キラキラ", typeid(Effects::KiraEffect), Layers::EffectUpper},
+        {"花火", typeid(Effects::FireWorksEffect), Layers::EffectLower},
     };
     return entries;
 }

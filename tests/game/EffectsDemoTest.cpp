@@ -73,6 +73,15 @@ const Page kPages[] = {
     {"シルエット", true},
     {"キャラ光る", false},
     {"シルエット", true},
+    // blur, fog, drifting layers and sparkles
+    {"ぼかし", true},
+    {"夢世界", true},
+    {"黒い霧", true},
+    {"砂煙", true},
+    {"疾走", true},
+    {"キラキラ", true},
+    {"キラキラ", true},
+    {"花火", true},
 };
 
 class EffectsDemo : public testing::Test {
