@@ -80,8 +80,8 @@ const Page kPages[] = {
     {"砂煙", true},
     {"疾走", true},
     {"キラキラ", true},
-    {"キラキラ", true},
     {"花火", true},
+    {"キラキラ", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -259,11 +259,13 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
     EXPECT_TRUE(m_messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
-                         testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
-                                         Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
-                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Script, EffectsDemoPages,
+    testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10}, Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
+                    Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
+                    Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34},
+                    // blur, fog, drifting layers and sparkles
+                    Pages{"BlurFogDriftsAndSparkles", "blur, fog, drifting layers and sparkles", 34, 42}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
