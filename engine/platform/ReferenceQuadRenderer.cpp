@@ -69,6 +69,7 @@ void ReferenceQuadRenderer::AddQuad(const Image& image, int x, int y) {
                  image.Data());
     m_textures.push_back(texture);
     m_alphas.push_back(1.0f);
+    m_additive.push_back(0);
     auto nx = [&](int px) { return 2.0f * px / m_width - 1.0f; };
     auto ny = [&](int py) { return 1.0f - 2.0f * py / m_height; };
     const float l = nx(x), r = nx(x + image.Width()), t = ny(y), b = ny(y + image.Height());
@@ -80,6 +81,10 @@ void ReferenceQuadRenderer::AddQuad(const Image& image, int x, int y) {
 
 void ReferenceQuadRenderer::SetQuadAlpha(size_t quad, float alpha) {
     if (quad < m_alphas.size()) m_alphas[quad] = alpha;
+}
+
+void ReferenceQuadRenderer::SetQuadAdditive(size_t quad, bool additive) {
+    if (quad < m_additive.size()) m_additive[quad] = additive ? 1 : 0;
 }
 
 void ReferenceQuadRenderer::DrawFrame() {
@@ -101,7 +106,12 @@ void ReferenceQuadRenderer::DrawFrame() {
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    char additive = 0;
     for (size_t i = 0; i < m_textures.size(); ++i) {
+        if (m_additive[i] != additive) {
+            additive = m_additive[i];
+            glBlendFunc(GL_SRC_ALPHA, additive != 0 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        }
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
         glUniform1f(m_alphaLocation, m_alphas[i]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);

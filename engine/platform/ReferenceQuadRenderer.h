@@ -23,6 +23,8 @@ public:
     void AddQuad(const Image& image, int x, int y);
     // The quad's opacity, multiplied into its texels' alpha (1 unless set).
     void SetQuadAlpha(size_t quad, float alpha);
+    // Adds the quad to what lies under it (source alpha, one) instead of laying it over.
+    void SetQuadAdditive(size_t quad, bool additive);
     void DrawFrame();
     void Finish();
 
@@ -36,6 +38,7 @@ private:
     unsigned m_target = 0;
     std::vector<unsigned> m_textures;
     std::vector<float> m_alphas;
+    std::vector<char> m_additive;
     int m_alphaLocation = -1;
     std::vector<float> m_vertices;
     bool m_uploaded = false;
