@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -46,7 +47,7 @@ public:
         PutSound(Audio::SoundKindSe, "se_04_033b", 2000);
         LoadSampleEffectTable();
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
     }
 
     // Every effect rows file of the sample game, in name order after the schema, as the build reads them.
@@ -76,7 +77,7 @@ public:
     void Reload() {
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, kSlot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, kSlot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, kSlot, &Story());
     }
     Effects::Effect* Find(const std::string& name) const {
         for (int layer = 0; layer < Objects::kLayerCount; ++layer) {
