@@ -59,6 +59,11 @@
 #include "engine/effects/weather/FallingEffects.h"
 #include "engine/effects/weather/RainEffect.h"
 #include "engine/objects/Layer.h"
+// blur, fog, drifting layers and sparkles
+#include "engine/effects/drifts/DriftingBandEffects.h"
+#include "engine/effects/drifts/FogEffects.h"
+#include "engine/effects/overlays/BlurEffect.h"
+#include "engine/effects/sparkles/SparkleEffects.h"
 #include "tests/support/EffectWorld.h"
 
 namespace {
@@ -162,6 +167,14 @@ const std::vector<Entry>& Catalogue() {
         {"キャラ上昇アイコン", typeid(Effects::CharaUpIconEffect), Layers::EffectUpper},
         {"好感度ちょっと上昇", typeid(Effects::LoveLittleBitUpEffect), Layers::EffectUpper},
         {"好感度上昇", typeid(Effects::LoveUpEffect), Layers::EffectUpper},
+        // blur, fog, drifting layers and sparkles; the blur lives in the layer its position names
+        {"ぼかし", typeid(Effects::BlurEffect), Objects::kNoLayer},
+        {"夢世界", typeid(Effects::DreamFogEffect), Layers::EffectLower},
+        {"黒い霧", typeid(Effects::FogEffect), Layers::EffectLower},
+        {"砂煙", typeid(Effects::SandFogEffect), Layers::EffectLower},
+        {"疾走", typeid(Effects::RunEffect), Layers::EffectLower},
+        {"キラキラ", typeid(Effects::KiraEffect), Layers::EffectUpper},
+        {"花火", typeid(Effects::FireWorksEffect), Layers::EffectLower},
     };
     return entries;
 }

@@ -121,6 +121,15 @@ const Page kPages[] = {
     {"キャラ上昇アイコン", false},
     {"好感度ちょっと上昇", false},
     {"好感度上昇", false},
+    // blur, fog, drifting layers and sparkles
+    {"ぼかし", true},
+    {"夢世界", true},
+    {"黒い霧", true},
+    {"砂煙", true},
+    {"疾走", true},
+    {"キラキラ", true},
+    {"花火", true},
+    {"キラキラ", true},
 };
 
 class EffectsDemo : public testing::Test {
@@ -312,7 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Pages{"RainAuraParticlesAndLamps", "雨と光", 54, 63},
                     // swords, lightning, gates and affection
                     Pages{"SwordsLightningAndGates", "剣と雷と門と好感度", 63, 72},
-                    Pages{"Affection", "好感度", 72, 77}),
+                    Pages{"Affection", "好感度", 72, 77},
+                    // blur, fog, drifting layers and sparkles
+                    Pages{"BlurFogDriftsAndSparkles", "ぼかしと霧とキラキラ", 77, 85}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
