@@ -36,10 +36,13 @@ void MemoryScene::CreateTextBoxes() {
         if (name.empty() || m_textBoxes.count(name) != 0) continue;
         // Always the plain box: a replay shows no gauge of the game's own box.
         auto* box = new Objects::TextBox();
-        box->m_name = name;
         box->SetConductor(&m_conductor);
-        box->m_transitionKind = entry.IsSlide == 1 ? Objects::TextBox::kSlide : Objects::TextBox::kFade;
+        // Set up under the entry's own type, so that it takes that entry's fonts, positions and slide
+        // switch rather than those of the story's box of the same name.
+        box->m_name = entry.Type;
         box->Setup(entry.Object, entry.IconFile);
+        box->m_name = name;
+        box->m_transitionKind = entry.IsSlide == 1 ? Objects::TextBox::kSlide : Objects::TextBox::kFade;
         m_textBoxes.emplace(name, box);
     }
 }
