@@ -123,6 +123,29 @@ TEST_F(SavedScene, AReloadedSceneDrawsTheSameFrame) {
     EXPECT_NE(In<Objects::EventImage>(EventLower), nullptr);
 }
 
+// A picture laid over an event picture in its layer: both come back, the event picture beneath, and
+// the picture where it stood.
+TEST_F(SavedScene, APictureOverAnEventPictureComesBackOverIt) {
+    PutPicture("Event\\star.png", 16, 16, TestSupport::kGreen);
+    Script(
+        "<set position=\"イベント上\" object=\"cg.png\">\n"
+        "<picture name=\"star.png\" x=\"24\" y=\"8\" position=\"イベント上\">\n");
+    Frames(40);
+    const Platform::Image before = Picture();
+    Save();
+    EXPECT_EQ(Count("objectdata"), 2);
+    Reload();
+    Frames(40);
+    EXPECT_TRUE(TestSupport::SamePicture(before, Picture()));
+    std::vector<Objects::Object*> upper;
+    Objects().GetLayerObjects(EventUpper, upper);
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_EQ(upper[0]->m_name, "cg.png");
+    EXPECT_EQ(upper[1]->m_name, "star.png");
+    EXPECT_EQ(upper[1]->m_x, 24.0f);
+    EXPECT_EQ(upper[1]->m_y, 8.0f);
+}
+
 TEST_F(SavedScene, ObjectsOnTheirWayAreSavedWhereTheyArrive) {
     Script(
         "<set position=\"背景下\" object=\"sky.png\">\n"

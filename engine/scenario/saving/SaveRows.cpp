@@ -434,8 +434,15 @@ void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* sce
 void LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
+    // The layer's rows are its pictures as they were saved, each over the one before: a picture laid
+    // over an event picture (as <picture> does) must not fade the one beneath it out, as a new <set>
+    // would. Where the picture stood comes back too.
     SetCommand loader;
-    loader.LoadEventImage(record.name, record.layer, ScreenOf(scene), manager);
+    Objects::EventImage* image =
+        loader.LoadEventImage(record.name, record.layer, ScreenOf(scene), manager, false);
+    if (image == nullptr) return;
+    image->m_x = static_cast<float>(record.x);
+    image->m_y = static_cast<float>(record.y);
 }
 
 void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
