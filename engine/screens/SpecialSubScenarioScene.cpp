@@ -7,6 +7,7 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/Delegate.h"
+#include "engine/core/utility/NumberedName.h"
 #include "engine/core/utility/ScrollWindow.h"
 #include "engine/core/variable/PlayData.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -36,18 +37,6 @@ using Handler = Utility::Delegate<SpecialSubScenarioScene, Controls::Control>;
 constexpr const char* kRowsQuery =
     "select type, title, flag_name from special_subscenario_item where type = ?";
 
-std::string Numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-int NumberOf(const Controls::Control* sender, const char* pattern) {
-    int number = -1;
-    if (sender == nullptr || std::sscanf(sender->m_name.c_str(), pattern, &number) != 1) return -1;
-    return number;
-}
-
 // The cell a name strip shows: the big one per selected tab, the small one per hovered tab or none.
 void ShowStripCell(const Objects::LayoutObject& layout, const char* part, int u, int v) {
     auto* strip = dynamic_cast<Objects::BoardObject*>(layout.FindPart(part));
@@ -72,11 +61,12 @@ void SpecialSubScenarioScene::Initialize() {
     for (int i = 0; i < kItemCount; ++i) {
         SubScenarioItem& item = items[i];
         item.Initialize();
-        if (const Objects::Object* anchor = m_layout.FindPart(Numbered(N::kMemoryListBox, i + 1))) {
+        if (const Objects::Object* anchor =
+                m_layout.FindPart(Utility::NumberedName(N::kMemoryListBox, i + 1))) {
             item.m_x = anchor->m_x;
             item.m_y = anchor->m_y;
         }
-        item.m_name = Numbered(N::kMemoryListItem, i + 1);
+        item.m_name = Utility::NumberedName(N::kMemoryListItem, i + 1);
         item.m_visible = 0;
         item.AddHandler(Controls::Decided, new Handler(this, &SpecialSubScenarioScene::StartReplay));
     }
@@ -91,7 +81,7 @@ void SpecialSubScenarioScene::Initialize() {
     tabCount = kTabCount;
     for (int t = 0; t < tabCount; ++t)
         if (auto* tab = dynamic_cast<Controls::Button*>(
-                m_layout.FindPart(Numbered(N::kMemoryListCharacter, t + 1)))) {
+                m_layout.FindPart(Utility::NumberedName(N::kMemoryListCharacter, t + 1)))) {
             tab->SetRegion(kTabRegions[t], 4);
             tab->m_decideEffect = Controls::Button::kZoomEffect;
             tab->AddHandler(Controls::Decided, new Handler(this, &SpecialSubScenarioScene::SelectTab));
@@ -102,20 +92,21 @@ void SpecialSubScenarioScene::Initialize() {
         m_pScrollbar->AddHandler(Controls::ValueChanged,
                                  new Handler(this, &SpecialSubScenarioScene::OnScrollbarChanged));
 
-    if (auto* first =
-            dynamic_cast<Controls::Control*>(m_layout.FindPart(Numbered(N::kMemoryListCharacter, 1))))
+    if (auto* first = dynamic_cast<Controls::Control*>(
+            m_layout.FindPart(Utility::NumberedName(N::kMemoryListCharacter, 1))))
         SelectTab(first);
 }
 
 void SpecialSubScenarioScene::SelectTab(Controls::Control* sender) {
-    const int number = NumberOf(sender, N::kMemoryListCharacter);
+    const int number =
+        sender != nullptr ? Utility::NumberInName(sender->m_name, N::kMemoryListCharacter) : -1;
     if (number < 1 || number > tabCount) return;
     const int t = number - 1;
     selectedTab = t;
     ShowStripCell(m_layout, N::kMemoryListNameBig, 0, 48 * t);
     for (int k = 1; k <= tabCount; ++k)
-        if (auto* tab =
-                dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kMemoryListCharacter, k)))) {
+        if (auto* tab = dynamic_cast<Controls::Button*>(
+                m_layout.FindPart(Utility::NumberedName(N::kMemoryListCharacter, k)))) {
             if (k == number)
                 tab->m_selected = 1;
             else if (tab->m_selected != 0)
@@ -125,7 +116,7 @@ void SpecialSubScenarioScene::SelectTab(Controls::Control* sender) {
     for (SubScenarioItem& item : items) item.m_visible = 0;
     ShowRows(0);
     for (int k = 1; k <= kItemCount; ++k)
-        ShowPart(Numbered(N::kMemoryListCursor, k), k <= RowCount() ? 1 : 0);
+        ShowPart(Utility::NumberedName(N::kMemoryListCursor, k), k <= RowCount() ? 1 : 0);
     const int more = RowCount() > kItemCount ? 1 : 0;
     for (const char* part : {N::kMemoryListScroll, N::kMemoryListUp, N::kMemoryListDown})
         ShowPart(part, more);
@@ -164,7 +155,7 @@ void SpecialSubScenarioScene::ShowPart(const std::string& name, int visible) {
 }
 
 void SpecialSubScenarioScene::StartReplay(Controls::Control* sender) {
-    const int number = NumberOf(sender, N::kMemoryListItem);
+    const int number = sender != nullptr ? Utility::NumberInName(sender->m_name, N::kMemoryListItem) : -1;
     if (number < 1 || number > kItemCount) return;
     SubScenarioItem& item = items[number - 1];
     SceneManager* manager = SceneManager::instance;
@@ -232,8 +223,8 @@ void SpecialSubScenarioScene::Update() {
                                      ? Input::InputManager::instance->GetCursorPosition()
                                      : Input::Point{};
     for (int t = 0; t < tabCount; ++t) {
-        auto* tab =
-            dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kMemoryListCharacter, t + 1)));
+        auto* tab = dynamic_cast<Controls::Button*>(
+            m_layout.FindPart(Utility::NumberedName(N::kMemoryListCharacter, t + 1)));
         if (tab != nullptr && tab->HitTest(pointer) != 0) {
             ShowHoveredTabName(t);
             break;

@@ -7,6 +7,7 @@
 #include "engine/core/setting/SettingManager.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/core/utility/Delegate.h"
+#include "engine/core/utility/NumberedName.h"
 #include "engine/core/utility/ScrollWindow.h"
 #include "engine/core/utility/StringUtility.h"
 #include "engine/core/variable/SystemVariableManager.h"
@@ -31,19 +32,6 @@ using Handler = Utility::Delegate<WordScene, Controls::Control>;
 constexpr const char* kWordsQuery =
     "select kanatype, kana, word, explain, variablename, explain2 from tips where kanatype = ? order by kana";
 constexpr const char* kCountQuery = "select count(*) from tips where kanatype = ?";
-
-std::string Numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-// The number a part's name holds by its pattern, or -1.
-int NumberOf(const Controls::Control* sender, const char* pattern) {
-    int number = -1;
-    if (sender == nullptr || std::sscanf(sender->m_name.c_str(), pattern, &number) != 1) return -1;
-    return number;
-}
 
 const Setting::SettingManager* Settings() {
     return Setting::SettingManager::instance;
@@ -91,14 +79,15 @@ void WordScene::Initialize() {
         }
 
     // Tabs of empty kana groups are hidden and the later tabs close up, one tab spacing each.
-    const Objects::Object* first = m_layout.FindPart(Numbered(N::kWordButton, 1));
-    const Objects::Object* second = m_layout.FindPart(Numbered(N::kWordButton, 2));
+    const Objects::Object* first = m_layout.FindPart(Utility::NumberedName(N::kWordButton, 1));
+    const Objects::Object* second = m_layout.FindPart(Utility::NumberedName(N::kWordButton, 2));
     const int spacing =
         first != nullptr && second != nullptr ? static_cast<int>(second->m_x - first->m_x) : 0;
     int shift = 0;
     bool countFailed = false;
     for (int t = 0; t < PageCount(); ++t) {
-        auto* tab = dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kWordButton, t + 1)));
+        auto* tab =
+            dynamic_cast<Controls::Button*>(m_layout.FindPart(Utility::NumberedName(N::kWordButton, t + 1)));
         if (tab == nullptr) continue;
         tab->m_decideEffect = Controls::Button::kZoomEffect;
         tab->AddHandler(Controls::Decided, new Handler(this, &WordScene::SelectTab));
@@ -120,11 +109,11 @@ void WordScene::Initialize() {
     for (int i = 0; i < WordsCount(); ++i) {
         Controls::WordItem* item = wordItems[i];
         item->Initialize();
-        if (const Objects::Object* anchor = m_layout.FindPart(Numbered(N::kWordBox, i + 1))) {
+        if (const Objects::Object* anchor = m_layout.FindPart(Utility::NumberedName(N::kWordBox, i + 1))) {
             item->m_x = anchor->m_x;
             item->m_y = anchor->m_y;
         }
-        item->m_name = Numbered(N::kWordItem, i + 1);
+        item->m_name = Utility::NumberedName(N::kWordItem, i + 1);
         item->AddHandler(Controls::Decided, new Handler(this, &WordScene::OnWordDecided));
     }
 
@@ -135,20 +124,23 @@ void WordScene::Initialize() {
             text->m_y = anchor->m_y;
         }
 
-    if (auto* tab = dynamic_cast<Controls::Control*>(m_layout.FindPart(Numbered(N::kWordButton, 1))))
+    if (auto* tab =
+            dynamic_cast<Controls::Control*>(m_layout.FindPart(Utility::NumberedName(N::kWordButton, 1))))
         SelectTab(tab);
     selectedIndex = -1;
 }
 
 void WordScene::SelectTab(Controls::Control* sender) {
     if (wordItems.empty()) return;
-    const int number = NumberOf(sender, N::kWordButton);
+    const int number = sender != nullptr ? Utility::NumberInName(sender->m_name, N::kWordButton) : -1;
     if (number < 0) return;
     for (int t = 1; t <= PageCount(); ++t)
-        if (auto* tab = dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kWordButton, t)))) {
+        if (auto* tab = dynamic_cast<Controls::Button*>(
+                m_layout.FindPart(Utility::NumberedName(N::kWordButton, t)))) {
             if (tab->m_selected != 0) tab->Unselect();
         }
-    if (auto* tab = dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kWordButton, number))))
+    if (auto* tab =
+            dynamic_cast<Controls::Button*>(m_layout.FindPart(Utility::NumberedName(N::kWordButton, number))))
         tab->m_selected = 1;
     LoadWords(number - 1);
 }
@@ -218,7 +210,8 @@ void WordScene::ShowWordsFrom(int top) {
 
 void WordScene::SetCursorButtons() {
     for (int k = 1; k <= WordsCount(); ++k) {
-        auto* cursor = dynamic_cast<Controls::Button*>(m_layout.FindPart(Numbered(N::kWordCursor, k)));
+        auto* cursor =
+            dynamic_cast<Controls::Button*>(m_layout.FindPart(Utility::NumberedName(N::kWordCursor, k)));
         if (cursor == nullptr) continue;
         const int e = topIndex + k - 1;
         cursor->m_visible = k <= static_cast<int>(entries.size()) ? 1 : 0;
@@ -237,7 +230,7 @@ void WordScene::ShowPart(const std::string& name, int visible) {
 }
 
 void WordScene::OnWordDecided(Controls::Control* sender) {
-    const int number = NumberOf(sender, N::kWordItem);
+    const int number = sender != nullptr ? Utility::NumberInName(sender->m_name, N::kWordItem) : -1;
     if (number < 1) return;
     const int e = topIndex + number - 1;
     if (e < 0 || e >= static_cast<int>(entries.size())) return;
