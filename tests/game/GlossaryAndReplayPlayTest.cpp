@@ -115,6 +115,12 @@ protected:
         m_input->PushButton(SDL_BUTTON_RIGHT, false);
         Frame();
     }
+    void Key(SDL_Scancode key) {
+        m_input->PushKey(key, true);
+        Frame();
+        m_input->PushKey(key, false);
+        Frame();
+    }
     void ClickPart(Objects::LayoutObject& layout, const std::string& name) {
         Objects::Object* part = layout.FindPart(name);
         ASSERT_NE(part, nullptr) << name;
@@ -283,6 +289,29 @@ TEST_P(GlossaryAndReplay, AnUnlockedSceneReplaysToItsEndAndTheListShowsItSeen) {
     EXPECT_EQ(SavedSystemVariable("サブシナリオ01"), 2);
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_P(GlossaryAndReplay, TheReplayListsTabsAndItsBackButtonByKeysAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("TitleScene"));
+    ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 30));
+    Scenes::Scene* title = Scenes::SceneManager::instance->m_pCurrentScene;
+    Scenes::SceneManager& scenes = *Scenes::SceneManager::instance;
+    scenes.CallScene(scenes.CreateScene("SpecialSubScenarioScene"), title);
+    ASSERT_TRUE(RunUntil([] { return Showing<Scenes::SpecialSubScenarioScene>() != nullptr; }, 10));
+    auto* list = Showing<Scenes::SpecialSubScenarioScene>();
+    RunUntil([] { return false; }, 20);
+    // The arrows walk the tabs in order; Enter takes Mira's, whose scene is still locked.
+    Key(SDL_SCANCODE_RIGHT);
+    Key(SDL_SCANCODE_RIGHT);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return list->selectedTab == 1; }, 40));
+    EXPECT_EQ(list->items[0].m_title.m_text, "01　？？？？？？？？？？");
+    // Back from the first tab round to the back button, and Enter: the title again.
+    Key(SDL_SCANCODE_UP);
+    Key(SDL_SCANCODE_UP);
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
+    for (const std::string& line : m_log.Lines()) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, GlossaryAndReplay,
