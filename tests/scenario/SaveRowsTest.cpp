@@ -63,7 +63,7 @@ public:
         PutCharacter("hero", TestSupport::kRed, "Face");
         m_tree->Put("Object\\Accessory\\bird.qmobj", TestSupport::ObjectFileBytes(kAccessory));
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
         m_effects->m_saveNames = {"testhold"};
     }
 
@@ -79,7 +79,7 @@ public:
     void Reload(int slot = kSlot) {
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, slot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, slot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, slot, &Story());
     }
     long long Count(const std::string& table) {
         return TestSupport::QueryInt(m_saveDataBase, "select count(*) from " + table);
