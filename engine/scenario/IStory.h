@@ -73,6 +73,9 @@ public:
     // The load road: before a slot's rows are read, and after.
     virtual void ResetForLoad() = 0;
     virtual void ResumeFromPlayData() = 0;
+
+    // Whether the pages read here count as read in the player's marks (not in a replay).
+    virtual bool MarksPagesRead() const { return true; }
 };
 
 }  // namespace Scenario

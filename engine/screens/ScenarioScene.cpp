@@ -284,15 +284,21 @@ bool ScenarioScene::UpdatesFast() const {
            m_conductor.displayMode == Scenario::DisplayJump;
 }
 
-void ScenarioScene::OnActivate() {
+void ScenarioScene::ResumeOnActivate() {
     if (Audio::SoundManager* sound = Audio::SoundManager::instance) {
         sound->ResumeCategory(Audio::SoundKindVoice, 0);
         sound->ResumePausedSoundEffects();
     }
     if (Variable::PlayData* play = Variable::PlayData::instance) {
         m_conductor.ifBranchTaken = play->ifState;
+        if (GetCurrentTextBox() != nullptr) EnableJumpButton();
+    }
+}
+
+void ScenarioScene::OnActivate() {
+    ResumeOnActivate();
+    if (Variable::PlayData* play = Variable::PlayData::instance) {
         if (GetCurrentTextBox() != nullptr) {
-            EnableJumpButton();
             if (!play->eventGraphicName.empty()) {
                 m_cgClickLayout.m_visible = 1;
                 m_cgClickLayout.m_alpha = 255;

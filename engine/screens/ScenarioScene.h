@@ -128,10 +128,13 @@ protected:
     // Makes the box of one setting entry; the game's variant makes its own kind for "dialogue".
     virtual Objects::TextBox* MakeTextBox(const std::string& type);
     void DeleteTextBoxes();
-
-private:
+    // What every return to the story resumes: its paused voices and sound effects, the if-branch
+    // flag of the play record and the jump button of the current box.
+    void ResumeOnActivate();
     // "tbU_JUMP" of the current box: enabled unless the jump is locked or off in the preferences.
     void EnableJumpButton();
+
+private:
     void CreateEventGraphicClickButton();
     void OnClickButtonDecideStarted(Controls::Control* sender);
     void OnClickButtonDecided(Controls::Control* sender);

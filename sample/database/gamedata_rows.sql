@@ -19,6 +19,6 @@ INSERT INTO playvariable (name, value) VALUES ('好感度', 0);
 INSERT INTO tips (kanatype, kana, word, explain, variablename, explain2)
     VALUES (0, 'あんどん', '行灯', '木や竹の枠に紙を張り、中に灯りをともす道具。', '辞書01', '');
 INSERT INTO tips (kanatype, kana, word, explain, variablename, explain2)
-    VALUES (1, 'ソウマトウ', '走馬灯', '回り灯籠。影絵が回って見える。', '辞書02', '');
+    VALUES (1, 'そうまとう', '走馬灯', '回り灯籠。影絵が回って見える。', '辞書02', '');
 
 INSERT INTO special_subscenario_item (type, title, flag_name) VALUES (0, '出会い', 'サブシナリオ01');

@@ -167,7 +167,8 @@ TEST_F(SampleScreens, EveryPageOfTheSampleScriptsStaysInsideItsTextBox) {
     const fs::path folder = m_program.game.Path() / "Resource" / "Scenario";
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".qm") continue;
-        const std::string script = entry.path().stem().string();
+        // The file system names scripts in UTF-8; the engine names them in its own text.
+        const std::string script = Platform::TextCodec::Utf8ToCp932(entry.path().stem().string());
         SCOPED_TRACE(script);
         Scenario::ElementCollector queue;
         Scenario::ScenarioParser parser(&queue);

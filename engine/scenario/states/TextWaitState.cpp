@@ -59,7 +59,7 @@ void TextWaitState::FinishPage(Scenario::IStory* scene) {
     Objects::TextBox* box = scene->GetCurrentTextBox();
     StopVoice(box);
     scene->Conductor().GetExecutor().FlushAll();
-    if (box != nullptr) MarkRead(box);
+    if (box != nullptr && scene->MarksPagesRead()) MarkRead(box);
 }
 
 int TextWaitState::Update(Scenario::IStory* scene) {

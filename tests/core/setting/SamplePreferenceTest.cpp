@@ -27,12 +27,16 @@ TEST(SamplePreferenceTest, SampleFileLoadsEveryRecord) {
     EXPECT_EQ(manager.Dialog.Messages.End, "ゲームを終了しますか？");
     EXPECT_EQ(manager.Dialog.Messages.Title, "タイトルに戻りますか？");
     EXPECT_EQ(manager.Voice.CharacterVoiceName.size(), 3u);
-    // The story's two boxes by the names the story scene gives them, then the backlog's.
-    ASSERT_EQ(manager.TextBox.TextBox.size(), 3u);
+    // The story's two boxes by the names the story scene gives them, the backlog's, then the two of
+    // the scene replay.
+    ASSERT_EQ(manager.TextBox.TextBox.size(), 5u);
     EXPECT_EQ(manager.TextBox.TextBox[0].Type, "dialogue");
     EXPECT_EQ(manager.TextBox.TextBox[0].Object, "textbox");
     EXPECT_EQ(manager.TextBox.TextBox[1].Type, "monologue");
     EXPECT_EQ(manager.TextBox.TextBox[2].Type, "history");
+    EXPECT_EQ(manager.TextBox.TextBox[3].Type, "memory_dialogue");
+    EXPECT_EQ(manager.TextBox.TextBox[3].Object, "memory_textbox");
+    EXPECT_EQ(manager.TextBox.TextBox[4].Type, "memory_monologue");
     EXPECT_EQ(manager.TextBox.TextBox[0].Font.Size, 22);
     // The last record, read only when every record before it was complete.
     EXPECT_EQ(manager.TextEdit.TextureFile, "UI\\name_entry.png");
