@@ -91,6 +91,8 @@ bool SpecialVoiceScene::EvaluateOpenFlags(const std::string& expression,
     const bool any = Platform::Cp932::Find(expression, "|") != std::string::npos;
     std::vector<std::string> names;
     Utility::Tokenize(names, expression, any ? "|" : "&");
+    // Names of white space alone are no names: an expression of nothing but blanks holds.
+    std::erase(names, std::string());
     if (names.empty()) return true;
     for (const std::string& name : names) {
         const bool open = valueOf(name) > 0;
