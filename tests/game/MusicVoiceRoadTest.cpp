@@ -12,18 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/MainFrame.h"
-#include "engine/app/QuelmarApp.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/media/audio/SoundManager.h"
 #include "engine/media/drawing/DirectXGraphics.h"
-#include "engine/media/input/InputManager.h"
 #include "engine/objects/Character.h"
 #include "engine/objects/controls/Button.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/EventLoop.h"
 #include "engine/platform/Image.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/platform/TextCodec.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screens/SpecialSoundScene.h"
@@ -32,6 +27,7 @@
 #include "tests/support/InjectedInput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleGameCopy.h"
+#include "tests/support/SampleGameProgram.h"
 #include "tests/support/SchemaDataBase.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -72,31 +68,16 @@ protected:
     void SetUp() override {
         TestSupport::CopySampleGame(
             m_game, {{"StartSceneName", "TitleScene"}, {"Pack", std::to_string(GetParam().pack)}});
-        Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
-                                              const std::string& text) { m_messages.push_back(text); });
-        TestSupport::RegisterAgainWhenTaken();
-        m_app.m_executablePath = (m_game.Path() / "Module" / "FennaFenna").string();
-        ASSERT_TRUE(m_app.InitInstance());
-        const uint32_t window = m_app.m_pMainWnd->GetWindow().Id();
-        m_loop = std::make_unique<Platform::EventLoop>(window);
-        m_app.m_pMainWnd->SetEventLoop(m_loop.get());
-        auto devices = std::make_unique<TestSupport::InjectedInput>(window);
-        m_input = devices.get();
-        ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ASSERT_NO_FATAL_FAILURE(m_program.StartWithInjectedInput(m_game));
+        m_input = m_program.injected;
         ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
         RunUntil([] { return false; }, 30);  // the title's fade
     }
-    void TearDown() override { ShutDown(); }
-    void ShutDown() {
-        if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->SetEventLoop(nullptr);
-        m_app.ExitInstance();
-        Platform::SetMessageBoxHandler({});
-    }
+    void TearDown() override { m_program.Stop(); }
 
     void Frame() {
         m_clock.Advance(16);
-        m_loop->RunOnce(m_app);
+        m_program.RunOnce();
     }
     bool RunUntil(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -189,10 +170,8 @@ protected:
     TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
     TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
     TestSupport::LogCapture m_log;
-    CQuelmarApp m_app;
-    std::unique_ptr<Platform::EventLoop> m_loop;
+    TestSupport::SampleGameProgram m_program;
     TestSupport::InjectedInput* m_input = nullptr;
-    std::vector<std::string> m_messages;
 };
 
 TEST_P(MusicVoiceRoad, TheMusicRoomAndTheVoiceGalleryByTheMouse) {
@@ -276,11 +255,11 @@ TEST_P(MusicVoiceRoad, TheMusicRoomAndTheVoiceGalleryByTheMouse) {
     ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
     EXPECT_TRUE(RunUntil([] { return Playing("bgm01"); }, 30));
 
-    ShutDown();
+    m_program.Stop();
     EXPECT_EQ(SavedSystemVariable("BGM02"), 1);
     EXPECT_EQ(SavedSystemVariable("DOTM20"), 1);
     EXPECT_EQ(SavedSystemVariable("ev_starlight"), 0);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_program.messages.empty());
     for (const std::string& line : m_log.Lines()) ADD_FAILURE() << Platform::TextCodec::Cp932ToUtf8(line);
 }
 
