@@ -77,9 +77,9 @@ const Page kPages[] = {
 
 class EffectsDemo : public testing::Test {
 protected:
-    void SetUp() override {
-        TestSupport::CopySampleGame(m_game,
-                                    {{"StartSceneName", "TestScene"}, {"StartScriptFile", "effects"}});
+    void SetUp() override { Start("effects"); }
+    void Start(const std::string& script) {
+        TestSupport::CopySampleGame(m_game, {{"StartSceneName", "TestScene"}, {"StartScriptFile", script}});
         Platform::SetMessageBoxHandler([this](Platform::MessageBoxIcon, const std::string&,
                                               const std::string& text) { m_messages.push_back(text); });
         TestSupport::RegisterAgainWhenTaken();
@@ -174,21 +174,42 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-// The pages in four runs, each from the start of the script: the pages before its own are turned as
-// soon as their letters are shown.
+// The pages in runs. A run with a block starts the script at that block, after a start script of its
+// own has set the scene up and shown a first page as the top of the script does; a run without one starts at
+// the top and turns the pages before its own as soon as their letters are shown.
 struct Pages {
     const char* label;
+    const char* block;
     size_t first;
     size_t end;
 };
 
-class EffectsDemoPages : public EffectsDemo, public testing::WithParamInterface<Pages> {};
+class EffectsDemoPages : public EffectsDemo, public testing::WithParamInterface<Pages> {
+protected:
+    void SetUp() override {
+        if (GetParam().block == nullptr) return Start("effects");
+        m_game.Write("Resource/Scenario/effects_from.qm",
+                     std::string("<clear target=\"all\">\r\n"
+                                 "<textboxtype type=\"dialogue\">\r\n"
+                                 "<set position=\"背景下\" object=\"bg_school.png\">\r\n"
+                                 "<set position=\"立ち絵左\" object=\"fenna\" type=\"表情１\">\r\n"
+                                 "<set position=\"立ち絵右\" object=\"mira\" type=\"表情１\">\r\n"
+                                 "<place name=\"エフェクトの見本\">\r\n"
+                                 "<monologue>\r\n"
+                                 "エフェクトの見本のつづきです。<pb>\r\n"
+                                 "</monologue>\r\n"
+                                 "<jump file=\"effects\" block=\"") +
+                         GetParam().block + "\">\r\n");
+        Start("effects_from");
+    }
+};
 
 TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) {
     ASSERT_TRUE(RunUntil([&] { return WaitingForText(); }, 600));
     std::string staying;
     const size_t count = sizeof kPages / sizeof kPages[0];
-    for (size_t index = 0; index < std::min(GetParam().end, count); ++index) {
+    const size_t from = GetParam().block == nullptr ? 0 : GetParam().first;
+    for (size_t index = from; index < std::min(GetParam().end, count); ++index) {
         const Page& page = kPages[index];
         SCOPED_TRACE(page.effect);
         if (index < GetParam().first) {
@@ -230,9 +251,10 @@ TEST_P(EffectsDemoPages, EveryPageStartsItsEffectWhichChangesThePictureAndEnds) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, EffectsDemoPages,
-                         testing::Values(Pages{"ShakesAndFloating", 0, 10}, Pages{"HitsAndStrikes", 10, 16},
-                                         Pages{"CrowsSwordsAndSmoke", 16, 22},
-                                         Pages{"FlashesAndOverlays", 22, 34}),
+                         testing::Values(Pages{"ShakesAndFloating", nullptr, 0, 10},
+                                         Pages{"HitsAndStrikes", "打撃と斬撃", 10, 16},
+                                         Pages{"CrowsSwordsAndSmoke", "カラスと剣と煙", 16, 22},
+                                         Pages{"FlashesAndOverlays", "フラッシュと重ね絵", 22, 34}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
