@@ -69,15 +69,12 @@ void SpecialSoundScene::Initialize() {
     m_currentTrack = -1;
 }
 
-void SpecialSoundScene::LoadTracks() {
-    m_tracks.clear();
-    SQLite::StatementPtr rows;
-    if (IO::DataBaseManager::instance != nullptr)
-        rows = SQLite::Prepare(kTrackQuery, IO::DataBaseManager::instance->gameDataBase);
-    if (rows == nullptr) {
-        Debug::Log("music room: the track table cannot be read");
-        return;
-    }
+std::vector<SpecialSoundScene::Track> SpecialSoundScene::ReadTracks(SQLite::Connection& gameDataBase,
+                                                                    bool* readable) {
+    std::vector<Track> tracks;
+    SQLite::StatementPtr rows = SQLite::Prepare(kTrackQuery, gameDataBase);
+    if (readable != nullptr) *readable = rows != nullptr;
+    if (rows == nullptr) return tracks;
     while (rows->Step()) {
         Track track;
         std::string name;
@@ -87,8 +84,17 @@ void SpecialSoundScene::LoadTracks() {
         for (int i = 0; i < 4; ++i)
             track.polygon[static_cast<size_t>(i)] = {rows->GetColumnInt(4 + 2 * i),
                                                      rows->GetColumnInt(5 + 2 * i)};
-        m_tracks.push_back(std::move(track));
+        tracks.push_back(std::move(track));
     }
+    return tracks;
+}
+
+void SpecialSoundScene::LoadTracks() {
+    bool readable = false;
+    m_tracks.clear();
+    if (IO::DataBaseManager::instance != nullptr)
+        m_tracks = ReadTracks(IO::DataBaseManager::instance->gameDataBase, &readable);
+    if (!readable) Debug::Log("music room: the track table cannot be read");
 }
 
 void SpecialSoundScene::BindSoundButtons() {

@@ -7,6 +7,9 @@
 #include "engine/media/input/Point.h"
 #include "engine/scenes/Scene.h"
 
+namespace SQLite {
+class Connection;
+}
 namespace Controls {
 class Button;
 class Control;
@@ -32,6 +35,8 @@ public:
     // The two characters of minutes and of seconds that the counters show for a time in milliseconds:
     // each "%02d", cut to its first two characters (a track of 100 minutes shows "10").
     static std::array<std::string, 2> CounterTexts(double milliseconds);
+    // The rows of "special_sound" in their order; false in `readable` when the table cannot be read.
+    static std::vector<Track> ReadTracks(SQLite::Connection& gameDataBase, bool* readable = nullptr);
 
     SpecialSoundScene() = default;
     ~SpecialSoundScene() override = default;

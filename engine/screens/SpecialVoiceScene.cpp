@@ -157,13 +157,17 @@ void SpecialVoiceScene::BindVoiceButtons() {
         }
 }
 
-bool SpecialVoiceScene::VolumeIsOpen(int characterId, int volId) const {
-    SQLite::Connection* database = GameDataBase();
-    SQLite::StatementPtr flags = database != nullptr ? SQLite::Prepare(kOpenFlagsQuery, *database) : nullptr;
+bool SpecialVoiceScene::IsVolumeOpen(SQLite::Connection& gameDataBase, int characterId, int volId) {
+    SQLite::StatementPtr flags = SQLite::Prepare(kOpenFlagsQuery, gameDataBase);
     if (flags == nullptr) return false;
     flags->BindInt(1, characterId);
     flags->BindInt(2, volId);
     return flags->Step() && EvaluateOpenFlags(ColumnText(*flags, 0));
+}
+
+bool SpecialVoiceScene::VolumeIsOpen(int characterId, int volId) const {
+    SQLite::Connection* database = GameDataBase();
+    return database != nullptr && IsVolumeOpen(*database, characterId, volId);
 }
 
 // A character none of whose volumes is open has nothing to hear: its button is shown disabled.
@@ -183,15 +187,13 @@ void SpecialVoiceScene::UpdateVolumeButtons() {
             button->m_enabled = VolumeIsOpen(m_characterIndex, vol) ? 1 : 0;
 }
 
-void SpecialVoiceScene::LoadVolumes() {
-    m_volumes.clear();
-    SQLite::Connection* database = GameDataBase();
-    SQLite::StatementPtr rows = database != nullptr ? SQLite::Prepare(kVolumeQuery, *database) : nullptr;
-    if (rows == nullptr) {
-        Debug::Log("voice gallery: the volume table cannot be read");
-        return;
-    }
-    rows->BindInt(1, m_characterIndex);
+std::vector<SpecialVoiceScene::VolumeRow> SpecialVoiceScene::ReadVolumes(SQLite::Connection& gameDataBase,
+                                                                         int characterId, bool* readable) {
+    std::vector<VolumeRow> volumes;
+    SQLite::StatementPtr rows = SQLite::Prepare(kVolumeQuery, gameDataBase);
+    if (readable != nullptr) *readable = rows != nullptr;
+    if (rows == nullptr) return volumes;
+    rows->BindInt(1, characterId);
     while (rows->Step()) {
         VolumeRow row;
         row.volId = rows->GetColumnInt(1);
@@ -199,25 +201,27 @@ void SpecialVoiceScene::LoadVolumes() {
         row.object = ColumnText(*rows, 3);
         row.info = ColumnText(*rows, 4);
         row.face = rows->GetColumnInt(6);
-        m_volumes.push_back(std::move(row));
+        volumes.push_back(std::move(row));
     }
+    return volumes;
 }
 
-void SpecialVoiceScene::LoadTitles() {
-    m_titles.clear();
-    SQLite::Connection* database = GameDataBase();
-    SQLite::StatementPtr rows = database != nullptr ? SQLite::Prepare(kTitleQuery, *database) : nullptr;
-    if (rows == nullptr) return;
-    rows->BindInt(1, m_characterIndex);
-    rows->BindInt(2, m_volIndex);
-    while (rows->Step()) m_titles.push_back({ColumnText(*rows, 3), ColumnText(*rows, 4)});
+std::vector<SpecialVoiceScene::TitleRow> SpecialVoiceScene::ReadTitles(SQLite::Connection& gameDataBase,
+                                                                       int characterId, int volId) {
+    std::vector<TitleRow> titles;
+    SQLite::StatementPtr rows = SQLite::Prepare(kTitleQuery, gameDataBase);
+    if (rows == nullptr) return titles;
+    rows->BindInt(1, characterId);
+    rows->BindInt(2, volId);
+    while (rows->Step()) titles.push_back({ColumnText(*rows, 3), ColumnText(*rows, 4)});
+    return titles;
 }
 
-void SpecialVoiceScene::LoadPictureChanges(const std::string& voice) {
-    m_pictureChanges.clear();
-    SQLite::Connection* database = GameDataBase();
-    SQLite::StatementPtr rows = database != nullptr ? SQLite::Prepare(kChangeQuery, *database) : nullptr;
-    if (rows == nullptr) return;
+std::list<SpecialVoiceScene::PictureChange> SpecialVoiceScene::ReadPictureChanges(
+    SQLite::Connection& gameDataBase, const std::string& voice) {
+    std::list<PictureChange> changes;
+    SQLite::StatementPtr rows = SQLite::Prepare(kChangeQuery, gameDataBase);
+    if (rows == nullptr) return changes;
     rows->BindText(1, voice);
     while (rows->Step()) {
         PictureChange change;
@@ -226,8 +230,29 @@ void SpecialVoiceScene::LoadPictureChanges(const std::string& voice) {
         change.layer = ColumnText(*rows, 3);
         change.object = ColumnText(*rows, 4);
         change.face = rows->GetColumnInt(5);
-        m_pictureChanges.push_back(std::move(change));
+        changes.push_back(std::move(change));
     }
+    return changes;
+}
+
+void SpecialVoiceScene::LoadVolumes() {
+    bool readable = false;
+    m_volumes.clear();
+    if (SQLite::Connection* database = GameDataBase())
+        m_volumes = ReadVolumes(*database, m_characterIndex, &readable);
+    if (!readable) Debug::Log("voice gallery: the volume table cannot be read");
+}
+
+void SpecialVoiceScene::LoadTitles() {
+    m_titles.clear();
+    if (SQLite::Connection* database = GameDataBase())
+        m_titles = ReadTitles(*database, m_characterIndex, m_volIndex);
+}
+
+void SpecialVoiceScene::LoadPictureChanges(const std::string& voice) {
+    m_pictureChanges.clear();
+    if (SQLite::Connection* database = GameDataBase())
+        m_pictureChanges = ReadPictureChanges(*database, voice);
 }
 
 const SpecialVoiceScene::VolumeRow* SpecialVoiceScene::ChosenVolume() const {

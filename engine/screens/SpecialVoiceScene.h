@@ -12,6 +12,9 @@
 #include "engine/objects/Text.h"
 #include "engine/scenes/Scene.h"
 
+namespace SQLite {
+class Connection;
+}
 namespace Controls {
 class Button;
 class Control;
@@ -64,6 +67,15 @@ public:
                                   const std::function<int(const std::string&)>& valueOf);
     // The expression against the system variables (a name without a variable counts as 0).
     static bool EvaluateOpenFlags(const std::string& expression);
+
+    // The rows of the game database's tables as the gallery reads them. ReadVolumes gives false in
+    // `readable` when its table cannot be read; a volume without a row, or whose query fails, is closed.
+    static std::vector<VolumeRow> ReadVolumes(SQLite::Connection& gameDataBase, int characterId,
+                                              bool* readable = nullptr);
+    static bool IsVolumeOpen(SQLite::Connection& gameDataBase, int characterId, int volId);
+    static std::vector<TitleRow> ReadTitles(SQLite::Connection& gameDataBase, int characterId, int volId);
+    static std::list<PictureChange> ReadPictureChanges(SQLite::Connection& gameDataBase,
+                                                       const std::string& voice);
 
     SpecialVoiceScene() = default;
     ~SpecialVoiceScene() override;
