@@ -45,6 +45,46 @@ void ReadRows(SQLite::Connection& connection, const char* sql, int slot) {
     while (select->Step()) select->GetColumnText(0, text);
 }
 
+// A scene of a background, four characters and five accessories with their animations and two saved
+// effects, and its waiting commands and sounds, as rows of the same tables the game writes.
+class BenchRows : public IO::ISlotRows {
+public:
+    void SaveWaitingCommands(Scenario::IStory*, SQLite::Connection& c, int slot) override {
+        WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)", slot,
+                  3);
+    }
+    void SaveSoundData(SQLite::Connection& c, int slot) override {
+        WriteRows(c, "INSERT INTO sounddata (playdata_id, filename, type) VALUES (?, ?, ?)", slot, 2);
+    }
+    std::vector<Objects::Object*> LayerObjects(Scenario::IStory*, int layer) override {
+        return std::vector<Objects::Object*>(layer == 0 ? 1 : 0);
+    }
+    IO::SavedObjectKind ObjectKind(Objects::Object*) override { return IO::SavedObjectKind::Background; }
+    void SaveObjectRows(Objects::Object*, IO::SavedObjectKind, SQLite::Connection& c, int slot,
+                        int) override {
+        for (int i = 0; i < 10; ++i)
+            WriteRows(c, "INSERT INTO objectdata (playdata_id, name, layer) VALUES (?, ?, ?)", slot, 1);
+        WriteRows(c, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot, 8);
+        WriteRows(c, "INSERT INTO accessorydata (playdata_id, jumpfile, objectdata_id) VALUES (?, ?, ?)",
+                  slot, 5);
+        WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot, 2);
+    }
+    void LoadWaitingCommands(SQLite::Connection& c, Scenario::IStory*, int slot) override {
+        ReadRows(c, "SELECT name FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", slot);
+    }
+    void LoadSoundData(int slot, SQLite::Connection& c) override {
+        ReadRows(c, "SELECT filename FROM sounddata WHERE playdata_id = ?", slot);
+    }
+    void LoadObjectRows(SQLite::Connection& c, int slot, std::vector<IO::ObjectDataRecord*>&) override {
+        ReadRows(c, "SELECT name FROM objectdata WHERE playdata_id = ?", slot);
+        ReadRows(c, "SELECT name FROM animationdata WHERE playdata_id = ?", slot);
+        ReadRows(c, "SELECT jumpfile FROM accessorydata WHERE playdata_id = ?", slot);
+    }
+    void LoadEffectRows(SQLite::Connection& c, int slot, Scenario::IStory*) override {
+        ReadRows(c, "SELECT classname FROM effectdata WHERE playdata_id = ?", slot);
+    }
+};
+
 class SaveSetUp {
 public:
     SaveSetUp() {
@@ -67,45 +107,7 @@ public:
         playData.scriptFile = "chapter01";
         playData.givenName = "フェンナ";
 
-        IO::SlotRowHandlers& handlers = saves.serializer.handlers;
-        handlers.saveWaitingCommands = [](Scenario::IStory*, SQLite::Connection& c, int slot) {
-            WriteRows(c, "INSERT INTO waitingcommand (playdata_id, name, commandorder) VALUES (?, ?, ?)",
-                      slot, 3);
-        };
-        handlers.saveSoundData = [](SQLite::Connection& c, int slot) {
-            WriteRows(c, "INSERT INTO sounddata (playdata_id, filename, type) VALUES (?, ?, ?)", slot, 2);
-        };
-        // A scene of a background, four characters and five accessories with their animations and two
-        // saved effects.
-        handlers.layerObjects = [](Scenario::IStory*, int layer) {
-            return std::vector<Objects::Object*>(layer == 0 ? 1 : 0);
-        };
-        handlers.objectKind = [](Objects::Object*) { return IO::SavedObjectKind::Background; };
-        handlers.saveObjectRows = [](Objects::Object*, IO::SavedObjectKind, SQLite::Connection& c, int slot,
-                                     int) {
-            for (int i = 0; i < 10; ++i)
-                WriteRows(c, "INSERT INTO objectdata (playdata_id, name, layer) VALUES (?, ?, ?)", slot, 1);
-            WriteRows(c, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)", slot,
-                      8);
-            WriteRows(c, "INSERT INTO accessorydata (playdata_id, jumpfile, objectdata_id) VALUES (?, ?, ?)",
-                      slot, 5);
-            WriteRows(c, "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
-                      2);
-        };
-        handlers.loadWaitingCommands = [](SQLite::Connection& c, Scenario::IStory*, int slot) {
-            ReadRows(c, "SELECT name FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder", slot);
-        };
-        handlers.loadSoundData = [](int slot, SQLite::Connection& c) {
-            ReadRows(c, "SELECT filename FROM sounddata WHERE playdata_id = ?", slot);
-        };
-        handlers.loadObjectRows = [](SQLite::Connection& c, int slot, std::vector<IO::ObjectDataRecord*>&) {
-            ReadRows(c, "SELECT name FROM objectdata WHERE playdata_id = ?", slot);
-            ReadRows(c, "SELECT name FROM animationdata WHERE playdata_id = ?", slot);
-            ReadRows(c, "SELECT jumpfile FROM accessorydata WHERE playdata_id = ?", slot);
-        };
-        handlers.loadEffectRows = [](SQLite::Connection& c, int slot, Scenario::IStory*) {
-            ReadRows(c, "SELECT classname FROM effectdata WHERE playdata_id = ?", slot);
-        };
+        saves.serializer.SetRows(std::make_unique<BenchRows>());
     }
     ~SaveSetUp() {
         databases.CloseAll();

@@ -1,4 +1,4 @@
-// A slot saved and loaded with the game's own row handlers while a real story shows a background, two
+// A slot saved and loaded with the game's own slot rows while a real story shows a background, two
 // characters with expressions, a moving accessory, a playing music and a postponed command: the
 // story is built by its script in a hidden window, on the sample game's database files copied to a
 // fresh game folder. The save screen is opened over that story on a page of ten saved slots.
@@ -36,6 +36,7 @@
 #include "engine/scenario/HistoryManager.h"
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
+#include "engine/scenario/saving/StorySlotRows.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screens/ScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"
@@ -180,7 +181,7 @@ public:
         variables.Initialize(databases.gameDataBase);
         effects.Initialize(Effects::EffectRegistry().TakeFactories());
         commands.Initialize();
-        Scenes::SceneManager::InstallSlotRowHandlers(saves.serializer.handlers);
+        saves.serializer.SetRows(std::make_unique<Scenario::StorySlotRows>());
 
         story = new Scenes::ScenarioScene();  // owned by the scene manager
         scenes.m_pCurrentScene = story;
@@ -250,14 +251,22 @@ void LoadFullSceneIntoTheRunningGame(benchmark::State& state) {
 }
 BENCHMARK(LoadFullSceneIntoTheRunningGame)->Unit(benchmark::kMillisecond)->Repetitions(Bench::Repetitions(5));
 
+// The game's rows, with thumbnails of the save screen's size.
+class ThumbnailRows : public Scenario::StorySlotRows {
+public:
+    explicit ThumbnailRows(Drawing::DirectXGraphics& graphics) : m_graphics(graphics) {}
+    std::vector<unsigned char> CaptureThumbnail() override { return m_graphics.CaptureThumbnailPng(160, 90); }
+
+private:
+    Drawing::DirectXGraphics& m_graphics;
+};
+
 // The save screen called over the story and shown: its layout, the first page's ten slot boxes with
 // their dates and thumbnails (160 x 90 pictures of the scene) from the save database and the save
 // folder, and the first frame that draws them; the screen then returns to the story, untimed.
 void OpenSaveScreenFirstPage(benchmark::State& state) {
     SceneSetUp& world = World();
-    world.saves.serializer.handlers.captureThumbnail = [&world] {
-        return world.graphics.CaptureThumbnailPng(160, 90);
-    };
+    world.saves.serializer.SetRows(std::make_unique<ThumbnailRows>(world.graphics));
     world.saves.CaptureThumbnail();
     for (int slot = 0; slot < Scenes::SaveLoadScene::kSlotsPerPage; ++slot)
         if (world.saves.Save(slot, world.story) != 1) state.SkipWithError("the save failed");

@@ -201,13 +201,25 @@ void Text::Clear() {
     m_text.clear();
 }
 
+int Text::LineAdvance(int pitch, int tallestSize) {
+    // A glyph fills its em from the line's top; a quarter of it more keeps the next line clear.
+    return std::max(pitch, tallestSize + (tallestSize + 3) / 4);
+}
+
 void Text::NewLine() {
+    // The pitch suits the text's own font; a line with larger letters (a font tag) moves the next
+    // line further, so that the two never overlap.
+    int tallest = 0;
+    for (const auto& letter : m_letters)
+        if (m_vertical == 1 ? letter->m_x == m_penX : letter->m_y == m_penY)
+            tallest = std::max(tallest, letter->m_size);
+    const int advance = LineAdvance(m_linePitch, tallest);
     if (m_vertical == 1) {
-        m_penX -= m_linePitch;
+        m_penX -= advance;
         m_penY = 0;
     } else {
         m_penX = 0;
-        m_penY += m_linePitch;
+        m_penY += advance;
     }
 }
 

@@ -46,7 +46,11 @@ public:
     // Deletes every letter; reveal, pen and text back to empty. Sound, direction and the rest stay.
     virtual void Clear();
 
+    // The pen to the start of the next line (column): the line pitch further, or more when a letter
+    // of the line just ended is too large for it.
     void NewLine();
+    // How far a line break moves the pen: the pitch, or the tallest letter's size and a quarter.
+    static int LineAdvance(int pitch, int tallestSize);
     // Takes the last letter back: the pen returns to where it was before the letter was added and
     // the last character leaves the text (the revealed count stays).
     void RemoveLastLetter();

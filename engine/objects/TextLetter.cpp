@@ -145,6 +145,7 @@ void TextLetter::Create(const std::string& fontSpec, const std::string& letter, 
         glyph.width, glyph.height, glyph.width, glyph.height);
     if (board == nullptr) return;
     m_pBoard = board;
+    m_size = size;
     Platform::GpuTexture* texture = board->GetD3DTexture();
     if (uint8_t* pixels = texture->Lock()) {
         std::memcpy(pixels, glyph.pixels.data(), glyph.pixels.size());

@@ -45,6 +45,8 @@ public:
     int m_y = 0;
     Drawing::TextureBoard* m_pBoard = nullptr;
     int m_vertical = 0;
+    // The em size in pixels the glyph is drawn at (the font spec's size); 0 without a board.
+    int m_size = 0;
 };
 
 }  // namespace Objects

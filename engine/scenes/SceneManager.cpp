@@ -36,7 +36,7 @@
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/commands/CommandManager.h"
 #include "engine/scenario/saving/AlreadyReadTextManager.h"
-#include "engine/scenario/saving/SaveRows.h"
+#include "engine/scenario/saving/StorySlotRows.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneRegistrar.h"
 #include "engine/screens/ScenarioScene.h"
@@ -212,55 +212,11 @@ void SceneManager::CreateDataBases() {
 
 void SceneManager::CreateSaveManager() {
     auto* saves = new IO::SaveManager();
-    saves->serializer.handlers.captureThumbnail = [] {
-        Drawing::DirectXGraphics* graphics = Drawing::DirectXGraphics::instance;
-        const Setting::SettingManager* settings = Setting::SettingManager::instance;
-        if (graphics == nullptr || settings == nullptr) return std::vector<unsigned char>();
-        const Setting::SettingSize& size = settings->System.Save.ThumnailSize;
-        return graphics->CaptureThumbnailPng(size.Width, size.Height);
-    };
-    InstallSlotRowHandlers(saves->serializer.handlers);
+    saves->serializer.SetRows(std::make_unique<Scenario::StorySlotRows>());
     // A save killed between staging its picture and its commit left the picture behind.
     if (IO::DataBaseManager::instance != nullptr)
         saves->ClearStagedThumbnails(IO::DataBaseManager::instance->saveDataBase);
     Step("save manager");
-}
-
-void SceneManager::InstallSlotRowHandlers(IO::SlotRowHandlers& handlers) {
-    // The sounds' rows of a slot; the sound manager is made a few steps later, so it is looked up when
-    // a slot is saved or loaded.
-    handlers.saveSoundData = [](SQLite::Connection& connection, int slot) {
-        if (Audio::SoundManager::instance != nullptr)
-            Audio::SoundManager::instance->SaveSoundData(connection, slot);
-    };
-    handlers.unloadSoundCategories = [] {
-        if (Audio::SoundManager* sound = Audio::SoundManager::instance)
-            for (int kind = 0; kind < 3; ++kind) sound->UnloadCategory(kind);
-    };
-    handlers.loadSoundData = [](int slot, SQLite::Connection& connection) {
-        if (Audio::SoundManager::instance != nullptr)
-            Audio::SoundManager::instance->LoadSoundData(slot, connection);
-    };
-    handlers.releaseAllSounds = [] {
-        if (Audio::SoundManager::instance != nullptr) Audio::SoundManager::instance->ReleaseAll();
-    };
-    // The story's own rows and steps: its postponed commands, the backlog and the resume.
-    handlers.saveWaitingCommands = [](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
-        if (scene != nullptr) scene->Conductor().GetExecutor().SaveWaitingCommands(connection, slot);
-    };
-    handlers.loadWaitingCommands = [](SQLite::Connection& connection, Scenario::IStory* scene, int slot) {
-        if (scene != nullptr) scene->Conductor().GetExecutor().LoadWaitingCommands(connection, slot);
-    };
-    handlers.clearBacklog = [] {
-        if (Scenario::HistoryManager::instance != nullptr) Scenario::HistoryManager::instance->ClearRecords();
-    };
-    handlers.resetForLoad = [](Scenario::IStory* scene) {
-        if (scene != nullptr) scene->ResetForLoad();
-    };
-    handlers.resumeFromPlayData = [](Scenario::IStory* scene) {
-        if (scene != nullptr) scene->ResumeFromPlayData();
-    };
-    Scenario::InstallObjectRowHandlers(handlers);
 }
 
 void SceneManager::InstallStoryTextBoxName(Variable::PlayData& play) {

@@ -20,9 +20,6 @@ class Dialog;
 namespace Variable {
 class PlayData;
 }
-namespace IO {
-struct SlotRowHandlers;
-}
 namespace Platform {
 class GraphicsDevice;
 }
@@ -84,9 +81,6 @@ public:
     // Forgets the waiting scenes without initialising them (for a screen that initialises a new scene
     // itself at once).
     void ClearPendingScenes();
-    // The game's rows and steps of the save road: sounds, the story's postponed commands, displayed
-    // objects and effects, the backlog and the resume after loading. Set at start-up.
-    static void InstallSlotRowHandlers(IO::SlotRowHandlers& handlers);
     // The play record's way to the story's current text box, which every save stamps: the current
     // scene's when it is the story, else that of the story the current screen was called over (the
     // save screen's), else none. Set at start-up.

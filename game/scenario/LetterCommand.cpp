@@ -23,6 +23,13 @@ int LetterCommand::Execute(Scenes::Scene* scene, Element* element) {
     const std::string value = element->GetAttribute("value");
     Objects::TextBox* box = story->GetCurrentTextBox();
     if (value.empty() || value == "\r" || box == nullptr) return StatePlaying;
+    // A page whose box no speaker line has shown (narration at the top of a script, or after a
+    // "clear" that hid the box) shows it with its first letter, as a speaker line would; a box that
+    // the script or an exchange keeps hidden stays hidden.
+    if ((box->m_transitionState == Objects::TextBox::kHiding ||
+         box->m_transitionState == Objects::TextBox::kHidden) &&
+        box->m_held == 0 && story->TextBoxBase() != 0)
+        box->SetTransitionState(Objects::TextBox::kShowing);
     Objects::DecorativeText& message = box->m_messageText;
     if (value == "\n") {
         // On a page with nothing on it yet this is the end of the line whose page break closed the page

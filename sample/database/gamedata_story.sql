@@ -5,7 +5,7 @@ INSERT INTO systemvariable (name, value) VALUES ('BGM02', 0);
 INSERT INTO systemvariable (name, value) VALUES ('DOTM20', 0);
 
 INSERT INTO tips (kanatype, kana, word, explain, variablename, explain2)
-    VALUES (0, 'ほしみおか', '星見丘', '星見学園の建つ丘。夜になると空いっぱいに星が見える。', '辞書03', '');
+    VALUES (0, 'ほしみおか', '星見丘', '星見学園の建つ丘。<br>夜になると空いっぱいに星が見える。', '辞書03', '');
 INSERT INTO systemvariable (name, value) VALUES ('辞書01', 0);
 INSERT INTO systemvariable (name, value) VALUES ('辞書02', 0);
 INSERT INTO systemvariable (name, value) VALUES ('辞書03', 0);

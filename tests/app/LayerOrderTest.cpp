@@ -41,9 +41,8 @@ const std::vector<Exception> kExceptions = {
      "start-up and shut-down steps"},
     {"engine/scenes/SceneManager.cpp", "engine/scenario/saving/AlreadyReadTextManager.h",
      "start-up and shut-down steps"},
-    {"engine/scenes/SceneManager.cpp", "engine/scenario/saving/SaveRows.h", "the save road's row writers"},
-    {"engine/scenes/SceneManager.cpp", "engine/screens/ScenarioScene.h",
-     "the save road's story steps and the current text box's name"},
+    {"engine/scenes/SceneManager.cpp", "engine/scenario/saving/StorySlotRows.h", "the save road's rows"},
+    {"engine/scenes/SceneManager.cpp", "engine/screens/ScenarioScene.h", "the current text box's name"},
 };
 
 int RankOf(const std::string& path) {

@@ -12,8 +12,6 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/SampleGameProgram.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,10 +25,10 @@ const char* const kScript =
 class EventGraphicStory : public testing::Test {
 protected:
     void SetUp() override {
-        TestSupport::CopySampleGame(m_game,
+        TestSupport::CopySampleGame(m_program.game,
                                     {{"StartSceneName", "TestScene"}, {"StartScriptFile", "test_story"}});
-        m_game.Write("Resource/Scenario/test_story.qm", kScript);
-        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_game));
+        m_program.game.Write("Resource/Scenario/test_story.qm", kScript);
+        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_program.game));
     }
     void TearDown() override { m_program.Stop(); }
 
@@ -50,13 +48,7 @@ protected:
     // that frame, for the sound thread releases it once it has played out, at the pace of the real
     // audio device, however many of the test's frames that took.
     void ClickRegion(int x, int y) {
-        m_program.input->pointerX = x;
-        m_program.input->pointerY = y;
-        Frame();
-        m_program.input->buttons[0] = 0x80;
-        Frame();
-        m_program.input->buttons[0] = 0;
-        Frame();
+        m_program.Click(x, y, [this] { Frame(); });
     }
     void ClickPart(const Objects::LayoutObject& layout, const std::string& part) {
         const Objects::Object* object = layout.FindPart(part);
@@ -70,10 +62,6 @@ protected:
     }
 
     Platform::ManualClock m_clock{1000};
-    TestSupport::TempDir m_game;
-    TestSupport::TempDir m_player;
-    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
-    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
     TestSupport::SampleGameProgram m_program;
 };
 

@@ -99,6 +99,45 @@ TEST_F(GameTextCommands, ThePageAfterABreakStartsOnItsFirstLine) {
     EXPECT_GT(message.m_letters[2]->m_y, firstLine) << "a line end inside the page still breaks it";
 }
 
+TEST_F(GameTextCommands, NarrationWithoutASpeakerShowsItsBoxUnlessTheScriptKeepsItHidden) {
+    struct Case {
+        const char* name;
+        bool shownBefore;  // the box as the page before left it
+        const char* script;
+        bool shown;
+    };
+    const Case cases[] = {
+        // The box has not been shown since the story began.
+        {"narration opens the script", false, "春の風が吹いた。<pb>\n", true},
+        {"narration after a clear", true, "<clear target=\"all\">\n春の風が吹いた。<pb>\n", true},
+        {"a script that hides the box", false, "<textbox visible=\"off\">\n春の風が吹いた。<pb>\n", false},
+        {"a box the clear keeps hidden", true, "<clear target=\"textbox\">\n春の風が吹いた。<pb>\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects::TextBox* box = Dialogue();
+        box->ClearPage();
+        box->m_held = 0;
+        m_scene->m_bTextBoxBase = 1;
+        if (c.shownBefore)
+            box->ShowNow();
+        else
+            box->HideNow();
+        Script("narration", c.script);
+        ASSERT_EQ(Play("narration"), StateTextWait);
+        FramesWhile(StateTextWait, 30);
+        EXPECT_EQ(box->m_messageText.m_text, "春の風が吹いた。");
+        if (c.shown) {
+            EXPECT_EQ(box->m_visible, 1);
+            EXPECT_EQ(box->m_transitionState, Objects::TextBox::kShown);
+            EXPECT_GT(box->m_messageText.m_revealedCount, 0) << "the letters are on show";
+        } else {
+            EXPECT_EQ(box->m_transitionState, Objects::TextBox::kHidden);
+        }
+        Conductor().Stop();
+    }
+}
+
 TEST_F(GameTextCommands, AVoiceIsFollowedByTheBoxAndTheCharactersOfTheNamedLayers) {
     Lips* left = PlaceLips(Objects::Layers::CharacterLeft);
     Lips* right = PlaceLips(Objects::Layers::CharacterRight);

@@ -44,6 +44,7 @@
 #include "engine/screens/MovieScene.h"
 #include "engine/screens/NameEntryScene.h"
 #include "engine/screens/TitleScene.h"
+#include "game/objects/Place.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "game/scenes/HistoryScene.h"
 #include "game/scenes/MessageBoardScene.h"
@@ -100,7 +101,10 @@ class StoryPlay : public testing::TestWithParam<Param> {
 protected:
     void StartGame(const std::string& startScene) {
         TestSupport::CopySampleGame(
-            m_game, {{"StartSceneName", startScene}, {"Pack", std::to_string(this->GetParam().pack)}});
+            m_game, {{"StartSceneName", startScene},
+                     {"Pack", std::to_string(this->GetParam().pack)},
+                     // Every failure the program reports reaches the log, which each road expects empty.
+                     {"DebugWindow", "1"}});
         LaunchGame();
     }
     // Starts the program on the copied game, as its start-up does.
@@ -180,12 +184,11 @@ protected:
         if (!Drawing::DirectXGraphics::instance->CaptureScreenImage(&picture)) return 0;
         return picture.Pixel(x, y);
     }
-    // The first choice box, focused: its yellow over the school's wall.
+    // The first choice box, focused: its light blue over the school's wall.
     bool ChoiceShown() {
         const Objects::SelectObject* menu = Story()->m_conductor.GetCurrentChoiceMenu();
         if (menu == nullptr || menu->GetState() != Objects::SelectObject::kOpen) return false;
-        const uint32_t box = Pixel(700, 210);
-        return Red(box) > 230 && Green(box) > 200 && Blue(box) < 170;
+        return Near(Pixel(700, 210), 0xFF5070B0, 16);
     }
     std::string LogText() const {
         std::string text;
@@ -441,10 +444,15 @@ TEST_P(PlayThrough, TheLogoThenTheFictionNoteThenTheOpeningMovie) {
     // A click skips the maker's movie.
     ClickAt(512, 288);
     ASSERT_TRUE(RunUntil([&] { return Showing<Scenes::FictionScene>(); }, 10));
-    // The note's panel fades in over the dark ground.
-    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(512, 288), 0xFF2A3040, 6); }, 60))
-        << std::hex << Pixel(512, 288);
+    // The note's panel fades in over the dark ground, with its text on it.
+    EXPECT_TRUE(RunUntil([&] { return Near(Pixel(180, 288), 0xFF2A3040, 6); }, 60))
+        << std::hex << Pixel(180, 288);
     EXPECT_TRUE(Near(Pixel(20, 20), 0xFF141822, 6));
+    const Platform::Image note = SaveLoadFrame();
+    int ink = 0;
+    for (int y = 216; y < 360; ++y)
+        for (int x = 160; x < 864; ++x) ink += Brightness(note.Pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(ink, 1000) << "the note's words";
     // Enter fades it out and starts the opening movie.
     Key(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(RunUntil([&] { return Showing<Scenes::MovieScene>(); }, 60));
@@ -1219,6 +1227,7 @@ enum class SavePointKind {
     kChoiceBySkip,
     kAfterMessageBoard,
     kAfterCharacterSelect,
+    kEventPicture,
 };
 struct SavePoint {
     const char* name;
@@ -1245,6 +1254,15 @@ protected:
         return menu != nullptr && menu->GetState() == Objects::SelectObject::kOpen;
     }
     bool AtMoment() { return SaveLoadPageComplete() || ChoiceUp(); }
+    bool CaptionShown() const {
+        std::vector<Objects::Object*> objects;
+        Story()->m_objectManager.GetLayerObjects(Objects::Layers::UI, objects);
+        for (Objects::Object* object : objects)
+            if (auto* place = dynamic_cast<Objects::Place*>(object);
+                place != nullptr && place->m_state != Objects::Place::kIdle)
+                return true;
+        return false;
+    }
     Moment Take() {
         RunUntil([] { return false; }, 120);  // fades, the place caption and the voice's start
         Moment moment;
@@ -1305,6 +1323,15 @@ protected:
                 break;
             case SavePointKind::kAfterCharacterSelect:
                 ASSERT_TRUE(PlayOnUntil([&] { return OnPage("となり同士"); }, click, 40)) << LogText();
+                break;
+            case SavePointKind::kEventPicture:
+                // Fenna's route to the star ending: the shooting star laid over the night sky's event
+                // picture, after the movie.
+                ASSERT_TRUE(PlayOnUntil([&] { return ChoiceUp(); }, click, 60)) << LogText();
+                ClickAt(700, 210);
+                ASSERT_TRUE(PlayOnUntil([&] { return OnPage("見て、流れ星"); }, click, 60)) << LogText();
+                // The place's caption is gone, as it is when a loaded game shows the page again.
+                ASSERT_TRUE(RunUntil([&] { return !CaptionShown(); }, 600));
                 break;
         }
     }
@@ -1372,7 +1399,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SavePoint{"ChoiceByClicks", SavePointKind::kChoiceByClicks},
                     SavePoint{"ChoiceBySkip", SavePointKind::kChoiceBySkip},
                     SavePoint{"AfterMessageBoard", SavePointKind::kAfterMessageBoard},
-                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect}),
+                    SavePoint{"AfterCharacterSelect", SavePointKind::kAfterCharacterSelect},
+                    SavePoint{"OverAnEventPicture", SavePointKind::kEventPicture}),
     [](const testing::TestParamInfo<SavePoint>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scenario/reader/ScenarioParser.h"
+#include "engine/scenario/saving/StorySlotRows.h"
 #include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/scenes/FennaFennaScenarioScene.h"
@@ -194,16 +195,25 @@ public:
     }
 
 private:
+    // The game's own rows, which tell the parent when a slot's write begins.
+    class WatchedRows : public Scenario::StorySlotRows {
+    public:
+        explicit WatchedRows(Game& game) : m_game(game) {}
+        void SaveWaitingCommands(Scenario::IStory* scene, SQLite::Connection& connection, int slot) override {
+            m_game.m_began = std::chrono::steady_clock::now();
+            if (slot < kSlots) m_game.ReportAndMaybeStop('B', "B " + std::to_string(slot));
+            StorySlotRows::SaveWaitingCommands(scene, connection, slot);
+        }
+
+    private:
+        Game& m_game;
+    };
+
     void WatchSaves() {
         IO::SaveManager* saves = IO::SaveManager::instance;
         const fs::path folder =
             Platform::FileSystem::NativePath(IO::FileManager::instance->GetPath(IO::FileManager::Save));
-        auto& begin = saves->serializer.handlers.saveWaitingCommands;
-        begin = [this, original = begin](Scenario::IStory* scene, SQLite::Connection& connection, int slot) {
-            m_began = std::chrono::steady_clock::now();
-            if (slot < kSlots) ReportAndMaybeStop('B', "B " + std::to_string(slot));
-            if (original) original(scene, connection, slot);
-        };
+        saves->serializer.SetRows(std::make_unique<WatchedRows>(*this));
         saves->beforeCommit = [this, folder](SQLite::Connection& connection, int slot) {
             if (slot >= kSlots) return;
             const std::string text = SlotText(connection, folder, slot);

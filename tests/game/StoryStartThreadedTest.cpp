@@ -18,8 +18,6 @@
 #include "game/scenes/FennaFennaScenarioScene.h"
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/SampleGameProgram.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,15 +46,15 @@ class StoryStart : public testing::Test {
 protected:
     void SetUp() override {
         g_waits.clear();
-        TestSupport::CopySampleGame(m_game,
+        TestSupport::CopySampleGame(m_program.game,
                                     {{"StartSceneName", "TestScene"}, {"StartScriptFile", "test_story"}});
-        ASSERT_NE(TestSupport::ReadFile(m_game.Path() / "Module" / "Preference.xml")
+        ASSERT_NE(TestSupport::ReadFile(m_program.game.Path() / "Module" / "Preference.xml")
                       .find("<StartSceneName>TestScene</StartSceneName>"),
                   std::string::npos);
         // The script is engine text on disk: code page 932, as the literal already is.
-        m_game.Write("Resource/Scenario/test_story.qm", kScript);
+        m_program.game.Write("Resource/Scenario/test_story.qm", kScript);
 
-        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_game, 500, 300));
+        ASSERT_NO_FATAL_FAILURE(m_program.Start(m_program.game, 500, 300));
     }
     void TearDown() override { m_program.Stop(); }
 
@@ -85,10 +83,6 @@ protected:
     }
 
     Platform::ManualClock m_clock{1000};
-    TestSupport::TempDir m_game;
-    TestSupport::TempDir m_player;
-    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
-    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
     TestSupport::SampleGameProgram m_program;
 };
 

@@ -388,10 +388,11 @@ TEST_F(TextBoxTest, PageWithRubyColourAndSizeAsTheScriptBuildsIt) {
     const auto redBox = box(*text.m_letters[2]);
     EXPECT_GT(count(redBox.left + 8, redBox.top, redBox.right, redBox.bottom, red), 30);
     EXPECT_EQ(count(base.left, base.top, base.right - 8, base.bottom, red), 0);
-    // The big letter is taller than the others, and the line break starts the next line at the left.
+    // The big letter is taller than the others, and the line break starts the next line at the left,
+    // far enough down to clear the big letter (36 and a quarter), not at the pitch of 30.
     EXPECT_GT(Objects::LetterHeight(*text.m_letters[3]), Objects::LetterHeight(*text.m_letters[2]) + 10);
     EXPECT_EQ(text.m_letters[4]->m_x, 0);
-    EXPECT_EQ(text.m_letters[4]->m_y, 30);
+    EXPECT_EQ(text.m_letters[4]->m_y, 45);
     // The outline (red line colour of the entry) and the blue shadow show around the white letters.
     const auto next = box(*text.m_letters[4]);
     EXPECT_GT(count(next.left, next.top, next.right, next.bottom,

@@ -162,6 +162,44 @@ TEST_F(TextFixture, PenAdvancesByLetterWidthLessEightAndBreaksLines) {
     EXPECT_EQ(column.GetWidth(), 30 + Objects::LetterWidth(*column.m_letters[0]));
 }
 
+TEST_F(TextFixture, ALineOfLargerLettersPushesTheNextLineClearOfIt) {
+    struct Case {
+        const char* name;
+        int pitch;
+        std::vector<int> sizes;  // the letters of the first line, in points
+        int vertical;
+        int advance;  // how far the second line (column) starts from the first
+    };
+    const Case cases[] = {
+        {"the box's own font keeps the pitch", 30, {22, 22}, 0, 30},
+        {"a font tag of 36 in the line", 30, {22, 36, 22}, 0, 45},
+        {"letters larger than a small pitch", 15, {16}, 0, 20},
+        {"a column of large letters", 30, {36}, 1, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects::Text text;
+        text.Initialize();
+        text.m_vertical = c.vertical;
+        text.m_linePitch = c.pitch;
+        for (int size : c.sizes)
+            text.AddLetter("あ", "メイリオ" + std::to_string(size), 0xFFFFFFFFu, 1, 1, 0xFFFFFFFFu, 0, 0);
+        text.AddLetter("<br>", "メイリオ22", 0xFFFFFFFFu, 1, 1, 0xFFFFFFFFu, 0, 0);
+        AddLetters(text, {"い"});
+        const Objects::TextLetter& next = *text.m_letters.back();
+        EXPECT_EQ(c.vertical == 1 ? -next.m_x : next.m_y, c.advance);
+        // No letter of the first line reaches into the second.
+        for (size_t i = 0; i + 1 < text.m_letters.size(); ++i)
+            EXPECT_LE(text.m_letters[i]->m_size, c.advance);
+    }
+    // A whole text breaks the same way.
+    Objects::Text whole;
+    whole.Initialize();
+    whole.SetText("大<br>小", "メイリオ36", 0xFFFFFFFFu, 0, 0, 0xFFFFFFFFu, 0, 0);
+    ASSERT_EQ(whole.m_letters.size(), 2u);
+    EXPECT_EQ(whole.m_letters[1]->m_y, 45);
+}
+
 TEST_F(TextFixture, RemovingTheLastLetterRestoresPenAndWholeCharacters) {
     struct Case {
         const char* name;

@@ -55,9 +55,10 @@ TEST_F(TipsBoxTest, ShowOpensTheEntryUnlocksItAndPlaysTheOpenSound) {
     EXPECT_TRUE(IsPlaying("open"));
     EXPECT_EQ(m_box.m_title.m_text, "行灯");
     EXPECT_EQ(m_box.m_title.m_x, 40.0f);
-    // The explanation breaks only at its tag, 15 pixels down.
+    // The explanation breaks only at its tag, 15 pixels down, or as far as its letters need to keep
+    // the lines apart: 20 for these of 16 pixels.
     ASSERT_EQ(m_box.m_explanation.m_letters.size(), 5u);
-    EXPECT_EQ(m_box.m_explanation.m_letters[3]->m_y, 15);
+    EXPECT_EQ(m_box.m_explanation.m_letters[3]->m_y, 20);
     EXPECT_EQ(m_box.m_explanation.m_letters[3]->m_x, 0);
 
     // Drawn from the next update at the box's alpha, no letter-by-letter reveal.

@@ -63,7 +63,7 @@ public:
         PutCharacter("hero", TestSupport::kRed, "Face");
         m_tree->Put("Object\\Accessory\\bird.qmobj", TestSupport::ObjectFileBytes(kAccessory));
         TestSupport::OpenWithSchema(m_saveDataBase, "savedata");
-        Scenario::InstallObjectRowHandlers(m_serializer.handlers);
+        m_serializer.SetRows(std::make_unique<Scenario::ObjectSlotRows>());
         m_effects->m_saveNames = {"testhold"};
     }
 
@@ -79,7 +79,7 @@ public:
     void Reload(int slot = kSlot) {
         Objects().DeleteAll();
         m_serializer.LoadObjects(m_saveDataBase, slot, &Story());
-        m_serializer.handlers.loadEffectRows(m_saveDataBase, slot, &Story());
+        m_serializer.Rows().LoadEffectRows(m_saveDataBase, slot, &Story());
     }
     long long Count(const std::string& table) {
         return TestSupport::QueryInt(m_saveDataBase, "select count(*) from " + table);
@@ -121,6 +121,29 @@ TEST_F(SavedScene, AReloadedSceneDrawsTheSameFrame) {
     EXPECT_EQ(rival->m_backAnimations[0]->m_visible, 0);
     EXPECT_NE(In<Controls::Accessory>(CharacterCenter), nullptr);
     EXPECT_NE(In<Objects::EventImage>(EventLower), nullptr);
+}
+
+// A picture laid over an event picture in its layer: both come back, the event picture beneath, and
+// the picture where it stood.
+TEST_F(SavedScene, APictureOverAnEventPictureComesBackOverIt) {
+    PutPicture("Event\\star.png", 16, 16, TestSupport::kGreen);
+    Script(
+        "<set position=\"イベント上\" object=\"cg.png\">\n"
+        "<picture name=\"star.png\" x=\"24\" y=\"8\" position=\"イベント上\">\n");
+    Frames(40);
+    const Platform::Image before = Picture();
+    Save();
+    EXPECT_EQ(Count("objectdata"), 2);
+    Reload();
+    Frames(40);
+    EXPECT_TRUE(TestSupport::SamePicture(before, Picture()));
+    std::vector<Objects::Object*> upper;
+    Objects().GetLayerObjects(EventUpper, upper);
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_EQ(upper[0]->m_name, "cg.png");
+    EXPECT_EQ(upper[1]->m_name, "star.png");
+    EXPECT_EQ(upper[1]->m_x, 24.0f);
+    EXPECT_EQ(upper[1]->m_y, 8.0f);
 }
 
 TEST_F(SavedScene, ObjectsOnTheirWayAreSavedWhereTheyArrive) {

@@ -1,4 +1,4 @@
-// A story saved to a slot through the save manager with the game's own row handlers, the save
+// A story saved to a slot through the save manager with the game's own slot rows, the save
 // managers and databases closed and opened again, and the slot loaded back into the story: the same
 // picture, the same music playing and the same postponed command waiting.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "engine/objects/controls/Accessory.h"
 #include "engine/scenario/ScenarioExecutor.h"
 #include "engine/scenario/reader/Element.h"
+#include "engine/scenario/saving/StorySlotRows.h"
 #include "engine/scenario/states/StateId.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screens/ScenarioScene.h"
@@ -72,7 +73,7 @@ public:
         m_variables = std::make_unique<Variable::VariableManager>();
         m_variables->Initialize(m_databases->gameDataBase);
         m_saves = std::make_unique<IO::SaveManager>();
-        Scenes::SceneManager::InstallSlotRowHandlers(m_saves->serializer.handlers);
+        m_saves->serializer.SetRows(std::make_unique<Scenario::StorySlotRows>());
     }
     // They close, and nothing of the story is left on the screen or in the speakers.
     void StopSaveRoad() {

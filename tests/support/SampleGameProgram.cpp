@@ -38,6 +38,16 @@ void SampleGameProgram::Start(const TempDir& game, int pointerX, int pointerY) {
     ASSERT_TRUE(Input::InputManager::instance->Initialize(std::move(devices)));
 }
 
+void SampleGameProgram::Click(int x, int y, const std::function<void()>& frame) {
+    input->pointerX = x;
+    input->pointerY = y;
+    frame();
+    input->buttons[0] = 0x80;
+    frame();
+    input->buttons[0] = 0;
+    frame();
+}
+
 void SampleGameProgram::Stop() {
     if (app.m_pMainWnd != nullptr) app.m_pMainWnd->SetEventLoop(nullptr);
     app.ExitInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/platform/EventLoop.h"
 #include "tests/support/FakeInputDevices.h"
 #include "tests/support/InjectedInput.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace TestSupport {
@@ -26,7 +28,16 @@ public:
     // Ends the program; nothing when it never started.
     void Stop();
     void RunOnce() { loop->RunOnce(app); }
+    // A left click at a point of the game picture: the pointer moves there, the button goes down and
+    // comes up, with `frame` run after each step (the test's frame, which moves its clock).
+    void Click(int x, int y, const std::function<void()>& frame);
 
+    // Where a test copies the game (CopySampleGame), and the player's own folders: the save folder and
+    // the instance lock live below `player` while the program lives.
+    TempDir game;
+    TempDir player;
+    ScopedEnvironment runtimeFolder{"XDG_RUNTIME_DIR", player.Path().string()};
+    ScopedEnvironment dataFolder{"XDG_DATA_HOME", player.Path().string()};
     CQuelmarApp app;
     std::unique_ptr<Platform::EventLoop> loop;
     FakeInputDevices* input = nullptr;  // owned by the input manager

@@ -72,15 +72,22 @@ Objects::Object* FakeStory::Place(int layer, const std::string& name, IO::SavedO
     return raw;
 }
 
-void FakeStory::Install(IO::SlotRowHandlers& handlers) {
-    handlers.saveWaitingCommands = [this](Scenario::IStory*, SQLite::Connection& connection, int slot) {
+namespace {
+
+// The fake story's rows, written and read as the game's are; what it reads back is kept in the story.
+class FakeSlotRows : public IO::ISlotRows {
+public:
+    explicit FakeSlotRows(FakeStory& story) : m_story(story) {}
+    using Placed = FakeStory::Placed;
+
+    void SaveWaitingCommands(Scenario::IStory*, SQLite::Connection& connection, int slot) override {
         SQLite::StatementPtr insert = SQLite::Prepare(
             "INSERT INTO waitingcommand (playdata_id, commandorder, time, name, argument) VALUES (?,?,?,?,?)",
             connection);
         if (!insert) return;
         connection.InTransaction([&] {
             int order = 0;
-            for (const std::string& command : waitingCommands) {
+            for (const std::string& command : m_story.waitingCommands) {
                 insert->Reset();
                 if (!insert->BindInt(1, slot) || !insert->BindInt(2, order) ||
                     !insert->BindInt(3, 100 * order) || !insert->BindText(4, command) ||
@@ -90,14 +97,14 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             }
             return true;
         });
-    };
-    handlers.saveSoundData = [this](SQLite::Connection& connection, int slot) {
+    }
+    void SaveSoundData(SQLite::Connection& connection, int slot) override {
         SQLite::StatementPtr insert = SQLite::Prepare(
             "INSERT INTO sounddata (playdata_id, filename, type, loop, is_pause) VALUES (?, ?, 0, ?, 0)",
             connection);
         if (!insert) return;
         connection.InTransaction([&] {
-            for (const std::string& sound : sounds) {
+            for (const std::string& sound : m_story.sounds) {
                 insert->Reset();
                 if (!insert->BindInt(1, slot) || !insert->BindText(2, sound) || !insert->BindInt(3, 1) ||
                     !insert->Execute())
@@ -105,20 +112,20 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             }
             return true;
         });
-    };
-    handlers.layerObjects = [this](Scenario::IStory*, int layer) {
+    }
+    std::vector<Objects::Object*> LayerObjects(Scenario::IStory*, int layer) override {
         std::vector<Objects::Object*> objects;
-        for (const Placed& placed : layers[layer]) objects.push_back(placed.object.get());
+        for (const Placed& placed : m_story.layers[layer]) objects.push_back(placed.object.get());
         return objects;
-    };
-    handlers.objectKind = [this](Objects::Object* object) {
-        for (const auto& layer : layers)
+    }
+    IO::SavedObjectKind ObjectKind(Objects::Object* object) override {
+        for (const auto& layer : m_story.layers)
             for (const Placed& placed : layer)
                 if (placed.object.get() == object) return placed.kind;
         return IO::SavedObjectKind::Other;
-    };
-    handlers.saveObjectRows = [](Objects::Object* object, IO::SavedObjectKind kind,
-                                 SQLite::Connection& connection, int slot, int layer) {
+    }
+    void SaveObjectRows(Objects::Object* object, IO::SavedObjectKind kind, SQLite::Connection& connection,
+                        int slot, int layer) override {
         if (kind == IO::SavedObjectKind::Effect) {
             InsertRow(connection,
                       "INSERT INTO effectdata (playdata_id, classname, position) VALUES (?, ?, ?)", slot,
@@ -140,12 +147,12 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
         if (written && kind == IO::SavedObjectKind::Character)
             InsertRow(connection, "INSERT INTO animationdata (playdata_id, name, animindex) VALUES (?, ?, ?)",
                       slot, object->m_name + ".blink", 0);
-    };
+    }
 
-    handlers.resetForLoad = [this](Scenario::IStory*) { steps.push_back("reset"); };
-    handlers.deleteAllObjects = [this](Scenario::IStory*) { steps.push_back("delete objects"); };
-    handlers.loadWaitingCommands = [this](SQLite::Connection& connection, Scenario::IStory*, int slot) {
-        steps.push_back("commands");
+    void ResetForLoad(Scenario::IStory*) override { m_story.steps.push_back("reset"); }
+    void DeleteAllObjects(Scenario::IStory*) override { m_story.steps.push_back("delete objects"); }
+    void LoadWaitingCommands(SQLite::Connection& connection, Scenario::IStory*, int slot) override {
+        m_story.steps.push_back("commands");
         SQLite::StatementPtr select = SQLite::Prepare(
             "SELECT time, name, argument FROM waitingcommand WHERE playdata_id = ? ORDER BY commandorder",
             connection);
@@ -153,24 +160,24 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
         while (select->Step()) {
             std::string name;
             select->GetColumnText(1, name);
-            loadedCommands.push_back(name);
+            m_story.loadedCommands.push_back(name);
         }
-    };
-    handlers.unloadSoundCategories = [this] { steps.push_back("unload sounds"); };
-    handlers.loadSoundData = [this](int slot, SQLite::Connection& connection) {
-        steps.push_back("sounds");
+    }
+    void UnloadSoundCategories() override { m_story.steps.push_back("unload sounds"); }
+    void LoadSoundData(int slot, SQLite::Connection& connection) override {
+        m_story.steps.push_back("sounds");
         SQLite::StatementPtr select =
             SQLite::Prepare("SELECT filename FROM sounddata WHERE playdata_id = ?", connection);
         if (!select || !select->BindInt(1, slot)) return;
         while (select->Step()) {
             std::string name;
             select->GetColumnText(0, name);
-            loadedSounds.push_back(name);
+            m_story.loadedSounds.push_back(name);
         }
-    };
-    handlers.loadObjectRows = [this](SQLite::Connection& connection, int slot,
-                                     std::vector<IO::ObjectDataRecord*>& records) {
-        steps.push_back("objects");
+    }
+    void LoadObjectRows(SQLite::Connection& connection, int slot,
+                        std::vector<IO::ObjectDataRecord*>& records) override {
+        m_story.steps.push_back("objects");
         SQLite::StatementPtr select = SQLite::Prepare(
             "SELECT layer, type, name, alpha, id FROM objectdata WHERE playdata_id = ? ORDER BY id",
             connection);
@@ -185,26 +192,39 @@ void FakeStory::Install(IO::SlotRowHandlers& handlers) {
             record->id = select->GetColumnInt64(4);
             records.push_back(record);
         }
-    };
-    handlers.loadCharacterRows = [this](const IO::ObjectDataRecord& record, Scenario::IStory*,
-                                        SQLite::Connection&,
-                                        int) { loadedObjects.push_back("character " + record.name); };
-    handlers.loadAccessoryRows = [this](SQLite::Connection&, int, Scenario::IStory*,
-                                        const IO::ObjectDataRecord& record) {
-        loadedObjects.push_back("accessory " + record.name);
-    };
-    handlers.loadBackgroundRow = [this](const IO::ObjectDataRecord& record, Scenario::IStory*) {
-        loadedObjects.push_back("background " + record.name);
-    };
-    handlers.loadEventImageRow = [this](Scenario::IStory*, const IO::ObjectDataRecord& record) {
-        loadedObjects.push_back("eventimage " + record.name);
-    };
-    handlers.loadEffectRows = [this](SQLite::Connection&, int, Scenario::IStory*) {
-        steps.push_back("effects");
-    };
-    handlers.resumeFromPlayData = [this](Scenario::IStory*) { steps.push_back("resume"); };
-    handlers.releaseAllSounds = [this] { steps.push_back("release sounds"); };
-    handlers.clearBacklog = [this] { steps.push_back("clear backlog"); };
+    }
+    void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenario::IStory*, SQLite::Connection&,
+                           int) override {
+        m_story.loadedObjects.push_back("character " + record.name);
+    }
+    void LoadAccessoryRows(SQLite::Connection&, int, Scenario::IStory*,
+                           const IO::ObjectDataRecord& record) override {
+        m_story.loadedObjects.push_back("accessory " + record.name);
+    }
+    void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory*) override {
+        m_story.loadedObjects.push_back("background " + record.name);
+    }
+    void LoadEventImageRow(Scenario::IStory*, const IO::ObjectDataRecord& record) override {
+        m_story.loadedObjects.push_back("eventimage " + record.name);
+    }
+    void LoadEffectRows(SQLite::Connection&, int, Scenario::IStory*) override {
+        m_story.steps.push_back("effects");
+    }
+    void ResumeFromPlayData(Scenario::IStory*) override { m_story.steps.push_back("resume"); }
+    void ReleaseAllSounds() override { m_story.steps.push_back("release sounds"); }
+    void ClearBacklog() override { m_story.steps.push_back("clear backlog"); }
+    std::vector<unsigned char> CaptureThumbnail() override {
+        return m_story.thumbnail ? m_story.thumbnail() : std::vector<unsigned char>();
+    }
+
+private:
+    FakeStory& m_story;
+};
+
+}  // namespace
+
+std::unique_ptr<IO::ISlotRows> FakeStory::Rows() {
+    return std::make_unique<FakeSlotRows>(*this);
 }
 
 SaveWorld::SaveWorld(int playVariables, bool scrambledTemplate, bool openDataBases) {
@@ -246,7 +266,7 @@ SaveWorld::SaveWorld(int playVariables, bool scrambledTemplate, bool openDataBas
     systemVariables = std::make_unique<Variable::SystemVariableManager>();
     variables = std::make_unique<Variable::VariableManager>();
     saves = std::make_unique<IO::SaveManager>();
-    story.Install(saves->serializer.handlers);
+    saves->serializer.SetRows(story.Rows());
     if (!openDataBases) return;
     databases->OpenGameDataBase();
     databases->OpenSaveDataBase();

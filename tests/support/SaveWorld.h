@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,12 @@ struct FakeStory {
     std::vector<std::string> loadedSounds;
     std::vector<std::string> steps;
 
+    // The screen's picture a save takes as its thumbnail; none without it.
+    std::function<std::vector<unsigned char>()> thumbnail;
+
     Objects::Object* Place(int layer, const std::string& name, IO::SavedObjectKind kind);
-    void Install(IO::SlotRowHandlers& handlers);
+    // Its rows for a save manager, which reads and writes this story.
+    std::unique_ptr<IO::ISlotRows> Rows();
 };
 
 // A whole save set-up in a temporary folder: the executable folder with the save template made from

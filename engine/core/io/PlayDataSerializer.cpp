@@ -69,51 +69,48 @@ bool PlayDataSerializer::ExistsSlot(SQLite::Connection& connection, int slot) {
 }
 
 void PlayDataSerializer::SaveObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
-    if (!handlers.layerObjects || !handlers.objectKind || !handlers.saveObjectRows) return;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        for (Objects::Object* object : handlers.layerObjects(scene, layer)) {
-            const SavedObjectKind kind = handlers.objectKind(object);
+        for (Objects::Object* object : m_rows->LayerObjects(scene, layer)) {
+            const SavedObjectKind kind = m_rows->ObjectKind(object);
             // Any other object is kept only on the two background layers, stored as a background.
             if (kind == SavedObjectKind::Other && layer > 1) continue;
-            handlers.saveObjectRows(object, kind, connection, slot, layer);
+            m_rows->SaveObjectRows(object, kind, connection, slot, layer);
         }
     }
 }
 
 void PlayDataSerializer::LoadObjects(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
-    if (!handlers.loadObjectRows) return;
     std::vector<ObjectDataRecord*> records;
-    handlers.loadObjectRows(connection, slot, records);
+    m_rows->LoadObjectRows(connection, slot, records);
     for (ObjectDataRecord* record : records) {
         std::unique_ptr<ObjectDataRecord> owned(record);
         // The name becomes a resource path: one that leaves its folder is dropped (the check logs).
         if (!IsSafeResourceName(record->name)) continue;
         const std::string& type = record->type;
-        if (type == kObjectTypeCharacter) {
-            if (handlers.loadCharacterRows) handlers.loadCharacterRows(*record, scene, connection, slot);
-        } else if (type == kObjectTypeAccessory) {
-            if (handlers.loadAccessoryRows) handlers.loadAccessoryRows(connection, slot, scene, *record);
-        } else if (type == kObjectTypeBackground) {
-            if (handlers.loadBackgroundRow) handlers.loadBackgroundRow(*record, scene);
-        } else if (type == kObjectTypeEventImage) {
-            if (handlers.loadEventImageRow) handlers.loadEventImageRow(scene, *record);
-        }
+        if (type == kObjectTypeCharacter)
+            m_rows->LoadCharacterRows(*record, scene, connection, slot);
+        else if (type == kObjectTypeAccessory)
+            m_rows->LoadAccessoryRows(connection, slot, scene, *record);
+        else if (type == kObjectTypeBackground)
+            m_rows->LoadBackgroundRow(*record, scene);
+        else if (type == kObjectTypeEventImage)
+            m_rows->LoadEventImageRow(scene, *record);
     }
 }
 
 bool PlayDataSerializer::Load(int slot, SQLite::Connection& connection, Scenario::IStory* scene) {
-    if (handlers.resetForLoad) handlers.resetForLoad(scene);
-    if (handlers.deleteAllObjects) handlers.deleteAllObjects(scene);
-    if (handlers.loadWaitingCommands) handlers.loadWaitingCommands(connection, scene, slot);
+    m_rows->ResetForLoad(scene);
+    m_rows->DeleteAllObjects(scene);
+    m_rows->LoadWaitingCommands(connection, scene, slot);
     bool loaded =
         Variable::PlayData::instance != nullptr && Variable::PlayData::instance->Load(connection, slot);
     loaded = Variable::VariableManager::instance != nullptr &&
              Variable::VariableManager::instance->LoadSlot(slot, connection) && loaded;
-    if (handlers.unloadSoundCategories) handlers.unloadSoundCategories();
-    if (handlers.loadSoundData) handlers.loadSoundData(slot, connection);
+    m_rows->UnloadSoundCategories();
+    m_rows->LoadSoundData(slot, connection);
     LoadObjects(connection, slot, scene);
-    if (handlers.loadEffectRows) handlers.loadEffectRows(connection, slot, scene);
-    if (handlers.resumeFromPlayData) handlers.resumeFromPlayData(scene);
+    m_rows->LoadEffectRows(connection, slot, scene);
+    m_rows->ResumeFromPlayData(scene);
     return loaded;
 }
 

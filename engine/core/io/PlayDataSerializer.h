@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/io/SlotRowHandlers.h"
+#include <memory>
+
+#include "engine/core/io/SlotRows.h"
 
 namespace SQLite {
 class Connection;
@@ -32,10 +34,16 @@ public:
     // The load road; true when the slot's record and variables were read back.
     bool Load(int slot, SQLite::Connection& connection, Scenario::IStory* scene);
 
-    // The rows other parts of the engine own, installed at start-up.
-    SlotRowHandlers handlers;
+    // The rows other parts of the engine own, given at start-up; until then nothing of theirs is
+    // saved or restored.
+    ISlotRows& Rows() { return *m_rows; }
+    void SetRows(std::unique_ptr<ISlotRows> rows) {
+        m_rows = rows ? std::move(rows) : std::make_unique<ISlotRows>();
+    }
 
 private:
+    std::unique_ptr<ISlotRows> m_rows = std::make_unique<ISlotRows>();
+
     bool DeleteRows(SQLite::Connection& connection, const char* playDataCondition, const char* slotCondition,
                     int first, int last);
 };

@@ -129,7 +129,7 @@ void SaveManager::RecoverThumbnail(int slot, SQLite::Connection& connection) con
 bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
                             bool withThumbnail) {
     if (!connection.IsOpen()) return false;
-    const SlotRowHandlers& handlers = serializer.handlers;
+    ISlotRows& rows = serializer.Rows();
     const std::string token = withThumbnail ? NewStageToken() : std::string();
     // One outer transaction: each writer's own transaction nests inside it as a savepoint, and any
     // failure rolls the whole slot back to what it was. The writers stop at the first failure: after
@@ -137,7 +137,7 @@ bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenario::
     const std::function<bool()> steps[] = {
         [&] { return serializer.DeleteSlot(connection, slot); },
         [&] {
-            if (handlers.saveWaitingCommands) handlers.saveWaitingCommands(scene, connection, slot);
+            rows.SaveWaitingCommands(scene, connection, slot);
             return true;
         },
         [&] {
@@ -149,7 +149,7 @@ bool SaveManager::WriteSlot(SQLite::Connection& connection, int slot, Scenario::
                    Variable::VariableManager::instance->SaveSlot(connection, slot);
         },
         [&] {
-            if (handlers.saveSoundData) handlers.saveSoundData(connection, slot);
+            rows.SaveSoundData(connection, slot);
             return true;
         },
         [&] {
@@ -226,19 +226,18 @@ int SaveManager::Load(int slot, Scenario::IStory* scene) {
         Debug::Log("no playdata(%d)", slot);
         return 0;
     }
-    const SlotRowHandlers& handlers = serializer.handlers;
-    if (handlers.releaseAllSounds) handlers.releaseAllSounds();
+    ISlotRows& rows = serializer.Rows();
+    rows.ReleaseAllSounds();
     serializer.DeleteHistorySlots(DataBaseManager::instance->historyDataBase);
     nextHistoryId = PlayDataSerializer::kFirstHistorySlot;
-    if (handlers.clearBacklog) handlers.clearBacklog();
+    rows.ClearBacklog();
     return serializer.Load(slot, saveDataBase, scene) ? 1 : 0;
 }
 
 void SaveManager::CaptureThumbnail() {
     const std::string path = FS::NativePath(CapturePath());
     FS::RemoveFile(path);
-    if (!serializer.handlers.captureThumbnail) return;
-    const std::vector<unsigned char> picture = serializer.handlers.captureThumbnail();
+    const std::vector<unsigned char> picture = serializer.Rows().CaptureThumbnail();
     if (picture.empty()) return;
     if (!FS::WriteWholeFile(path, picture.data(), picture.size())) FS::RemoveFile(path);
 }

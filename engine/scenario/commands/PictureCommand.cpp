@@ -1,5 +1,7 @@
 #include "engine/scenario/commands/PictureCommand.h"
 
+#include <vector>
+
 #include "engine/objects/EventImage.h"
 #include "engine/objects/ImageResources.h"
 #include "engine/objects/ObjectManager.h"
@@ -34,10 +36,21 @@ int PictureCommand::Execute(Scenes::Scene* scene, Element* element) {
     const int layer = Objects::ObjectManager::LayerIndexFromName(position);
     Objects::ObjectManager* manager = PlacedObjects::Manager(scene);
     if (layer >= Objects::kLayerCount || manager == nullptr) return StatePlaying;
+    const float left = static_cast<float>(CommandSupport::ReadNumber(x, 0));
+    const float top = static_cast<float>(CommandSupport::ReadNumber(y, 0));
+    // The same picture already standing at the same place (a loaded game plays its page's commands
+    // again) stays as it is: a second one over it would only show it twice as strong.
+    std::vector<Objects::Object*> standing;
+    manager->GetLayerObjects(layer, standing);
+    for (Objects::Object* object : standing)
+        if (auto* shown = dynamic_cast<Objects::EventImage*>(object);
+            shown != nullptr && shown->m_state != Objects::EventImage::FadingOut && shown->m_name == name &&
+            shown->m_x == left && shown->m_y == top)
+            return StatePlaying;
     auto* image = new Objects::EventImage();
     image->SetImage(Objects::TextureFolder() + "Event\\" + name);
-    image->m_x = static_cast<float>(CommandSupport::ReadNumber(x, 0));
-    image->m_y = static_cast<float>(CommandSupport::ReadNumber(y, 0));
+    image->m_x = left;
+    image->m_y = top;
     image->m_name = name;
     image->m_state = Objects::EventImage::FadingIn;
     manager->Add(image, layer);

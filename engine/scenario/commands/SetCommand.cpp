@@ -191,16 +191,16 @@ void SetCommand::PlaceCharacter(int layer, Objects::Character* character, Object
     manager->Add(character, layer);
 }
 
-void SetCommand::LoadEventImage(const std::string& name, int layer, Scenes::Scene* scene,
-                                Objects::ObjectManager* manager) {
-    if (manager == nullptr) return;
-    manager->FadeOutEventImages(layer);
+Objects::EventImage* SetCommand::LoadEventImage(const std::string& name, int layer, Scenes::Scene* scene,
+                                                Objects::ObjectManager* manager, bool replacing) {
+    if (manager == nullptr) return nullptr;
+    if (replacing) manager->FadeOutEventImages(layer);
     auto* image = new Objects::EventImage();
     image->SetImage(Objects::TextureFolder() + "Event\\" + name);
     image->m_name = name;
     if (image->m_pBoard == nullptr) {
         delete image;
-        return;
+        return nullptr;
     }
     if (PlacedObjects::Hurrying(scene) && CommandSupport::StoryScene(scene) != nullptr) {
         image->m_pBoard->m_pVertex->m_alpha = 255;
@@ -210,6 +210,7 @@ void SetCommand::LoadEventImage(const std::string& name, int layer, Scenes::Scen
     }
     if (!name.empty()) Objects::EventImage::MarkSeen(name);
     manager->Add(image, layer);
+    return image;
 }
 
 void SetCommand::ApplyColor(const Element& element, Objects::Object& object) {

@@ -8,6 +8,7 @@
 
 namespace Objects {
 class Character;
+class EventImage;
 class Object;
 class ObjectManager;
 }  // namespace Objects
@@ -36,8 +37,10 @@ public:
                                       Scenes::Scene* scene, int atOnce);
     Objects::Character* LoadFace(Objects::ObjectManager* manager, const std::string& name, int layer,
                                  Scenes::Scene* scene);
-    void LoadEventImage(const std::string& name, int layer, Scenes::Scene* scene,
-                        Objects::ObjectManager* manager);
+    // A new event picture in the layer, fading in unless hurrying; the layer's pictures fade out when
+    // it replaces them. Null when the picture cannot be opened.
+    Objects::EventImage* LoadEventImage(const std::string& name, int layer, Scenes::Scene* scene,
+                                        Objects::ObjectManager* manager, bool replacing = true);
     // The layer's characters leave (at once while skipping or when asked, else fading) and the new one
     // takes their place, shown at once or fading in.
     static void PlaceCharacter(int layer, Objects::Character* character, Objects::ObjectManager* manager,

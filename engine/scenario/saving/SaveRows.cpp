@@ -6,7 +6,6 @@
 
 #include "engine/core/debug/Log.h"
 #include "engine/core/io/SafeResourceName.h"
-#include "engine/core/io/SlotRowHandlers.h"
 #include "engine/core/sqlite/Connection.h"
 #include "engine/core/sqlite/PreparedStatement.h"
 #include "engine/effects/Effect.h"
@@ -434,8 +433,15 @@ void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* sce
 void LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record) {
     Objects::ObjectManager* manager = ManagerOf(scene);
     if (manager == nullptr || !IsLayer(record.layer)) return;
+    // The layer's rows are its pictures as they were saved, each over the one before: a picture laid
+    // over an event picture (as <picture> does) must not fade the one beneath it out, as a new <set>
+    // would. Where the picture stood comes back too.
     SetCommand loader;
-    loader.LoadEventImage(record.name, record.layer, ScreenOf(scene), manager);
+    Objects::EventImage* image =
+        loader.LoadEventImage(record.name, record.layer, ScreenOf(scene), manager, false);
+    if (image == nullptr) return;
+    image->m_x = static_cast<float>(record.x);
+    image->m_y = static_cast<float>(record.y);
 }
 
 void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
@@ -468,56 +474,76 @@ void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* 
     }
 }
 
-void InstallObjectRowHandlers(IO::SlotRowHandlers& handlers) {
+std::vector<Objects::Object*> ObjectSlotRows::LayerObjects(Scenario::IStory* scene, int layer) {
+    std::vector<Objects::Object*> objects;
+    if (scene != nullptr) scene->SceneObjects().GetLayerObjects(layer, objects);
+    return objects;
+}
+
+IO::SavedObjectKind ObjectSlotRows::ObjectKind(Objects::Object* object) {
     using Kind = IO::SavedObjectKind;
-    handlers.layerObjects = [](Scenario::IStory* scene, int layer) {
-        std::vector<Objects::Object*> objects;
-        if (scene != nullptr) scene->SceneObjects().GetLayerObjects(layer, objects);
-        return objects;
-    };
-    handlers.objectKind = [](Objects::Object* object) {
-        if (dynamic_cast<Objects::Character*>(object) != nullptr) return Kind::Character;
-        if (dynamic_cast<Controls::Accessory*>(object) != nullptr) return Kind::Accessory;
-        if (dynamic_cast<Objects::Background*>(object) != nullptr) return Kind::Background;
-        if (dynamic_cast<Objects::EventImage*>(object) != nullptr) return Kind::EventImage;
-        if (dynamic_cast<Effects::Effect*>(object) != nullptr) return Kind::Effect;
-        return Kind::Other;
-    };
-    handlers.saveObjectRows = [](Objects::Object* object, Kind kind, SQLite::Connection& connection, int slot,
-                                 int layer) {
-        switch (kind) {
-            case Kind::Character:
-                SaveCharacterRows(static_cast<Objects::Character*>(object), connection, slot, layer);
-                break;
-            case Kind::Accessory:
-                SaveAccessoryRows(connection, slot, layer, static_cast<Controls::Accessory*>(object));
-                break;
-            case Kind::Background:
-                SaveBackgroundRow(static_cast<Objects::Background*>(object), connection, slot, layer);
-                break;
-            case Kind::EventImage:
-                SaveEventImageRow(static_cast<Objects::EventImage*>(object), connection, slot, layer);
-                break;
-            case Kind::Effect:
-                SaveEffectRow(connection, slot, static_cast<Effects::Effect*>(object));
-                break;
-            case Kind::Other:
-                SaveLayerObjectRow(object, connection, slot, layer);
-                break;
-        }
-    };
-    handlers.deleteAllObjects = [](Scenario::IStory* scene) {
-        if (scene != nullptr) scene->SceneObjects().DeleteAll();
-    };
-    handlers.loadObjectRows = [](SQLite::Connection& connection, int slot,
-                                 std::vector<IO::ObjectDataRecord*>& list) {
-        LoadObjectRows(connection, slot, list);
-    };
-    handlers.loadCharacterRows = LoadCharacterRows;
-    handlers.loadAccessoryRows = LoadAccessoryRows;
-    handlers.loadBackgroundRow = LoadBackgroundRow;
-    handlers.loadEventImageRow = LoadEventImageRow;
-    handlers.loadEffectRows = LoadEffectRows;
+    if (dynamic_cast<Objects::Character*>(object) != nullptr) return Kind::Character;
+    if (dynamic_cast<Controls::Accessory*>(object) != nullptr) return Kind::Accessory;
+    if (dynamic_cast<Objects::Background*>(object) != nullptr) return Kind::Background;
+    if (dynamic_cast<Objects::EventImage*>(object) != nullptr) return Kind::EventImage;
+    if (dynamic_cast<Effects::Effect*>(object) != nullptr) return Kind::Effect;
+    return Kind::Other;
+}
+
+void ObjectSlotRows::SaveObjectRows(Objects::Object* object, IO::SavedObjectKind kind,
+                                    SQLite::Connection& connection, int slot, int layer) {
+    using Kind = IO::SavedObjectKind;
+    switch (kind) {
+        case Kind::Character:
+            SaveCharacterRows(static_cast<Objects::Character*>(object), connection, slot, layer);
+            break;
+        case Kind::Accessory:
+            SaveAccessoryRows(connection, slot, layer, static_cast<Controls::Accessory*>(object));
+            break;
+        case Kind::Background:
+            SaveBackgroundRow(static_cast<Objects::Background*>(object), connection, slot, layer);
+            break;
+        case Kind::EventImage:
+            SaveEventImageRow(static_cast<Objects::EventImage*>(object), connection, slot, layer);
+            break;
+        case Kind::Effect:
+            SaveEffectRow(connection, slot, static_cast<Effects::Effect*>(object));
+            break;
+        case Kind::Other:
+            SaveLayerObjectRow(object, connection, slot, layer);
+            break;
+    }
+}
+
+void ObjectSlotRows::DeleteAllObjects(Scenario::IStory* scene) {
+    if (scene != nullptr) scene->SceneObjects().DeleteAll();
+}
+
+void ObjectSlotRows::LoadObjectRows(SQLite::Connection& connection, int slot,
+                                    std::vector<IO::ObjectDataRecord*>& list) {
+    Scenario::LoadObjectRows(connection, slot, list);
+}
+
+void ObjectSlotRows::LoadCharacterRows(const IO::ObjectDataRecord& record, Scenario::IStory* scene,
+                                       SQLite::Connection& connection, int slot) {
+    Scenario::LoadCharacterRows(record, scene, connection, slot);
+}
+
+void ObjectSlotRows::LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
+                                       const IO::ObjectDataRecord& record) {
+    Scenario::LoadAccessoryRows(connection, slot, scene, record);
+}
+
+void ObjectSlotRows::LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* scene) {
+    Scenario::LoadBackgroundRow(record, scene);
+}
+
+void ObjectSlotRows::LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record) {
+    Scenario::LoadEventImageRow(scene, record);
+}
+
+void ObjectSlotRows::LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene) {
+    Scenario::LoadEffectRows(connection, slot, scene);
 }
 
 }  // namespace Scenario

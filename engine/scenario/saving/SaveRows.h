@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/io/ObjectDataRecord.h"
+#include "engine/core/io/SlotRows.h"
 #include "engine/scenario/saving/AnimationDataRecord.h"
 
 namespace SQLite {
@@ -27,18 +28,29 @@ class IStory;
 
 // The rows of a save slot that the story scene's displayed objects and effects own: written while a
 // slot is saved (each table write its own transaction, nested in the slot's) and read back while it is
-// loaded. The save manager reaches them through its row handlers (IO::SlotRowHandlers), which the
-// start step points at these.
-namespace IO {
-struct SlotRowHandlers;
-}
-
+// loaded.
 namespace Scenario {
 
-// Points the save road's object handlers at the writers and readers below: the scene's layers walked
-// in list order, each object written by its kind, the objects deleted before loading and rebuilt by
-// their rows' types, then the effects.
-void InstallObjectRowHandlers(IO::SlotRowHandlers& handlers);
+// The save road's object rows: the scene's layers walked in list order, each object written by its
+// kind, the objects deleted before loading and rebuilt by their rows' types, then the effects. The
+// scene manager's rows build on it with the sounds and the story's own steps.
+class ObjectSlotRows : public IO::ISlotRows {
+public:
+    std::vector<Objects::Object*> LayerObjects(Scenario::IStory* scene, int layer) override;
+    IO::SavedObjectKind ObjectKind(Objects::Object* object) override;
+    void SaveObjectRows(Objects::Object* object, IO::SavedObjectKind kind, SQLite::Connection& connection,
+                        int slot, int layer) override;
+    void DeleteAllObjects(Scenario::IStory* scene) override;
+    void LoadObjectRows(SQLite::Connection& connection, int slot,
+                        std::vector<IO::ObjectDataRecord*>& list) override;
+    void LoadCharacterRows(const IO::ObjectDataRecord& record, Scenario::IStory* scene,
+                           SQLite::Connection& connection, int slot) override;
+    void LoadAccessoryRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene,
+                           const IO::ObjectDataRecord& record) override;
+    void LoadBackgroundRow(const IO::ObjectDataRecord& record, Scenario::IStory* scene) override;
+    void LoadEventImageRow(Scenario::IStory* scene, const IO::ObjectDataRecord& record) override;
+    void LoadEffectRows(SQLite::Connection& connection, int slot, Scenario::IStory* scene) override;
+};
 
 // The single-row writers: the new row id, or 0 when the statement cannot be prepared or a bind or the
 // step fails (the row's own transaction is then rolled back).

@@ -32,9 +32,7 @@ constexpr int kSlots = 3;
     Objects::Object* first = world.story.Place(0, "obj", IO::SavedObjectKind::Background);
     Objects::Object* second = world.story.Place(8, "obj", IO::SavedObjectKind::Character);
     std::string picture;
-    world.saves->serializer.handlers.captureThumbnail = [&picture] {
-        return std::vector<unsigned char>(picture.begin(), picture.end());
-    };
+    world.story.thumbnail = [&picture] { return std::vector<unsigned char>(picture.begin(), picture.end()); };
     for (int generation = firstGeneration;; ++generation) {
         const std::string tag = std::to_string(generation);
         world.playData->scriptLine = generation;

@@ -53,7 +53,7 @@ protected:
     }
     // Pictures are told apart by their bytes; the saves only copy the capture.
     void Capture(const std::string& picture) {
-        world.saves->serializer.handlers.captureThumbnail = [picture] {
+        world.story.thumbnail = [picture] {
             return std::vector<unsigned char>(picture.begin(), picture.end());
         };
         world.saves->CaptureThumbnail();
@@ -457,7 +457,7 @@ TEST_F(Slots, DroppingASlotForgetsItsTokenAndStagedPictures) {
 
 TEST_F(Slots, CaptureIsCopiedToTheSlotAndAFailedCaptureLeavesNoStalePicture) {
     std::vector<unsigned char> picture = {0x89, 'P', 'N', 'G', 1, 2, 3};
-    world.saves->serializer.handlers.captureThumbnail = [&] { return picture; };
+    world.story.thumbnail = [&] { return picture; };
     world.saves->CaptureThumbnail();
     ASSERT_EQ(world.saves->Save(14, nullptr), 1);
     EXPECT_EQ(ReadFile(Thumbnail(14)), std::string(picture.begin(), picture.end()));
@@ -492,9 +492,7 @@ TEST_P(FailingStep, OldSlotStaysWholeAndLoadable) {
     world.story.waitingCommands.push_back("extra");
     world.story.Place(10, "second", SavedObjectKind::Character);
     // A new picture is taken, so that the old one must be seen to stay.
-    world.saves->serializer.handlers.captureThumbnail = [] {
-        return std::vector<unsigned char>{0x89, 'P', 'N', 'G', 'n', 'e', 'w'};
-    };
+    world.story.thumbnail = [] { return std::vector<unsigned char>{0x89, 'P', 'N', 'G', 'n', 'e', 'w'}; };
     world.saves->CaptureThumbnail();
     const bool pictureFault = std::string(GetParam().fault).empty();
     world.saves->stageToken = [] { return std::string("00000000000000f6"); };
