@@ -29,8 +29,6 @@
 #include "tests/support/SampleGameCopy.h"
 #include "tests/support/SampleGameProgram.h"
 #include "tests/support/SchemaDataBase.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -67,8 +65,8 @@ class MusicVoiceRoad : public testing::TestWithParam<Road> {
 protected:
     void SetUp() override {
         TestSupport::CopySampleGame(
-            m_game, {{"StartSceneName", "TitleScene"}, {"Pack", std::to_string(GetParam().pack)}});
-        ASSERT_NO_FATAL_FAILURE(m_program.StartWithInjectedInput(m_game));
+            m_program.game, {{"StartSceneName", "TitleScene"}, {"Pack", std::to_string(GetParam().pack)}});
+        ASSERT_NO_FATAL_FAILURE(m_program.StartWithInjectedInput(m_program.game));
         m_input = m_program.injected;
         ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
         RunUntil([] { return false; }, 30);  // the title's fade
@@ -137,7 +135,7 @@ protected:
         return Showing<SceneClass>();
     }
     long long SavedSystemVariable(const std::string& name) const {
-        for (const auto& entry : fs::recursive_directory_iterator(m_player.Path()))
+        for (const auto& entry : fs::recursive_directory_iterator(m_program.player.Path()))
             if (entry.path().filename() == "savedata.qmed") {
                 SQLite::Connection connection;
                 if (connection.OpenExisting(entry.path().c_str(), false) == 0) return -1;
@@ -165,10 +163,6 @@ protected:
     std::vector<uint32_t> PositionSeconds() { return Area(690, 204, 48, 36); }
 
     Platform::ManualClock m_clock{1000};
-    TestSupport::TempDir m_game;
-    TestSupport::TempDir m_player;
-    TestSupport::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_player.Path().string()};
-    TestSupport::ScopedEnvironment m_data{"XDG_DATA_HOME", m_player.Path().string()};
     TestSupport::LogCapture m_log;
     TestSupport::SampleGameProgram m_program;
     TestSupport::InjectedInput* m_input = nullptr;
