@@ -9,52 +9,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/MainFrame.h"
+#include "bench/SampleGame.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The built sample game lies beside the benchmarks: <build>/bench/ and <build>/game/Module/.
-std::string SampleProgram() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game" / "Module" / "FennaFenna")
-        .string();
-}
-
-// The game started in a window of its own, the player's folders in a fresh temporary folder.
-class RunningGame {
-public:
-    RunningGame() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::string folder = (fs::temp_directory_path() / "quelmar-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) {
-            m_folder = folder;
-            setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        }
-        Platform::SetMessageBoxHandler(
-            [](Platform::MessageBoxIcon, const std::string&, const std::string&) {});
-        m_frame.m_wndView.m_executablePath = SampleProgram();
-        m_ready = m_frame.Create("FENNA=FENNA");
-    }
-    ~RunningGame() {
-        m_frame.DestroyWindow();
-        Platform::SetMessageBoxHandler({});
-        if (!m_folder.empty()) fs::remove_all(m_folder);
-    }
-
-    bool Ready() const { return m_ready; }
-    CChildView& View() { return m_frame.m_wndView; }
-
-private:
-    std::string m_folder;
-    CMainFrame m_frame;
-    bool m_ready = false;
-};
+using Bench::RunningGame;
 
 // A scene with nothing in it: the frame's cost is the engine's own.
 class EmptyScene : public Scenes::Scene {};

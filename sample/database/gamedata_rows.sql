@@ -21,8 +21,4 @@ INSERT INTO tips (kanatype, kana, word, explain, variablename, explain2)
 INSERT INTO tips (kanatype, kana, word, explain, variablename, explain2)
     VALUES (1, 'ソウマトウ', '走馬灯', '回り灯籠。影絵が回って見える。', '辞書02', '');
 
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('FF_OP', 1, 0);
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('FF_01_01', 0, 1);
-INSERT INTO special_eventgraphic (event_name, is_movie, "order") VALUES ('complete', 0, 2);
-
 INSERT INTO special_subscenario_item (type, title, flag_name) VALUES (0, '出会い', 'サブシナリオ01');

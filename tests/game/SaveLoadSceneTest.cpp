@@ -16,6 +16,7 @@
 #include "engine/screens/ScenarioScene.h"
 #include "game/scenes/SaveLoadScene.h"
 #include "tests/support/LocalTime.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScreenWorld.h"
 
 namespace {
@@ -271,6 +272,48 @@ TEST_F(SaveLoadScreen, LoadingFromTheTitleMakesTheStoryAndAFailedLoadLeavesNoSto
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(dynamic_cast<Scenes::ScenarioScene*>(Current()), nullptr);
     EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
+}
+
+// A slot that is there but cannot be played on (its script would be read from outside the scenario
+// folder): the load from the title is refused, the player is told why in a dialog, and its answer
+// leads to a new title with no story left behind; the slot itself stays as it was.
+TEST_F(SaveLoadScreen, ARefusedSlotIsToldInADialogWhoseAnswerLeadsToTheTitle) {
+    PutSlot(3, "2026/12/01 10:00", 1);
+    SQLite::StatementPtr damage =
+        SQLite::Prepare("UPDATE playdata SET scriptfile = '../../outside' WHERE id = 3", SaveDataBase());
+    ASSERT_TRUE(damage);
+    ASSERT_FALSE(damage->Step());
+    Register<Scenes::Scene>("TitleScene");
+    Scenes::Scene* title = new Scenes::Scene();
+    m_scenes->m_pCurrentScene = title;
+    Frame();
+    TestSupport::LogCapture log;
+
+    Scenes::SaveLoadScene* screen = Open(title, true);
+    ClickSlot(screen, 3);
+    Answer(Objects::Dialog::AnsweredYes);
+    Frame();
+    ASSERT_NE(m_scenes->m_pDialog, nullptr);
+    EXPECT_EQ(m_scenes->m_pDialog->m_dialogName, Scenes::Scene::kCannotGoOnDialog);
+    EXPECT_NE(m_scenes->m_pDialog->m_message.m_text.find("セーブデータを読み込めません。(3)"),
+              std::string::npos)
+        << m_scenes->m_pDialog->m_message.m_text;
+    bool logged = false;
+    for (const std::string& line : log.Lines())
+        logged = logged || line.find("セーブデータを読み込めません。(3)") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(dynamic_cast<Scenes::ScenarioScene*>(Current()), nullptr);
+
+    Answer(Objects::Dialog::AnsweredYes);
+    Frame();
+    Frame();
+    EXPECT_EQ(m_scenes->m_pDialog, nullptr);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_NE(Current(), screen);
+    EXPECT_EQ(dynamic_cast<Scenes::ScenarioScene*>(Current()), nullptr);
+    EXPECT_EQ(dynamic_cast<Scenes::SaveLoadScene*>(Current()), nullptr);
+    EXPECT_EQ(m_scenes->m_scenes.size(), 1u);
+    EXPECT_TRUE(RowExists(3));
 }
 
 }  // namespace
