@@ -151,4 +151,23 @@ constexpr const char* kWordDown = "word_down";
 constexpr const char* kWordTitle = "word_textbox_title";
 constexpr const char* kWordExplanation = "word_textbox_exp";
 
+// The music room and the voice gallery.
+constexpr const char* kSoundRoomLayout = "SP_Sound";
+constexpr const char* kSoundRoomTitle = "sp_sound_title%02d";
+constexpr const char* kSoundRoomPlay = "sp_sound_play";
+constexpr const char* kSoundRoomStop = "sp_sound_stop";
+constexpr const char* kSoundRoomPause = "sp_sound_pause";
+constexpr const char* kSoundRoomStrip = "sp_sound_nowplay";
+constexpr const char* kSoundRoomLengthMinutes = "sound_time_min";
+constexpr const char* kSoundRoomLengthSeconds = "sound_time_sec";
+constexpr const char* kSoundRoomPositionMinutes = "sound_nowtime_min";
+constexpr const char* kSoundRoomPositionSeconds = "sound_nowtime_sec";
+constexpr const char* kVoiceGalleryLayout = "SP_Voice";
+constexpr const char* kVoiceGalleryCharacter = "sp_voice_chara%02d";
+constexpr const char* kVoiceGalleryVolume = "sp_voice_VOL%d";
+constexpr const char* kVoiceGalleryTitle = "sp_voice_titlebase%d";
+constexpr const char* kVoiceGalleryTextPosition = "text_position%02d";
+constexpr const char* kVoiceGalleryName = "sp_voice_name";
+constexpr const char* kVoiceGalleryPictureLayer = "立ち絵中右";
+
 }  // namespace Scenes::ScreenNames

@@ -30,7 +30,7 @@ INSERT INTO systemvariable (name, value) VALUES ('ev_festival', 0);
 INSERT INTO eventgraphicclick_info (eventname, imagefile, display_order, x, y, width, height)
     VALUES ('ev_starlight', 'ev_starlight_wish.png', 1, 0, 0, 1024, 576);
 INSERT INTO eventgraphicclick_rect (event_name, x, y, width, height, voice, display_order)
-    VALUES ('ev_starlight', 380, 200, 300, 300, 'Fenna_006', 1);
+    VALUES ('ev_starlight', 380, 200, 300, 300, 'Fenna_007', 1);
 
 -- The bonus picture, the gallery's reward.
 INSERT INTO eventgraphicclick_info (eventname, imagefile, display_order, x, y, width, height)

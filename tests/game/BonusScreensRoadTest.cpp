@@ -322,7 +322,7 @@ TEST_P(BonusRoad, FromTheEndingThroughTheBonusScreensBackToTheTitle) {
     ClickAt(930, 536);  // the voice button in the corner
     ASSERT_TRUE(RunUntil([&] { return viewer->clickMode == 1; }, 30));
     ClickAt(530, 300);
-    EXPECT_TRUE(Audio::SoundManager::instance->IsLoaded("Fenna_006"));
+    EXPECT_TRUE(Audio::SoundManager::instance->IsLoaded("Fenna_007"));
     RightClickAt(530, 300);
     EXPECT_EQ(viewer->clickMode, 0) << "a right click leaves click mode";
     ClickAt(977, 490);  // back

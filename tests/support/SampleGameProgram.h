@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/QuelmarApp.h"
 #include "engine/platform/EventLoop.h"
 #include "tests/support/FakeInputDevices.h"
+#include "tests/support/InjectedInput.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -19,6 +22,9 @@ public:
     // Starts the program from `game`'s Module folder with the pointer at (x, y); a fatal test failure
     // when it does not start.
     void Start(const TempDir& game, int pointerX = 0, int pointerY = 0);
+    // The same with the input read from SDL events pushed to the window, as a player's mouse and keys
+    // make them (`injected`), and the messages of its message boxes kept in `messages`.
+    void StartWithInjectedInput(const TempDir& game);
     // Ends the program; nothing when it never started.
     void Stop();
     void RunOnce() { loop->RunOnce(app); }
@@ -35,6 +41,11 @@ public:
     CQuelmarApp app;
     std::unique_ptr<Platform::EventLoop> loop;
     FakeInputDevices* input = nullptr;  // owned by the input manager
+    InjectedInput* injected = nullptr;  // owned by the input manager
+    std::vector<std::string> messages;
+
+private:
+    void Launch();
 };
 
 }  // namespace TestSupport

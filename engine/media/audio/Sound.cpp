@@ -324,7 +324,11 @@ unsigned Sound::GetPositionMs() const {
     if (!m_buffer) return 0;
     uint32_t position = m_buffer->GetCurrentPosition();
     if (m_loopEndBytes != 0 && !m_loopBuffer) position += m_introBytes;
-    return position / BytesPerMsLocked();
+    // Whole bytes per millisecond would drift (176 for 176.4 at 44.1 kHz stereo): a long track would
+    // show a second too much after a few minutes.
+    const uint64_t bytesPerSecond = m_format.BytesPerSecond();
+    if (bytesPerSecond == 0) return 0;
+    return static_cast<unsigned>(uint64_t{position} * 1000 / bytesPerSecond);
 }
 
 bool Sound::IsStopped() const {

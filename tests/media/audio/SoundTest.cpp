@@ -230,8 +230,20 @@ TEST_F(SoundTest, PositionAndLengthInMilliseconds) {
     EXPECT_EQ(sound.BytesPerMs(), 176u);
     sound.Play(false);
     MixLeft(22050);
-    // 22050 frames of 4 bytes at 176 bytes per millisecond.
-    EXPECT_EQ(sound.GetPositionMs(), 22050u * 4 / 176);
+    // Exactly half a second: whole bytes per millisecond (176 for 176.4) would say 501.
+    EXPECT_EQ(sound.GetPositionMs(), 500u);
+}
+
+TEST_F(SoundTest, PositionOfAStreamedSoundIsExactToTheMillisecond) {
+    // Three seconds: the decoder goes on in its worker after the first second, as for music.
+    Sound sound(0);
+    ASSERT_TRUE(sound.Open(&m_mixer, WriteTone("long.ogg", Tone(2, 44100, 132300)), true));
+    EXPECT_TRUE(sound.HasDecodeWorker());
+    ASSERT_TRUE(WaitUntil([&] { return !sound.IsDecoding(); }));
+    sound.Play(false);
+    // 88030 frames are 1996.1 ms; whole bytes per millisecond would have said 2000.
+    MixLeft(88030);
+    EXPECT_EQ(sound.GetPositionMs(), 1996u);
 }
 
 TEST_F(SoundTest, PositionInTheLoopPartRunsFromTheIntroLength) {
@@ -301,7 +313,7 @@ TEST_F(SoundTest, PauseInTheIntroResumesAtTheStartOfTheLoopPart) {
     sound.Pause();
     ASSERT_TRUE(WaitUntil([&] { return !sound.IsWaitingForLoop(); }));
     EXPECT_EQ(sound.GetState(), Sound::Paused);
-    EXPECT_EQ(sound.GetPositionMs(), sound.IntroBytes() / sound.BytesPerMs());
+    EXPECT_EQ(sound.GetPositionMs(), 500u);  // the intro's 22050 frames
     MixStopFade();
     const auto silent = MixLeft(500);
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](int16_t v) { return v == 0; }));
@@ -332,7 +344,7 @@ TEST_F(SoundTest, StopInTheIntroCountsAsStoppedAndCanReachTheLoopLater) {
     MixLeft(22050 + 441);
     ASSERT_TRUE(WaitUntil([&] { return !sound.IsWaitingForLoop(); }));
     EXPECT_FALSE(sound.IsStopped());
-    EXPECT_EQ(sound.GetPositionMs(), (22050u + 441u) * 2 / sound.BytesPerMs());
+    EXPECT_EQ(sound.GetPositionMs(), 510u);  // 22491 frames at 44.1 kHz
 }
 
 TEST_F(SoundTest, AOneShotIsStoppedOnceItHasPlayedOut) {
