@@ -610,7 +610,9 @@ TEST_P(PlayThrough, EveryFrameOfTheStoryDrawnInPartIsThePictureOfAWholeRedraw) {
     m_afterFrame = nullptr;
     const Platform::GraphicsDevice::Stats& stats = device->GetStats();
     EXPECT_EQ(stats.partialMismatches, 0u);
-    EXPECT_GT(stats.framesPartial, 200u);
+    // Enough of them to mean something; the story's full-screen effects (the night falling over the
+    // park, the dream fog) are drawn whole.
+    EXPECT_GT(stats.framesPartial, 150u);
     EXPECT_GT(writing, 20);
     EXPECT_GT(waiting, 20);
     EXPECT_GT(between, 0);

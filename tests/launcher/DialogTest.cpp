@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -133,7 +134,10 @@ TEST_F(Dialog, ItsButtonsOpenTheirTargetsKeysAreIgnoredAndExitEndsWithOk) {
     Push(SDL_MOUSEBUTTONUP, 450, 100);
     Click(4);
     EXPECT_EQ(dialog.RunModalLoop(), IDOK);
-    EXPECT_EQ(Opened(4),
+    // The openers run on their own and may write in any order.
+    std::vector<std::string> opened = Opened(4);
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened,
               (std::vector<std::string>{"/media/ディスク/game.deb", "/media/ディスク/game.deb",
                                         "https://maker.test/fenna/", "https://maker.test/fenna/support/"}));
 }
