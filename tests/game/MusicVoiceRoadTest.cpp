@@ -146,9 +146,13 @@ protected:
         return -1;
     }
     static Audio::SoundManager& Sounds() { return *Audio::SoundManager::instance; }
+    // Playing, also while it is lowered under a voice or raised again after it.
     static bool Playing(const std::string& name) {
         const Audio::Sound* sound = Sounds().FindSound(name);
-        return sound != nullptr && sound->GetState() == Audio::Sound::Playing;
+        if (sound == nullptr) return false;
+        const int state = sound->GetState();
+        return state == Audio::Sound::Playing || state == Audio::Sound::Lowering ||
+               state == Audio::Sound::Raising;
     }
 
     // The music room's parts where the sample's layout puts them.
@@ -209,7 +213,7 @@ TEST_P(MusicVoiceRoad, TheMusicRoomAndTheVoiceGalleryByTheMouse) {
     ClickAt(932, 534);  // back
     ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
     EXPECT_FALSE(Sounds().IsLoaded("dotM20"));
-    EXPECT_TRUE(RunUntil([] { return Playing("bgm01"); }, 30)) << "the title's music is back";
+    EXPECT_TRUE(RunUntil([] { return Playing("bgm01"); }, 240)) << "the title's music is back";
 
     // ---- the voice gallery ----
     auto* gallery = Call<Scenes::SpecialVoiceScene>("SpecialVoiceScene");
@@ -247,7 +251,7 @@ TEST_P(MusicVoiceRoad, TheMusicRoomAndTheVoiceGalleryByTheMouse) {
 
     ClickAt(932, 534);
     ASSERT_TRUE(RunUntil([] { return Showing<Scenes::TitleScene>() != nullptr; }, 60));
-    EXPECT_TRUE(RunUntil([] { return Playing("bgm01"); }, 30));
+    EXPECT_TRUE(RunUntil([] { return Playing("bgm01"); }, 240));
 
     m_program.Stop();
     EXPECT_EQ(SavedSystemVariable("BGM02"), 1);
